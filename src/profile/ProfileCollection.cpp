@@ -1,0 +1,108 @@
+#include "profile/ProfileCollection.h"
+
+#include "profile/FieldText.h"
+
+#include <cassert>
+#include <utility>
+
+namespace tessivar {
+
+std::string_view ProfileKey(const TProfile& profile) {
+    return FieldText(profile.Data.ListText);
+}
+
+TProfileCollection::TProfileCollection() {
+    Profiles.reserve(static_cast<std::size_t>(CapacityValue));
+}
+
+TProfileCollection::TProfileCollection(std::vector<std::unique_ptr<TProfile>> profilesInFileOrder,
+                                       std::int16_t capacity, std::int16_t growthStep,
+                                       std::uint8_t allowDuplicates)
+    : Profiles(std::move(profilesInFileOrder)), GrowthStepValue(growthStep),
+      AllowDuplicatesValue(allowDuplicates) {
+    assert(Profiles.size() <= static_cast<std::size_t>(MaxCount));
+    CapacityValue = ProfileCount();
+    SetCapacity(capacity);
+}
+
+const TProfile& TProfileCollection::ProfileAt(std::int16_t index) const {
+    assert(index >= 0 && index < ProfileCount());
+    return *Profiles[static_cast<std::size_t>(index)];
+}
+
+TAddResult TProfileCollection::AddProfile(std::unique_ptr<TProfile> profile) {
+    const auto [found, index] = FindKey(ProfileKey(*profile));
+    if (found && AllowDuplicatesValue == 0) {
+        return {false, index};
+    }
+    if (ProfileCount() == CapacityValue) {
+        const int grown = int{ProfileCount()} + int{GrowthStepValue};
+        SetCapacity(static_cast<std::int16_t>(grown > MaxCount ? MaxCount : grown));
+        // Full at the limit, or a growth step of 0 or less read from a file.
+        if (ProfileCount() == CapacityValue) {
+            return {false, index};
+        }
+    }
+    Profiles.insert(Profiles.begin() + index, std::move(profile));
+    return {true, index};
+}
+
+void TProfileCollection::RemoveProfileAt(std::int16_t index) {
+    assert(index >= 0 && index < ProfileCount());
+    Profiles.erase(Profiles.begin() + index);
+}
+
+TFindResult TProfileCollection::FindKey(std::string_view key) const {
+    int low = 0;
+    int high = int{ProfileCount()} - 1;
+    bool found = false;
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        const int c = CompareKeys(ProfileKey(*Profiles[static_cast<std::size_t>(mid)]), key);
+        if (c < 0) {
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+            if (c == 0) {
+                found = true;
+                if (AllowDuplicatesValue == 0) {
+                    low = mid;
+                }
+            }
+        }
+    }
+    return {found, static_cast<std::int16_t>(low)};
+}
+
+int TProfileCollection::CompareKeys(std::string_view a, std::string_view b) {
+    const auto byteAt = [](std::string_view text, std::size_t i) -> int {
+        const int byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+        return byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte;
+    };
+    for (std::size_t i = 0;; ++i) {
+        const int ca = byteAt(a, i);
+        const int cb = byteAt(b, i);
+        if (ca != cb) {
+            return ca - cb;
+        }
+        if (ca == 0) {
+            return 0;
+        }
+    }
+}
+
+void TProfileCollection::SetCapacity(std::int16_t wanted) {
+    std::int16_t n = wanted;
+    if (n < ProfileCount()) {
+        n = ProfileCount();
+    }
+    if (n > MaxCount) {
+        n = MaxCount;
+    }
+    if (n != CapacityValue) {
+        Profiles.reserve(static_cast<std::size_t>(n));
+        CapacityValue = n;
+    }
+}
+
+} // namespace tessivar

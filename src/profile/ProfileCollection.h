@@ -1,0 +1,95 @@
+#pragma once
+
+#include "profile/ProfileRecord.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace tessivar {
+
+struct TAddResult {
+    bool Stored;
+    std::int16_t Index;
+};
+
+struct TFindResult {
+    bool Found;
+    std::int16_t Index;
+};
+
+// The stored profiles, sorted by list text. The capacity figures are kept
+// exactly as the profile list file records them.
+class TProfileCollection {
+    using TSlots = std::vector<std::unique_ptr<TProfile>>;
+
+public:
+    static constexpr std::int16_t MaxCount = 16380;
+    static constexpr std::int16_t DefaultCapacity = 10;
+    static constexpr std::int16_t DefaultGrowthStep = 5;
+
+    class TIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TProfile;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const TProfile*;
+        using reference = const TProfile&;
+
+        TIterator() = default;
+        explicit TIterator(TSlots::const_iterator at) : At(at) {}
+        reference operator*() const { return **At; }
+        pointer operator->() const { return At->get(); }
+        TIterator& operator++() {
+            ++At;
+            return *this;
+        }
+        TIterator operator++(int) {
+            TIterator before = *this;
+            ++At;
+            return before;
+        }
+        bool operator==(const TIterator&) const = default;
+
+    private:
+        TSlots::const_iterator At;
+    };
+
+    TProfileCollection();
+
+    // For the file reader: the profiles keep the given order and are not
+    // compared. At most MaxCount profiles; capacity goes through SetCapacity.
+    TProfileCollection(std::vector<std::unique_ptr<TProfile>> profilesInFileOrder,
+                       std::int16_t capacity, std::int16_t growthStep,
+                       std::uint8_t allowDuplicates);
+
+    std::int16_t ProfileCount() const { return static_cast<std::int16_t>(Profiles.size()); }
+    std::int16_t Capacity() const { return CapacityValue; }
+    std::int16_t GrowthStep() const { return GrowthStepValue; }
+    std::uint8_t AllowDuplicates() const { return AllowDuplicatesValue; }
+
+    const TProfile& ProfileAt(std::int16_t index) const;
+
+    // Takes the profile over in every case; a refused one is destroyed.
+    TAddResult AddProfile(std::unique_ptr<TProfile> profile);
+    void RemoveProfileAt(std::int16_t index);
+
+    TFindResult FindKey(std::string_view key) const;
+    static int CompareKeys(std::string_view a, std::string_view b);
+    void SetCapacity(std::int16_t wanted);
+
+    TIterator begin() const { return TIterator(Profiles.begin()); }
+    TIterator end() const { return TIterator(Profiles.end()); }
+
+private:
+    TSlots Profiles;
+    std::int16_t CapacityValue = DefaultCapacity;
+    std::int16_t GrowthStepValue = DefaultGrowthStep;
+    std::uint8_t AllowDuplicatesValue = 0;
+};
+
+// The key by which profiles are ordered and compared.
+std::string_view ProfileKey(const TProfile& profile);
+
+} // namespace tessivar

@@ -1,0 +1,49 @@
+#include "profile/ProfileRecord.h"
+
+#include "profile/FieldText.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tessivar {
+namespace {
+
+constexpr std::array<std::string_view, 13> MonthAbbreviations = {
+    "",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The month as the list shows it; a month the dialog would refuse (only a
+// damaged file can hold one) is shown as typed rather than dropped.
+std::string_view MonthWord(std::string_view month) {
+    int value = 0;
+    for (char c : month) {
+        if (c < '0' || c > '9') {
+            return month;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > 12) {
+        return month;
+    }
+    return MonthAbbreviations[static_cast<std::size_t>(value)];
+}
+
+} // namespace
+
+void BuildListText(TProfileRecord& record) {
+    std::string text;
+    text.reserve(sizeof record.ListText);
+    text += FieldText(record.Name);
+    text += ", ";
+    text += record.Male == 1 ? "Male" : "Female";
+    text += ", ";
+    text += FieldText(record.Day);
+    text += ' ';
+    text += MonthWord(FieldText(record.Month));
+    text += ' ';
+    text += FieldText(record.Year);
+    StoreFieldText(record.ListText, text);
+}
+
+} // namespace tessivar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tessivar {
+
+// 0 no rating, 1..4 good sectors (4 Excellent), 5 the centre, 6..9 bad sectors.
+using TSectorKind = std::int16_t;
+
+// Cells 1..9 run row by row from North West to South East; cell 0 is unused.
+using TDirectionChart = std::array<TSectorKind, 10>;
+
+inline constexpr TSectorKind ExcellentSector = 4;
+inline constexpr int CentreCell = 5;
+
+// Writes cells 1..9: the kua's ratings, or all 0 for a kua without them.
+void FillDirectionChart(TDirectionChart& chart, std::int16_t kua);
+
+// Constant text, empty for 0, 5 and anything outside 1..9.
+const char* SectorName(TSectorKind kind);
+
+} // namespace tessivar
