@@ -30,21 +30,27 @@ const TProfile& TProfileCollection::ProfileAt(std::int16_t index) const {
     return *Profiles[static_cast<std::size_t>(index)];
 }
 
-TAddResult TProfileCollection::AddProfile(std::unique_ptr<TProfile> profile) {
-    const auto [found, index] = FindKey(ProfileKey(*profile));
+TAddResult TProfileCollection::PlaceFor(std::string_view key) const {
+    const auto [found, index] = FindKey(key);
     if (found && AllowDuplicatesValue == 0) {
         return {false, index};
+    }
+    // Full at the limit, or a growth step of 0 or less read from a file.
+    const bool canGrow = ProfileCount() < MaxCount && GrowthStepValue > 0;
+    return {ProfileCount() < CapacityValue || canGrow, index};
+}
+
+TAddResult TProfileCollection::AddProfile(std::unique_ptr<TProfile> profile) {
+    const TAddResult place = PlaceFor(ProfileKey(*profile));
+    if (!place.Stored) {
+        return place;
     }
     if (ProfileCount() == CapacityValue) {
         const int grown = int{ProfileCount()} + int{GrowthStepValue};
         SetCapacity(static_cast<std::int16_t>(grown > MaxCount ? MaxCount : grown));
-        // Full at the limit, or a growth step of 0 or less read from a file.
-        if (ProfileCount() == CapacityValue) {
-            return {false, index};
-        }
     }
-    Profiles.insert(Profiles.begin() + index, std::move(profile));
-    return {true, index};
+    Profiles.insert(Profiles.begin() + place.Index, std::move(profile));
+    return place;
 }
 
 void TProfileCollection::RemoveProfileAt(std::int16_t index) {

@@ -71,6 +71,10 @@ public:
 
     const TProfile& ProfileAt(std::int16_t index) const;
 
+    // Where AddProfile would put a profile with this key, and whether it would
+    // store it at all, so a view can be told of the row before it appears.
+    TAddResult PlaceFor(std::string_view key) const;
+
     // Takes the profile over in every case; a refused one is destroyed.
     TAddResult AddProfile(std::unique_ptr<TProfile> profile);
     void RemoveProfileAt(std::int16_t index);

@@ -1,0 +1,56 @@
+#include "resources/DialogTemplates.h"
+
+#include <array>
+
+namespace tessivar {
+namespace {
+
+using enum TControlKind;
+
+constexpr std::array CreateProfileControls = {
+    TControlTemplate{NameEditId, Edit, "", 43, 9, 83, 12, true},
+    TControlTemplate{MaleButtonId, RadioButton, "Male", 31, 37, 28, 12, true},
+    TControlTemplate{FemaleButtonId, RadioButton, "Female", 71, 37, 40, 12, true},
+    TControlTemplate{DayEditId, Edit, "", 55, 58, 11, 12, true},
+    TControlTemplate{MonthEditId, Edit, "", 80, 58, 11, 12, true},
+    TControlTemplate{YearEditId, Edit, "", 105, 58, 20, 12, true},
+    TControlTemplate{OkId, DefaultPushButton, "OK", 32, 80, 24, 14, true},
+    TControlTemplate{NoId, StaticText, "Name:", 15, 11, 22, 8, false},
+    TControlTemplate{GenderBoxId, GroupBox, "Gender", 16, 29, 109, 23, false},
+    TControlTemplate{NoId, StaticText, "Birthdate:", 14, 61, 36, 7, false},
+    TControlTemplate{NoId, StaticText, "/", 72, 60, 2, 8, false},
+    TControlTemplate{NoId, StaticText, "/", 97, 60, 4, 8, false},
+    TControlTemplate{CancelId, PushButton, "Cancel", 85, 80, 24, 14, true},
+};
+
+constexpr std::array GenerateReport1Controls = {
+    TControlTemplate{OkId, DefaultPushButton, "OK", 83, 200, 24, 14, true},
+    TControlTemplate{HouseDetailsBoxId, MultiLineEdit, "", 14, 163, 162, 32, true},
+};
+
+constexpr std::array GenerateReport2Controls = {
+    TControlTemplate{OkId, DefaultPushButton, "OK", 83, 103, 24, 14, true},
+    TControlTemplate{NumerologyDetailsBoxId, MultiLineEdit, "", 14, 66, 162, 32, true},
+};
+
+constexpr std::array AboutControls = {
+    TControlTemplate{NoId, Icon, "TessivarIcon", 20, 13, 16, 16, false},
+    TControlTemplate{NoId, CentredText, "Tessivar Feng Shui Self Evaluation v1.00", 40, 12, 75, 17,
+                     false},
+    TControlTemplate{NoId, CentredText, "www.zizivira.example", 19, 37, 95, 9, false},
+    TControlTemplate{NoId, CentredText, "For personal use.", 19, 48, 95, 9, false},
+};
+
+} // namespace
+
+const TDialogTemplate CreateProfileDialogTemplate = {
+    "CreateProfileDialog", "Create a New Profile", 30, 30, 142, 101, CreateProfileControls};
+const TDialogTemplate GenerateReport1DialogTemplate = {
+    "GenerateReport1Dialog", "Finding your Suitable House", 0, 0, 190, 220,
+    GenerateReport1Controls};
+const TDialogTemplate GenerateReport2DialogTemplate = {
+    "GenerateReport2Dialog", "Your Numerology Reading", 0, 0, 190, 120, GenerateReport2Controls};
+const TDialogTemplate AboutDialogTemplate = {"AboutDialog", "About", 30, 30, 134, 61,
+                                             AboutControls};
+
+} // namespace tessivar

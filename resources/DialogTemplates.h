@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/DialogTemplate.h"
+
+namespace tessivar {
+
+extern const TDialogTemplate CreateProfileDialogTemplate;
+extern const TDialogTemplate GenerateReport1DialogTemplate;
+extern const TDialogTemplate GenerateReport2DialogTemplate;
+extern const TDialogTemplate AboutDialogTemplate;
+
+// Control ids the dialogs address.
+inline constexpr int NameEditId = 101;
+inline constexpr int GenderBoxId = 102;
+inline constexpr int MaleButtonId = 103;
+inline constexpr int FemaleButtonId = 104;
+inline constexpr int DayEditId = 105;
+inline constexpr int MonthEditId = 106;
+inline constexpr int YearEditId = 107;
+inline constexpr int HouseDetailsBoxId = 1011;
+inline constexpr int NumerologyDetailsBoxId = 1102;
+
+} // namespace tessivar

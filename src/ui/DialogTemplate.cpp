@@ -1,0 +1,16 @@
+#include "ui/DialogTemplate.h"
+
+#include <cstdlib>
+
+namespace tessivar {
+
+const TControlTemplate& TDialogTemplate::Control(int id) const {
+    for (const TControlTemplate& control : Controls) {
+        if (control.Id == id) {
+            return control;
+        }
+    }
+    std::abort(); // a dialog asked for a control its template lacks: a build fault
+}
+
+} // namespace tessivar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace tessivar {
+
+enum class TControlKind : std::uint8_t {
+    Edit,          // single line
+    MultiLineEdit, // word-wrapped, vertical scroll bar
+    PushButton,
+    DefaultPushButton,
+    RadioButton,
+    GroupBox,
+    StaticText,
+    CentredText,
+    Icon,
+};
+
+// What a dialog template holds: its controls in template order, which is also
+// the tab and drawing order. Positions and sizes are in dialog units.
+struct TControlTemplate {
+    int Id;
+    TControlKind Kind;
+    const char* Text;
+    int X, Y, Width, Height;
+    bool TabStop;
+};
+
+struct TDialogTemplate {
+    const char* Name;
+    const char* Caption;
+    int X, Y, Width, Height;
+    std::span<const TControlTemplate> Controls;
+
+    const TControlTemplate& Control(int id) const;
+};
+
+inline constexpr int PixelsPerDialogUnit = 2;
+inline constexpr int OkId = 1;
+inline constexpr int CancelId = 2;
+inline constexpr int NoId = -1;
+
+} // namespace tessivar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/DialogTemplate.h"
+
+#include <QRect>
+
+class QDialog;
+class QWidget;
+
+namespace tessivar {
+
+QRect ToPixels(int x, int y, int width, int height);
+QRect ToPixels(const TControlTemplate& control);
+
+// Caption and fixed size from the template; the dialog's client area is placed
+// at the template position from the owner's client origin.
+void ApplyDialogTemplate(QDialog& dialog, const TDialogTemplate& dialogTemplate,
+                         const QWidget& ownerClientArea);
+
+// A plain control of the template's kind, text and place.
+QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent);
+
+// Puts a control made by the dialog itself at its template place.
+void PlaceControl(QWidget& widget, const TControlTemplate& control);
+
+} // namespace tessivar
