@@ -1,0 +1,39 @@
+#pragma once
+
+#include "profile/FieldText.h"
+#include "profile/ProfileRecord.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace tessivar {
+
+// A record as the program makes one for a new profile: zero bytes, the dialog's
+// fields filled in, the list text composed. Female is the other radio button.
+inline TProfileRecord MakeRecord(std::string_view name, std::uint16_t male, std::string_view day,
+                                 std::string_view month, std::string_view year) {
+    TProfileRecord record{};
+    StoreFieldText(record.Name, name);
+    record.Male = male;
+    record.Female = male == 1 ? 0 : 1;
+    StoreFieldText(record.Day, day);
+    StoreFieldText(record.Month, month);
+    StoreFieldText(record.Year, year);
+    BuildListText(record);
+    return record;
+}
+
+inline std::unique_ptr<TProfile> MakeProfile(const TProfileRecord& record) {
+    return std::make_unique<TProfile>(record);
+}
+
+// A zeroed profile holding only the given key, for tests of order and storage
+// where the other fields do not matter.
+inline std::unique_ptr<TProfile> ProfileWithKey(std::string_view listText) {
+    auto profile = std::make_unique<TProfile>();
+    StoreFieldText(profile->Data.ListText, listText);
+    return profile;
+}
+
+} // namespace tessivar
