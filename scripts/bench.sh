@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Release benchmarks in build/bench and runs every build/bench/bin/*_bench.
+# Each prints its ratios to baselines measured in the same run, e.g.
+#   load 16380 profiles / read bytes in one pass = 1.23 (goal <= 1.5)
+# Arguments are passed to every benchmark (e.g. --benchmark_filter=Load).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+"$root/scripts/install-deps.sh"
+
+build="$root/build/bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSIVAR_BENCH=ON \
+  -DTESSIVAR_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+shopt -s nullglob
+for bench in "$build"/bin/*_bench; do
+  echo "== $(basename "$bench")"
+  "$bench" "$@"
+done
