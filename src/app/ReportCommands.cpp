@@ -1,0 +1,41 @@
+#include "app/MainWindow.h"
+#include "profile/FieldText.h"
+#include "readings/DirectionChart.h"
+#include "readings/Numbers.h"
+#include "reports/HouseReportDialog.h"
+#include "reports/NumerologyDialog.h"
+#include "ui/ModalResult.h"
+
+namespace tessivar {
+
+// Both readings report on a copy of the selected profile in WorkingProfile and
+// write nothing back.
+
+void TMainWindow::ShowHouseReport() {
+    if (!HasSelection) {
+        return;
+    }
+    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
+    const TProfileRecord& record = WorkingProfile.Data;
+    const std::int16_t kua = KuaNumber(FieldText(record.Year), record.Male);
+    TDirectionChart chart{};
+    FillDirectionChart(chart, kua);
+    THouseReportDialog dialog(*this, ClientArea(), WorkingProfile, chart, kua);
+    RunModal(dialog);
+}
+
+void TMainWindow::ShowNumerologyReport() {
+    if (!HasSelection) {
+        return;
+    }
+    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
+    const TProfileRecord& record = WorkingProfile.Data;
+    const std::int16_t talent =
+        TalentNumber(FieldText(record.Year), FieldText(record.Month), FieldText(record.Day));
+    const std::int16_t life =
+        LifeNumber(FieldText(record.Year), FieldText(record.Month), FieldText(record.Day));
+    TNumerologyDialog dialog(*this, ClientArea(), WorkingProfile, talent, life);
+    RunModal(dialog);
+}
+
+} // namespace tessivar

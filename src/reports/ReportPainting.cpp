@@ -1,0 +1,28 @@
+#include "reports/ReportPainting.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace tessivar {
+namespace {
+
+const QColor ReportBackground(200, 200, 200);
+const QColor ListTextColour(0, 0, 255);
+
+} // namespace
+
+void PaintReportBackground(QPainter& painter, const QRect& clientArea) {
+    painter.fillRect(clientArea, ReportBackground);
+}
+
+void DrawTextAt(QPainter& painter, int x, int y, const QString& text, const QColor& colour) {
+    painter.setPen(colour);
+    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+}
+
+void PaintProfileHeading(QPainter& painter, const QString& listText) {
+    DrawTextAt(painter, 15, 5, QStringLiteral("Profile:"), Qt::black);
+    DrawTextAt(painter, 65, 5, listText, ListTextColour);
+}
+
+} // namespace tessivar

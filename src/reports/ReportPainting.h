@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+namespace tessivar {
+
+// Both report dialogs paint their client area light grey and head it with the
+// reported profile's list text.
+void PaintReportBackground(QPainter& painter, const QRect& clientArea);
+
+// x and y give the top-left corner of the text, in the painter's font.
+void DrawTextAt(QPainter& painter, int x, int y, const QString& text, const QColor& colour);
+
+// "Profile:" in black and the list text in blue beside it.
+void PaintProfileHeading(QPainter& painter, const QString& listText);
+
+} // namespace tessivar

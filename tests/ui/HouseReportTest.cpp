@@ -1,0 +1,359 @@
+#include "ReportTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+
+using namespace tessivar;
+using namespace tessivar::testing;
+
+namespace {
+
+const TProfileRecord Male1999 = ReportRecord("Zevo Dodo", 1, "5", "3", "1999");
+const TProfileRecord Female1999 = ReportRecord("Mira Dodo", 0, "5", "3", "1999");
+const TProfileRecord Male1950 = ReportRecord("Anton Vell", 1, "17", "11", "1950");
+const TProfileRecord Male2999 = ReportRecord("Bo Future", 1, "1", "1", "2999");
+
+std::vector<TProfileRecord> AllProfiles() {
+    return {Male1999, Female1999, Male1950, Male2999};
+}
+
+const QString SectorInstruction =
+    QStringLiteral("Click each of the above buttons to view the details for the sector.");
+
+// Object names of the buttons, row by row from North West.
+const QStringList SectorButtonNames = {
+    QStringLiteral("SectorButton1002"), QStringLiteral("SectorButton1003"),
+    QStringLiteral("SectorButton1004"), QStringLiteral("SectorButton1005"),
+    QStringLiteral("SectorButton1006"), QStringLiteral("SectorButton1007"),
+    QStringLiteral("SectorButton1008"), QStringLiteral("SectorButton1009"),
+    QStringLiteral("SectorButton1010")};
+const QString CentreButton = QStringLiteral("SectorButton1006");
+
+QStringList Captions(const QDialog& dialog) {
+    QStringList captions;
+    for (const QString& name : SectorButtonNames) {
+        captions << Child<QPushButton>(dialog, name)->text();
+    }
+    return captions;
+}
+
+QString CentreText(const QString& caption, const QString& direction) {
+    return QStringLiteral("You belong to the ") + caption +
+           QStringLiteral(" kua group.\n\nYour most suitable house is a house with the main door "
+                          "facing ") +
+           direction;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(tessivar::TProfileRecord)
+
+class HouseReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void compassFollowsTheSelectedProfile_data();
+    void compassFollowsTheSelectedProfile();
+    void directionButtonsExplainTheirOwnSector();
+    void blankChartAnswersEveryClick();
+    void opensWithTheInstructionAndRepaintsKeepAClickedText();
+    void typingAndOkChangeNothing();
+    void detailsBoxTakesAtMost1023Characters();
+    void withoutSelectionNothingOpens();
+    void escapeCloseAndOkEndTheDialog();
+    void layoutFollowsTheTemplate();
+    void paintsTheProfileHeadingAndTheCompassPoints();
+};
+
+void HouseReportTest::compassFollowsTheSelectedProfile_data() {
+    QTest::addColumn<TProfileRecord>("record");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QString>("centreText");
+    QTest::newRow("male 1999, kua 1")
+        << Male1999 << QStringList{"Irritation", "Excellent", "Spook",     "Disaster",  "Kan (1)",
+                                   "Health",     "Death",     "Longevity", "Prosperity"}
+        << CentreText("Kan (1)", "North.");
+    QTest::newRow("female 1999, kua 8")
+        << Female1999
+        << QStringList{"Health",     "Spook",      "Excellent", "Longevity", "Gen (8)",
+                       "Irritation", "Prosperity", "Disaster",  "Death"}
+        << CentreText("Gen (8)", "North East.");
+    QTest::newRow("male 1950, kua 2")
+        << Male1950 << QStringList{"Longevity", "Death",     "Prosperity", "Health", "Kun (2)",
+                                   "Disaster",  "Excellent", "Irritation", "Spook"}
+        << CentreText("Kun (2)", "South West.");
+    QTest::newRow("male 2999, kua 0")
+        << Male2999 << QStringList{"", "", "", "", " (0)", "", "", "", ""}
+        << CentreText(" (0)", "");
+}
+
+void HouseReportTest::compassFollowsTheSelectedProfile() {
+    QFETCH(TProfileRecord, record);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, centreText);
+    TReportSession session(AllProfiles());
+    session.Select(record);
+    QStringList seenCaptions;
+    QString seenCentre;
+    QVERIFY(session.RunReport(
+        [&] { QTest::mouseClick(&session.Button("HouseReportButton"), Qt::LeftButton); },
+        [&](QDialog& dialog) {
+            seenCaptions = Captions(dialog);
+            seenCentre = ClickAndRead(dialog, CentreButton);
+        }));
+    QCOMPARE(seenCaptions, captions);
+    QCOMPARE(seenCentre, centreText);
+}
+
+void HouseReportTest::directionButtonsExplainTheirOwnSector() {
+    TReportSession session(AllProfiles());
+    session.Select(Male1950);
+    QString southEast;
+    QMap<QString, QString> textByCaption;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  southEast = ClickAndRead(dialog, "SectorButton1010");
+                                  for (const QString& name : SectorButtonNames) {
+                                      if (name != CentreButton) {
+                                          const QString caption =
+                                              Child<QPushButton>(dialog, name)->text();
+                                          textByCaption[caption] = ClickAndRead(dialog, name);
+                                      }
+                                  }
+                              }));
+    QCOMPARE(southEast, QStringLiteral("This is your Spook sector.\n\nBad Sector!\n\nThis sector "
+                                       "is would represent uneasy, theft, robbery and financial "
+                                       "loss.\n\nSuitable for:-.\n---------------\nStoreroom or "
+                                       "toilet.\n"));
+    QCOMPARE(textByCaption.size(), 8);
+    for (auto it = textByCaption.cbegin(); it != textByCaption.cend(); ++it) {
+        QCOMPARE(it.value().section('\n', 0, 0),
+                 QStringLiteral("This is your ") + it.key() + QStringLiteral(" sector."));
+        QVERIFY(it.value().endsWith('\n'));
+    }
+    const QString health = textByCaption.value("Health");
+    const QString longevity = textByCaption.value("Longevity");
+    QCOMPARE(health.section('\n', 1), longevity.section('\n', 1));
+    QCOMPARE(health.section('\n', 1),
+             QStringLiteral("\nGood Sector!\n\nThis sector is ideal situation for speedy "
+                            "recovery.\n\nSuitable for:-.\n---------------\nBeds, Doors, Master "
+                            "Bedroom and the dining table.\n"));
+}
+
+void HouseReportTest::blankChartAnswersEveryClick() {
+    TReportSession session(AllProfiles());
+    session.Select(Male2999);
+    QStringList texts;
+    QVERIFY(session.RunReport([&] { session.MainWindow().ShowHouseReport(); },
+                              [&](QDialog& dialog) {
+                                  for (const QString& name : SectorButtonNames) {
+                                      texts << ClickAndRead(dialog, name);
+                                  }
+                              }));
+    QStringList expected(9, QStringLiteral("This is your  sector.\n"));
+    expected[4] = CentreText(" (0)", "");
+    QCOMPARE(texts, expected);
+}
+
+void HouseReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
+    TReportSession session(AllProfiles());
+    session.Select(Male1999);
+    QString onOpening, clicked, afterRepaints;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  onOpening = DetailsOf(dialog);
+                                  auto* button = Child<QPushButton>(dialog, "SectorButton1003");
+                                  clicked = ClickAndRead(dialog, "SectorButton1003");
+                                  dialog.repaint();
+                                  dialog.update();
+                                  button->repaint();
+                                  button->update();
+                                  QTest::qWait(50);
+                                  afterRepaints = DetailsOf(dialog);
+                              }));
+    QCOMPARE(onOpening, SectorInstruction);
+    QVERIFY(clicked.startsWith("This is your Excellent sector.\n"));
+    QCOMPARE(afterRepaints, clicked);
+}
+
+void HouseReportTest::typingAndOkChangeNothing() {
+    TReportSession session(AllProfiles());
+    session.Select(Female1999);
+    const QByteArray fileBefore = session.FileBytes();
+    const QModelIndexList selectionBefore = session.List().selectionModel()->selectedRows();
+    const QString statusBefore = session.StatusText();
+    QStringList rowsBefore;
+    for (int row = 0; row < session.List().model()->rowCount(); ++row) {
+        rowsBefore << session.List().model()->index(row, 0).data().toString();
+    }
+    QString typed;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  ClickAndRead(dialog, "SectorButton1004");
+                                  auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
+                                  box->setFocus();
+                                  QTest::keyClicks(box, "Bob, Male, 1 Jan 1900");
+                                  typed = box->toPlainText();
+                                  QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"),
+                                                    Qt::LeftButton);
+                              }));
+    QVERIFY(typed.contains("Bob, Male, 1 Jan 1900"));
+    QCOMPARE(session.FileBytes(), fileBefore);
+    QCOMPARE(session.List().selectionModel()->selectedRows(), selectionBefore);
+    QCOMPARE(session.StatusText(), statusBefore);
+    QStringList rowsAfter;
+    for (int row = 0; row < session.List().model()->rowCount(); ++row) {
+        rowsAfter << session.List().model()->index(row, 0).data().toString();
+    }
+    QCOMPARE(rowsAfter, rowsBefore);
+    QVERIFY(session.Button("EditButton").isEnabled());
+
+    // The same profile again, and the box starts afresh.
+    QString reopened;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) { reopened = DetailsOf(dialog); }));
+    QCOMPARE(reopened, SectorInstruction);
+}
+
+void HouseReportTest::detailsBoxTakesAtMost1023Characters() {
+    TReportSession session(AllProfiles());
+    session.Select(Male1999);
+    QString pasted, typedWhenFull, typedAfterDelete;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
+                                  box->setFocus();
+                                  QApplication::clipboard()->setText(QString(2000, 'x'));
+                                  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                                  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                                  pasted = box->toPlainText();
+                                  QTest::keyClicks(box, "yz");
+                                  typedWhenFull = box->toPlainText();
+                                  QTest::keyClick(box, Qt::Key_Backspace);
+                                  QTest::keyClicks(box, "yz");
+                                  typedAfterDelete = box->toPlainText();
+                              }));
+    QCOMPARE(pasted.size(), 1023);
+    QCOMPARE(pasted, QString(1023, 'x'));
+    QCOMPARE(typedWhenFull, pasted);
+    QCOMPARE(typedAfterDelete, QString(1022, 'x') + 'y');
+}
+
+void HouseReportTest::withoutSelectionNothingOpens() {
+    TReportSession session(AllProfiles());
+    const QByteArray fileBefore = session.FileBytes();
+    QVERIFY(
+        !session.RunReport([&] { session.MainWindow().ShowHouseReport(); }, [](QDialog&) {}, 300));
+    QVERIFY(!session.RunReport([&] { session.Action("cmHouseReport").trigger(); }, [](QDialog&) {},
+                               300));
+    QVERIFY(!session.RunReport(
+        [&] { QTest::mouseClick(&session.Button("HouseReportButton"), Qt::LeftButton); },
+        [](QDialog&) {}, 300));
+    QVERIFY(session.List().selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(session.FileBytes(), fileBefore);
+}
+
+void HouseReportTest::escapeCloseAndOkEndTheDialog() {
+    TReportSession session(AllProfiles());
+    session.Select(Male1999);
+    struct Ending {
+        const char* Name;
+        std::function<void(QDialog&)> End;
+        int Result;
+    };
+    const Ending endings[] = {
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+         QDialog::Rejected},
+        {"close button", [](QDialog& dialog) { dialog.close(); }, QDialog::Rejected},
+        {"Enter", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"OK",
+         [](QDialog& dialog) {
+             QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
+         },
+         QDialog::Accepted},
+    };
+    for (const Ending& ending : endings) {
+        QPointer<QDialog> seen;
+        bool endedByItself = false;
+        int result = -1;
+        QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                                  [&](QDialog& dialog) {
+                                      seen = &dialog;
+                                      ClickAndRead(dialog, "SectorButton1002");
+                                      ending.End(dialog);
+                                      endedByItself = !dialog.isVisible();
+                                      result = dialog.result();
+                                  }));
+        QVERIFY2(endedByItself, ending.Name);
+        QCOMPARE(result, ending.Result);
+        QVERIFY2(seen.isNull(), "the dialog lives for one run");
+    }
+}
+
+void HouseReportTest::layoutFollowsTheTemplate() {
+    TReportSession session(AllProfiles());
+    session.Select(Male1999);
+    const QPoint clientOrigin = session.MainWindow().ClientArea().mapToGlobal(QPoint(0, 0));
+    QVERIFY(session.RunReport(
+        [&] { session.Action("cmHouseReport").trigger(); },
+        [&](QDialog& dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("GenerateReport1Dialog"));
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Finding your Suitable House"));
+            QCOMPARE(dialog.size(), QSize(380, 440));
+            QCOMPARE(dialog.geometry().topLeft(), clientOrigin);
+            QCOMPARE(dialog.parentWidget(), &session.MainWindow());
+
+            auto* ok = Child<QPushButton>(dialog, "OkButton");
+            QCOMPARE(ok->geometry(), QRect(166, 400, 48, 28));
+            QVERIFY(ok->isDefault());
+            auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
+            QCOMPARE(box->geometry(), QRect(28, 326, 324, 64));
+            QVERIFY(!box->isReadOnly());
+            QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+
+            const QPoint places[] = {{70, 50},   {150, 50}, {230, 50},  {70, 130}, {150, 130},
+                                     {230, 130}, {70, 210}, {150, 210}, {230, 210}};
+            for (int i = 0; i < SectorButtonNames.size(); ++i) {
+                auto* button = Child<QPushButton>(dialog, SectorButtonNames[i]);
+                QCOMPARE(button->geometry(), QRect(places[i], QSize(80, 80)));
+                QVERIFY(!button->isDefault());
+                QVERIFY(!button->autoDefault());
+                QVERIFY(button->focusPolicy() & Qt::TabFocus);
+                QVERIFY(button->isVisible());
+            }
+        }));
+}
+
+void HouseReportTest::paintsTheProfileHeadingAndTheCompassPoints() {
+    TReportSession session(AllProfiles());
+    session.Select(Male1950);
+    QVERIFY(session.RunReport(
+        [&] { session.Action("cmHouseReport").trigger(); },
+        [&](QDialog& dialog) {
+            const QRect heading(0, 0, 380, 25);
+            QCOMPARE(dialog.grab(heading).toImage().convertToFormat(QImage::Format_RGB32),
+                     ExpectedHeading(dialog, heading.size(), Male1950));
+            QVERIFY(CountPixels(dialog, QRect(65, 5, 200, 16), IsBlue) > 50);
+            QCOMPARE(CountPixels(dialog, QRect(15, 5, 45, 16), IsBlue), 0);
+            QVERIFY(CountPixels(dialog, QRect(15, 5, 45, 16), IsBlack) > 20);
+
+            // North and South above and below the grid, West and East beside its
+            // middle row, h / 2 - 60 from the top.
+            const int labelsY = dialog.height() / 2 - 60;
+            for (const QRect& label : {QRect(170, 30, 40, 16), QRect(170, 295, 40, 16),
+                                       QRect(30, labelsY, 35, 16), QRect(320, labelsY, 35, 16)}) {
+                QVERIFY(CountPixels(dialog, label, IsBlack) > 10);
+            }
+            for (const QRect& clear :
+                 {QRect(30, labelsY - 20, 35, 18), QRect(320, labelsY - 20, 35, 18)}) {
+                QCOMPARE(CountPixels(dialog, clear, IsBlack), 0);
+            }
+            QCOMPARE(CountPixels(dialog, QRect(0, 300, 25, 20), IsReportGrey), 25 * 20);
+        }));
+}
+
+QTEST_MAIN(HouseReportTest)
+#include "HouseReportTest.moc"

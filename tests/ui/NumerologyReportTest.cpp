@@ -1,0 +1,229 @@
+#include "ReportTestSupport.h"
+
+#include <QPointer>
+
+using namespace tessivar;
+using namespace tessivar::testing;
+
+namespace {
+
+const TProfileRecord NewYear2000 = ReportRecord("Zevo Dodo", 1, "1", "1", "2000");
+const TProfileRecord Autumn1999 = ReportRecord("Mira Dodo", 0, "29", "9", "1999");
+
+std::vector<TProfileRecord> AllProfiles() {
+    return {NewYear2000, Autumn1999};
+}
+
+const QString NumberInstruction =
+    QStringLiteral("Click each of the above buttons to view the details for the number.");
+
+QString TalentText(const QString& caption) {
+    return caption + QStringLiteral("\nThis is your Spirtual Talent Number.\n\nSpirtual Talent "
+                                    "Number represents how mature you are in handling "
+                                    "matters.\n\nThe larger the number the more mature you are "
+                                    "inhandling matters.");
+}
+
+QString LifeText(const QString& caption, const QString& trait) {
+    return caption +
+           QStringLiteral("\nThis is your Life Number.\n\nLife Number represents your "
+                          "character.\n\n") +
+           trait;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(tessivar::TProfileRecord)
+
+class NumerologyReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbersAndTextsOfTheSelectedProfile_data();
+    void numbersAndTextsOfTheSelectedProfile();
+    void opensWithTheInstructionAndRepaintsKeepAClickedText();
+    void typingAndOkChangeNothing();
+    void withoutSelectionNothingOpens();
+    void escapeCloseAndOkEndTheDialog();
+    void layoutFollowsTheTemplate();
+    void paintsTheProfileHeading();
+};
+
+void NumerologyReportTest::numbersAndTextsOfTheSelectedProfile_data() {
+    QTest::addColumn<TProfileRecord>("record");
+    QTest::addColumn<QString>("talentCaption");
+    QTest::addColumn<QString>("lifeCaption");
+    QTest::addColumn<QString>("lifeTrait");
+    QTest::newRow("1 Jan 2000") << NewYear2000 << "Talent Number: 4"
+                                << "Life Number: 4"
+                                << "Neat and Orderly. However, likes changes and feel insecure.\n";
+    QTest::newRow("29 Sep 1999: Life Number 12 has no trait") << Autumn1999 << "Talent Number: 48"
+                                                              << "Life Number: 12"
+                                                              << "";
+}
+
+void NumerologyReportTest::numbersAndTextsOfTheSelectedProfile() {
+    QFETCH(TProfileRecord, record);
+    QFETCH(QString, talentCaption);
+    QFETCH(QString, lifeCaption);
+    QFETCH(QString, lifeTrait);
+    TReportSession session(AllProfiles());
+    session.Select(record);
+    QString seenTalentCaption, seenLifeCaption, talent, life, talentAgain;
+    QVERIFY(session.RunReport(
+        [&] { QTest::mouseClick(&session.Button("NumerologyButton"), Qt::LeftButton); },
+        [&](QDialog& dialog) {
+            seenTalentCaption = Child<QPushButton>(dialog, "TalentButton")->text();
+            seenLifeCaption = Child<QPushButton>(dialog, "LifeButton")->text();
+            talent = ClickAndRead(dialog, "TalentButton");
+            life = ClickAndRead(dialog, "LifeButton");
+            talentAgain = ClickAndRead(dialog, "TalentButton");
+        }));
+    QCOMPARE(seenTalentCaption, talentCaption);
+    QCOMPARE(seenLifeCaption, lifeCaption);
+    QCOMPARE(talent, TalentText(talentCaption));
+    QCOMPARE(life, LifeText(lifeCaption, lifeTrait));
+    QCOMPARE(talentAgain, talent);
+}
+
+void NumerologyReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
+    TReportSession session(AllProfiles());
+    session.Select(NewYear2000);
+    QString onOpening, clicked, afterRepaints;
+    QVERIFY(session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  onOpening = DetailsOf(dialog);
+                                  auto* button = Child<QPushButton>(dialog, "LifeButton");
+                                  clicked = ClickAndRead(dialog, "LifeButton");
+                                  dialog.repaint();
+                                  dialog.update();
+                                  button->repaint();
+                                  button->update();
+                                  QTest::qWait(50);
+                                  afterRepaints = DetailsOf(dialog);
+                              }));
+    QCOMPARE(onOpening, NumberInstruction);
+    QVERIFY(clicked.startsWith("Life Number: 4\n"));
+    QCOMPARE(afterRepaints, clicked);
+}
+
+void NumerologyReportTest::typingAndOkChangeNothing() {
+    TReportSession session(AllProfiles());
+    session.Select(Autumn1999);
+    const QByteArray fileBefore = session.FileBytes();
+    const QModelIndexList selectionBefore = session.List().selectionModel()->selectedRows();
+    const QString statusBefore = session.StatusText();
+    const int rowsBefore = session.List().model()->rowCount();
+    QString typed;
+    QVERIFY(session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  ClickAndRead(dialog, "TalentButton");
+                                  auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
+                                  box->setFocus();
+                                  QTest::keyClicks(box, "29 9 2999");
+                                  typed = box->toPlainText();
+                                  QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"),
+                                                    Qt::LeftButton);
+                              }));
+    QVERIFY(typed.contains("29 9 2999"));
+    QCOMPARE(session.FileBytes(), fileBefore);
+    QCOMPARE(session.List().selectionModel()->selectedRows(), selectionBefore);
+    QCOMPARE(session.StatusText(), statusBefore);
+    QCOMPARE(session.List().model()->rowCount(), rowsBefore);
+    QVERIFY(session.Button("DeleteButton").isEnabled());
+}
+
+void NumerologyReportTest::withoutSelectionNothingOpens() {
+    TReportSession session(AllProfiles());
+    QVERIFY(!session.RunReport([&] { session.MainWindow().ShowNumerologyReport(); },
+                               [](QDialog&) {}, 300));
+    QVERIFY(!session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
+                               [](QDialog&) {}, 300));
+    QVERIFY(!session.RunReport(
+        [&] { QTest::mouseClick(&session.Button("NumerologyButton"), Qt::LeftButton); },
+        [](QDialog&) {}, 300));
+}
+
+void NumerologyReportTest::escapeCloseAndOkEndTheDialog() {
+    TReportSession session(AllProfiles());
+    session.Select(NewYear2000);
+    struct Ending {
+        const char* Name;
+        std::function<void(QDialog&)> End;
+        int Result;
+    };
+    const Ending endings[] = {
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+         QDialog::Rejected},
+        {"close button", [](QDialog& dialog) { dialog.close(); }, QDialog::Rejected},
+        {"Enter", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"OK",
+         [](QDialog& dialog) {
+             QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
+         },
+         QDialog::Accepted},
+    };
+    for (const Ending& ending : endings) {
+        QPointer<QDialog> seen;
+        bool endedByItself = false;
+        int result = -1;
+        QVERIFY(session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
+                                  [&](QDialog& dialog) {
+                                      seen = &dialog;
+                                      ClickAndRead(dialog, "TalentButton");
+                                      ending.End(dialog);
+                                      endedByItself = !dialog.isVisible();
+                                      result = dialog.result();
+                                  }));
+        QVERIFY2(endedByItself, ending.Name);
+        QCOMPARE(result, ending.Result);
+        QVERIFY2(seen.isNull(), "the dialog lives for one run");
+    }
+}
+
+void NumerologyReportTest::layoutFollowsTheTemplate() {
+    TReportSession session(AllProfiles());
+    session.Select(NewYear2000);
+    const QPoint clientOrigin = session.MainWindow().ClientArea().mapToGlobal(QPoint(0, 0));
+    QVERIFY(session.RunReport(
+        [&] { session.Action("cmNumerologyReport").trigger(); },
+        [&](QDialog& dialog) {
+            QCOMPARE(dialog.objectName(), QStringLiteral("GenerateReport2Dialog"));
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Your Numerology Reading"));
+            QCOMPARE(dialog.size(), QSize(380, 240));
+            QCOMPARE(dialog.geometry().topLeft(), clientOrigin);
+
+            auto* ok = Child<QPushButton>(dialog, "OkButton");
+            QCOMPARE(ok->geometry(), QRect(166, 206, 48, 28));
+            QVERIFY(ok->isDefault());
+            auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
+            QCOMPARE(box->geometry(), QRect(28, 132, 324, 64));
+            QVERIFY(!box->isReadOnly());
+            for (const auto& [name, place] : {std::pair{"TalentButton", QRect(40, 50, 300, 25)},
+                                              std::pair{"LifeButton", QRect(40, 80, 300, 25)}}) {
+                auto* button = Child<QPushButton>(dialog, name);
+                QCOMPARE(button->geometry(), place);
+                QVERIFY(!button->autoDefault());
+                QVERIFY(!button->isDefault());
+                QVERIFY(button->focusPolicy() & Qt::TabFocus);
+            }
+        }));
+}
+
+void NumerologyReportTest::paintsTheProfileHeading() {
+    TReportSession session(AllProfiles());
+    session.Select(Autumn1999);
+    QVERIFY(session.RunReport(
+        [&] { session.Action("cmNumerologyReport").trigger(); },
+        [&](QDialog& dialog) {
+            const QRect heading(0, 0, 380, 25);
+            QCOMPARE(dialog.grab(heading).toImage().convertToFormat(QImage::Format_RGB32),
+                     ExpectedHeading(dialog, heading.size(), Autumn1999));
+            QVERIFY(CountPixels(dialog, QRect(65, 5, 200, 16), IsBlue) > 50);
+            QCOMPARE(CountPixels(dialog, QRect(0, 215, 150, 25), IsReportGrey), 150 * 25);
+        }));
+}
+
+QTEST_MAIN(NumerologyReportTest)
+#include "NumerologyReportTest.moc"

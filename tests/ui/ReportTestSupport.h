@@ -1,0 +1,178 @@
+#pragma once
+
+#include "UiTestSupport.h"
+#include "app/MainWindow.h"
+#include "profile/FieldText.h"
+#include "profile/ProfileCollection.h"
+#include "profile/ProfileFile.h"
+#include "profile/ProfileRecord.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QListView>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace tessivar::testing {
+
+inline TProfileRecord ReportRecord(std::string_view name, std::uint16_t male, std::string_view day,
+                                   std::string_view month, std::string_view year) {
+    TProfileRecord record{};
+    StoreFieldText(record.Name, name);
+    record.Male = male;
+    record.Female = male == 1 ? 0 : 1;
+    StoreFieldText(record.Day, day);
+    StoreFieldText(record.Month, month);
+    StoreFieldText(record.Year, year);
+    BuildListText(record);
+    return record;
+}
+
+template <class T>
+T* Child(const QObject& parent, const QString& name) {
+    T* child = parent.findChild<T*>(name);
+    if (child == nullptr) {
+        qFatal("no child %s", qPrintable(name));
+    }
+    return child;
+}
+
+// The program as the user starts it: a TESSIVAR.DB holding the given profiles
+// in a directory of its own, and the main window that loads it.
+class TReportSession {
+public:
+    explicit TReportSession(const std::vector<TProfileRecord>& records) {
+        TProfileCollection profiles;
+        for (const TProfileRecord& record : records) {
+            profiles.AddProfile(std::make_unique<TProfile>(record));
+        }
+        if (!SaveProfileFile(profiles)) {
+            qFatal("cannot write the profile list file");
+        }
+        Window = std::make_unique<TMainWindow>();
+        Window->show();
+        if (!QTest::qWaitForWindowExposed(Window.get())) {
+            qFatal("main window not shown");
+        }
+    }
+
+    TMainWindow& MainWindow() { return *Window; }
+    QListView& List() { return *Child<QListView>(*Window, QStringLiteral("ProfileList")); }
+    QAction& Action(const char* name) {
+        return *Child<QAction>(*Window, QString::fromLatin1(name));
+    }
+    QPushButton& Button(const char* name) {
+        return *Child<QPushButton>(*Window, QString::fromLatin1(name));
+    }
+    QString StatusText() {
+        return Child<QPlainTextEdit>(*Window, QStringLiteral("StatusBox"))->toPlainText();
+    }
+    QByteArray FileBytes() const {
+        QFile file(Dir.FilePath(QString::fromLatin1(ProfileFileName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The row whose list text this is, clicked as the user would.
+    void Select(const TProfileRecord& record) {
+        QListView& list = List();
+        const QString listText = QString::fromLatin1(FieldText(record.ListText));
+        const QModelIndexList found = list.model()->match(
+            list.model()->index(0, 0), Qt::DisplayRole, listText, 1, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            qFatal("no row %s", qPrintable(listText));
+        }
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(found[0]).center());
+    }
+
+    // Triggers a command and hands its modal dialog to `inspect`; the dialog
+    // is cancelled afterwards unless `inspect` ended it. False when no dialog
+    // came up within `timeoutMs`.
+    bool RunReport(const std::function<void()>& trigger,
+                   const std::function<void(QDialog&)>& inspect, int timeoutMs = 5000) {
+        bool opened = false;
+        WhenModal(
+            [&opened, &inspect](QWidget* modal) {
+                opened = true;
+                auto* dialog = qobject_cast<QDialog*>(modal);
+                if (dialog == nullptr) {
+                    modal->close();
+                    return;
+                }
+                inspect(*dialog);
+                if (dialog->isVisible()) {
+                    dialog->reject();
+                }
+            },
+            timeoutMs);
+        trigger();
+        if (!opened) {
+            // Lets the watcher run out, so it cannot take a later test's dialog.
+            QTest::qWait(timeoutMs + 100);
+        }
+        return opened;
+    }
+
+private:
+    TTempWorkDir Dir;
+    std::unique_ptr<TMainWindow> Window;
+};
+
+inline QString DetailsOf(const QDialog& dialog) {
+    return Child<QPlainTextEdit>(dialog, QStringLiteral("DetailsBox"))->toPlainText();
+}
+
+inline QString ClickAndRead(QDialog& dialog, const QString& buttonName) {
+    QTest::mouseClick(Child<QPushButton>(dialog, buttonName), Qt::LeftButton);
+    return DetailsOf(dialog);
+}
+
+// Text is drawn smoothed, so its colour is judged by what dominates a pixel.
+inline bool IsBlue(QColor c) {
+    return c.blue() - std::max(c.red(), c.green()) > 100;
+}
+inline bool IsBlack(QColor c) {
+    return std::max({c.red(), c.green(), c.blue()}) < 80;
+}
+inline bool IsReportGrey(QColor c) {
+    return c.rgb() == QColor(200, 200, 200).rgb();
+}
+
+// Pixels inside `area` of the widget, as it paints, that pass `test`.
+inline int CountPixels(QWidget& widget, const QRect& area, bool (*test)(QColor)) {
+    const QImage image = widget.grab(area).toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The top of a report dialog as it should look: "Profile:" in black and the
+// list text in blue beside it, on the dialog's grey, in the dialog's font.
+inline QImage ExpectedHeading(const QWidget& dialog, QSize size, const TProfileRecord& record) {
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(QColor(200, 200, 200));
+    QPainter painter(&expected);
+    painter.setFont(dialog.font());
+    const int ascent = QFontMetrics(dialog.font()).ascent();
+    painter.setPen(Qt::black);
+    painter.drawText(15, 5 + ascent, QStringLiteral("Profile:"));
+    painter.setPen(QColor(0, 0, 255));
+    painter.drawText(65, 5 + ascent, QString::fromLatin1(FieldText(record.ListText)));
+    return expected;
+}
+
+} // namespace tessivar::testing
