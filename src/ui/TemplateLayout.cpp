@@ -21,12 +21,13 @@ QRect ToPixels(const TControlTemplate& control) {
 
 void ApplyDialogTemplate(QDialog& dialog, const TDialogTemplate& dialogTemplate,
                          const QWidget& ownerClientArea) {
-    const QRect client = ToPixels(dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width,
-                                  dialogTemplate.Height);
+    const QRect client =
+        ToPixels(dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width, dialogTemplate.Height);
     dialog.setObjectName(QString::fromLatin1(dialogTemplate.Name));
     dialog.setWindowTitle(QString::fromLatin1(dialogTemplate.Caption));
     dialog.setFixedSize(client.size());
-    dialog.move(ownerClientArea.mapToGlobal(client.topLeft()));
+    // setGeometry, unlike move, places the client area rather than the frame.
+    dialog.setGeometry(QRect(ownerClientArea.mapToGlobal(client.topLeft()), client.size()));
 }
 
 QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent) {

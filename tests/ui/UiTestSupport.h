@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tessivar::testing {
 
@@ -32,8 +36,9 @@ private:
 
 // Calls `act` with the next modal window once it is up (a dialog or a message
 // box opened by exec()), from inside its own event loop. Gives up after
-// `timeoutMs` so a missing dialog fails the test instead of hanging it.
-inline void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
+// `timeoutMs` so a missing dialog fails the test instead of hanging it. The
+// returned watcher may be stopped early, once the window can no longer come.
+inline QPointer<QTimer> WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
     auto* timer = new QTimer;
     auto waited = std::make_shared<int>(0);
     QWidget* const before = QApplication::activeModalWidget();
@@ -52,6 +57,7 @@ inline void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
         }
     });
     timer->start(10);
+    return timer;
 }
 
 // What a message box said, and which button answered it.
@@ -61,11 +67,21 @@ struct TMessageBoxSeen {
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QWidget* Parent = nullptr;
+    qsizetype ButtonCount = 0;
+    QPointer<QTimer> Watcher;
 };
+
+// When no box came, a watcher left running would answer a later test's box.
+inline void StopAnswering(TMessageBoxSeen& seen) {
+    if (seen.Watcher) {
+        seen.Watcher->stop();
+        seen.Watcher->deleteLater();
+    }
+}
 
 inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardButton answer) {
     auto seen = std::make_shared<TMessageBoxSeen>();
-    WhenModal([seen, answer](QWidget* modal) {
+    seen->Watcher = WhenModal([seen, answer](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr) {
             return;
@@ -75,11 +91,43 @@ inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBu
         seen->Text = box->text();
         seen->Icon = box->icon();
         seen->Parent = box->parentWidget();
+        seen->ButtonCount = box->buttons().size();
         if (QAbstractButton* button = box->button(answer)) {
             button->click();
         }
     });
     return seen;
+}
+
+// What a user enters in the profile dialog.
+struct TProfileEntry {
+    QString Name;
+    bool Male = true;
+    QString Day;
+    QString Month;
+    QString Year;
+};
+
+// Puts the entry into the open profile dialog's controls and presses Enter.
+inline void EnterProfile(QWidget* dialog, const TProfileEntry& entry) {
+    const auto child = [dialog](const char* name) {
+        auto* found = dialog->findChild<QWidget*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("the profile dialog has no %s", name);
+        }
+        return found;
+    };
+    const std::pair<const char*, const QString*> texts[] = {
+        {"NameEdit", &entry.Name},
+        {"DayEdit", &entry.Day},
+        {"MonthEdit", &entry.Month},
+        {"YearEdit", &entry.Year},
+    };
+    for (const auto& [name, text] : texts) {
+        qobject_cast<QLineEdit*>(child(name))->setText(*text);
+    }
+    qobject_cast<QAbstractButton*>(child(entry.Male ? "MaleButton" : "FemaleButton"))->click();
+    QTest::keyClick(child("YearEdit"), Qt::Key_Return);
 }
 
 } // namespace tessivar::testing

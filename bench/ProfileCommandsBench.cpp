@@ -1,0 +1,144 @@
+// What Create Profile does once its dialog has closed with OK (list text, add,
+// the list's new row, save) at 16379 profiles, against the save alone.
+#include "BenchProfiles.h"
+#include "RatioReport.h"
+#include "app/ProfileCommands.h"
+#include "app/ProfileListModel.h"
+#include "app/ProfileListView.h"
+#include "profile/ProfileFile.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tessivar {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int StoredCount = TProfileCollection::MaxCount - 1;
+
+// The list as the main window has it: the model over the collection, shown
+// in a view of the main window's list size.
+struct TProfileList {
+    TProfileList() {
+        std::string pattern = (fs::temp_directory_path() / "tessivar-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        Dir = pattern;
+        File = Dir / ProfileFileName;
+        Model = std::make_unique<TProfileListModel>(Profiles, nullptr);
+        View = std::make_unique<TProfileListView>(nullptr);
+        View->setModel(Model.get());
+        View->resize(445, 90);
+        View->show();
+        QCoreApplication::processEvents();
+
+        // A new profile that sorts into the middle of the list.
+        StoreFieldText(Working.Name, "Person 08189 Second");
+        Working.Male = 1;
+        StoreFieldText(Working.Day, "1");
+        StoreFieldText(Working.Month, "1");
+        StoreFieldText(Working.Year, "2000");
+    }
+    ~TProfileList() {
+        View.reset();
+        Model.reset();
+        fs::remove_all(Dir);
+    }
+
+    TProfileCollection Profiles = SortedProfiles(StoredCount);
+    std::unique_ptr<TProfileListModel> Model;
+    std::unique_ptr<TProfileListView> View;
+    TProfileRecord Working{};
+    fs::path Dir, File;
+};
+
+// Made in main, after the application object and gone before it.
+TProfileList* CurrentList = nullptr;
+
+TProfileList& List() {
+    return *CurrentList;
+}
+
+using TClock = std::chrono::steady_clock;
+
+double MillisecondsSince(TClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Both sides in every iteration, one after the other, so that the disk's
+// flushes and the other load on the machine fall on both alike.
+std::vector<double> CreateTimes, SaveTimes;
+
+void CreateAfterOkBesideSaveAlone(benchmark::State& state) {
+    TProfileList& list = List();
+    for (auto _ : state) {
+        TProfileRecord working = list.Working;
+        const TClock::time_point createStart = TClock::now();
+        if (StoreWorkingRecord(working, *list.Model, list.Profiles) != TStoreOutcome::Stored ||
+            !SaveProfileFile(list.Profiles, list.File)) {
+            state.SkipWithError("create failed");
+        }
+        // The view lays out and paints its new row from the event loop.
+        QCoreApplication::processEvents();
+        const double create = MillisecondsSince(createStart);
+
+        list.Model->RemoveProfileAt(list.Profiles.FindKey(FieldText(working.ListText)).Index);
+        QCoreApplication::processEvents();
+
+        const TClock::time_point saveStart = TClock::now();
+        if (!SaveProfileFile(list.Profiles, list.File)) {
+            state.SkipWithError("save failed");
+        }
+        const double save = MillisecondsSince(saveStart);
+
+        CreateTimes.push_back(create);
+        SaveTimes.push_back(save);
+        state.SetIterationTime((create + save) / 1000);
+    }
+}
+
+BENCHMARK(CreateAfterOkBesideSaveAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(4);
+
+constexpr double Goal = 1.2;
+
+void PrintRatio() {
+    if (CreateTimes.empty()) {
+        return;
+    }
+    const double create = Median(CreateTimes);
+    const double save = Median(SaveTimes);
+    const double ratio = create / save;
+    std::printf("create after OK at %d profiles (median %.2f ms) / save alone (median %.2f ms) "
+                "= %.2f (goal <= %.1f)%s\n",
+                StoredCount, create, save, ratio, Goal, ratio <= Goal ? "" : "  MISSED");
+}
+
+} // namespace
+} // namespace tessivar
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tessivar::TProfileList list;
+    tessivar::CurrentList = &list;
+    const int result = tessivar::RunWithRatios(argc, argv, {});
+    tessivar::PrintRatio();
+    return result;
+}

@@ -1,0 +1,107 @@
+#include "app/ProfileCommands.h"
+
+#include "app/MainWindow.h"
+#include "app/ProfileListModel.h"
+#include "entry/ProfileDialog.h"
+#include "profile/FieldText.h"
+#include "profile/ProfileFile.h"
+#include "ui/ModalResult.h"
+
+#include <QMessageBox>
+
+namespace tessivar {
+namespace {
+
+const QString DataErrorTitle = QStringLiteral("Data error");
+
+QString SaveFailedText(const std::string& reason) {
+    return QStringLiteral("The profiles could not be saved: %1\n\nThe change is kept until the "
+                          "program ends.")
+        .arg(QString::fromStdString(reason));
+}
+
+QString ListFullText(int count) {
+    return QStringLiteral("The profile list is full: it holds %1 profiles, the most it can hold. "
+                          "The new profile was not added.")
+        .arg(count);
+}
+
+void ShowDataError(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, DataErrorTitle, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+} // namespace
+
+TStoreOutcome StoreWorkingRecord(TProfileRecord& working, TProfileListModel& rows,
+                                 const TProfileCollection& profiles) {
+    BuildListText(working);
+    const bool duplicate =
+        profiles.AllowDuplicates() == 0 && profiles.FindKey(FieldText(working.ListText)).Found;
+    if (rows.AddProfile(std::make_unique<TProfile>(working)).Stored) {
+        return TStoreOutcome::Stored;
+    }
+    return duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full;
+}
+
+void TMainWindow::CreateProfile() {
+    WorkingProfile.Data = TProfileRecord{};
+    WorkingProfile.Data.Male = 1;
+    TProfileDialog dialog(ClientArea(), WorkingProfile.Data);
+    if (RunModal(dialog) != ResultOk) {
+        return;
+    }
+    if (StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles) == TStoreOutcome::Full) {
+        ShowDataError(this, ListFullText(Profiles->ProfileCount()));
+    }
+    SaveProfiles();
+    ShowSelectProfileStatus();
+}
+
+void TMainWindow::EditProfile() {
+    if (!HasSelection) {
+        return;
+    }
+    TProfileDialog dialog(ClientArea(), WorkingProfile.Data);
+    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
+    if (RunModal(dialog) != ResultOk) {
+        return;
+    }
+    ProfileModel->RemoveProfileAt(SelectedIndex);
+    // The old version has just made room, so the list cannot be full here.
+    StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles);
+    SaveProfiles();
+    ShowSelectProfileStatus();
+}
+
+void TMainWindow::DeleteProfile() {
+    if (!HasSelection) {
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
+                         QStringLiteral("Do you want to delete?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes) {
+        return;
+    }
+    ProfileModel->RemoveProfileAt(SelectedIndex);
+    SaveProfiles();
+    if (Profiles->ProfileCount() == 0) {
+        ShowNoProfileStatus();
+    } else {
+        ShowSelectProfileStatus();
+    }
+}
+
+void TMainWindow::SaveProfiles() {
+    const TSaveResult saved =
+        SaveProfileFile(*Profiles, ProfileFileName, {.BackUpExistingFirst = BackupPending});
+    if (saved) {
+        BackupPending = false;
+        return;
+    }
+    ShowDataError(this, SaveFailedText(saved.Reason));
+}
+
+} // namespace tessivar

@@ -1,0 +1,52 @@
+#include "entry/ValidatingEdits.h"
+
+#include "entry/FieldRules.h"
+#include "profile/ProfileRecord.h"
+#include "ui/Cp1252.h"
+
+#include <QMessageBox>
+
+namespace tessivar {
+namespace {
+
+// Each edit holds what its record field holds, less the NUL.
+constexpr int LimitOf(std::size_t fieldSize) {
+    return static_cast<int>(fieldSize) - 1;
+}
+
+constexpr TFieldCheck NameCheck{LimitOf(sizeof TProfileRecord::Name), ValidateName,
+                                "Invalid character in Name"};
+constexpr TFieldCheck DayCheck{LimitOf(sizeof TProfileRecord::Day), ValidateDay,
+                               "Invalid Date: Day field must be Numeric (1 to 31)!"};
+constexpr TFieldCheck MonthCheck{LimitOf(sizeof TProfileRecord::Month), ValidateMonth,
+                                 "Invalid Date: Month field must be Numeric (1 to 12)!"};
+constexpr TFieldCheck YearCheck{LimitOf(sizeof TProfileRecord::Year), ValidateYear,
+                                "Invalid Date: Year field be Numeric (1000-9999)!"};
+
+const QString DataErrorTitle = QStringLiteral("Data error");
+
+} // namespace
+
+TValidatingEdit::TValidatingEdit(const TFieldCheck& check, QWidget* parent)
+    : QLineEdit(parent), Check(check) {
+    setMaxLength(check.MaxLength);
+}
+
+bool TValidatingEdit::AllowClose() {
+    if (Check.Rule(EncodeCp1252(text()))) {
+        return true;
+    }
+    QMessageBox box(QMessageBox::Warning, DataErrorTitle, QString::fromLatin1(Check.Message),
+                    QMessageBox::Ok, this);
+    box.exec();
+    selectAll();
+    setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+TNameEdit::TNameEdit(QWidget* parent) : TValidatingEdit(NameCheck, parent) {}
+TDayEdit::TDayEdit(QWidget* parent) : TValidatingEdit(DayCheck, parent) {}
+TMonthEdit::TMonthEdit(QWidget* parent) : TValidatingEdit(MonthCheck, parent) {}
+TYearEdit::TYearEdit(QWidget* parent) : TValidatingEdit(YearCheck, parent) {}
+
+} // namespace tessivar

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QLineEdit>
+#include <string_view>
+
+namespace tessivar {
+
+// What one field of the profile dialog accepts and what it says when it
+// refuses.
+struct TFieldCheck {
+    int MaxLength;
+    bool (*Rule)(std::string_view text);
+    const char* Message;
+};
+
+// A single-line edit that checks its text when the dialog is about to close
+// with OK.
+class TValidatingEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    TValidatingEdit(const TFieldCheck& check, QWidget* parent);
+
+    // On refusal: tells the user, selects the whole text and takes the focus.
+    virtual bool AllowClose();
+
+private:
+    const TFieldCheck& Check;
+};
+
+class TNameEdit : public TValidatingEdit {
+    Q_OBJECT
+
+public:
+    explicit TNameEdit(QWidget* parent);
+};
+
+class TDayEdit : public TValidatingEdit {
+    Q_OBJECT
+
+public:
+    explicit TDayEdit(QWidget* parent);
+};
+
+class TMonthEdit : public TValidatingEdit {
+    Q_OBJECT
+
+public:
+    explicit TMonthEdit(QWidget* parent);
+};
+
+class TYearEdit : public TValidatingEdit {
+    Q_OBJECT
+
+public:
+    explicit TYearEdit(QWidget* parent);
+};
+
+} // namespace tessivar

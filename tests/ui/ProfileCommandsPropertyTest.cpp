@@ -1,0 +1,179 @@
+// Random creates, edits and deletes through the real commands and dialog,
+// checked after each step against a plain model: a vector of records in key
+// order, where an edit is a removal followed by an add.
+#include "ProfileCommandsSupport.h"
+#include "profile/FieldText.h"
+#include "ui/Cp1252.h"
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace tessivar;
+using namespace tessivar::testing;
+
+namespace {
+
+// Letters a to z count as A to Z; every other byte is compared as it is.
+int CompareListTexts(std::string_view a, std::string_view b) {
+    const auto at = [](std::string_view text, std::size_t i) {
+        const int byte = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+        return byte >= 'a' && byte <= 'z' ? byte - 32 : byte;
+    };
+    for (std::size_t i = 0;; ++i) {
+        if (at(a, i) != at(b, i) || at(a, i) == 0) {
+            return at(a, i) - at(b, i);
+        }
+    }
+}
+
+class TModel {
+public:
+    // Record as the dialog leaves it, from `start`: each text and one NUL over
+    // the old bytes, both flags whole, then the list text the same way.
+    static TProfileRecord Entered(TProfileRecord start, const TProfileEntry& entry) {
+        StoreFieldText(start.Name, EncodeCp1252(entry.Name));
+        start.Male = entry.Male ? 1 : 0;
+        start.Female = entry.Male ? 0 : 1;
+        StoreFieldText(start.Day, EncodeCp1252(entry.Day));
+        StoreFieldText(start.Month, EncodeCp1252(entry.Month));
+        StoreFieldText(start.Year, EncodeCp1252(entry.Year));
+        const int month = std::stoi(entry.Month.toStdString());
+        static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const std::string listText =
+            EncodeCp1252(entry.Name) + ", " + (entry.Male ? "Male" : "Female") + ", " +
+            EncodeCp1252(entry.Day) + " " + Months[month - 1] + " " + EncodeCp1252(entry.Year);
+        StoreFieldText(start.ListText, listText);
+        return start;
+    }
+
+    void Add(const TProfileRecord& record) {
+        const std::string_view key = FieldText(record.ListText);
+        const auto place = std::find_if(Records.begin(), Records.end(), [key](const auto& stored) {
+            return CompareListTexts(FieldText(stored.ListText), key) >= 0;
+        });
+        if (place != Records.end() && CompareListTexts(FieldText(place->ListText), key) == 0) {
+            return;
+        }
+        if (Records.size() == static_cast<std::size_t>(Capacity)) {
+            Capacity += 5;
+        }
+        Records.insert(place, record);
+    }
+
+    std::vector<TProfileRecord> Records;
+    int Capacity = 10;
+};
+
+const QStringList Names = {"Ann", "ANN",     "ann",  "Anna", "Al",    "Al Rivi",   "Bob",
+                           "bOB", "Zevo Do", "J. R", "7 Up", "   ",   "Mary Chan", "Ma",
+                           "Cy",  "CY",      "Dee",  "Eve",  "Flo G", "Gus"};
+const QStringList Days = {"1", "01", "5", "05", "12", "29", "31"};
+const QStringList Months = {"1", "01", "2", "3", "12"};
+const QStringList Years = {"1000", "1960", "1999", "2000", "9999"};
+
+} // namespace
+
+class ProfileCommandsPropertyTest : public QObject {
+    Q_OBJECT
+
+    std::mt19937 Random{20240611};
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
+    const QString& Pick(const QStringList& list) {
+        return list[Below(static_cast<int>(list.size()))];
+    }
+    TProfileEntry RandomEntry() {
+        return {Pick(Names), Below(2) == 0, Pick(Days), Pick(Months), Pick(Years)};
+    }
+
+private slots:
+    void randomChangesKeepListFileAndModelEqual() {
+        TCommandSession session;
+        session.Start();
+        TModel model;
+        const auto create = [&session] { session.Button("CreateButton").click(); };
+        const auto edit = [&session] { session.Action("cmEditProfile").trigger(); };
+        bool selected = false;
+        bool saved = false;
+        std::size_t largest = 0;
+        for (int step = 0; step < 300; ++step) {
+            const int count = static_cast<int>(model.Records.size());
+            const int kind = count == 0 ? 0 : Below(4); // 0, 1 create; 2 edit; 3 delete
+            const bool cancel = Below(10) == 0;
+            const TProfileEntry entry = RandomEntry();
+            QString what;
+            if (kind < 2) {
+                what = QStringLiteral("create '%1'").arg(entry.Name);
+                if (cancel) {
+                    CancelThrough(create, entry);
+                } else {
+                    EnterThrough(create, entry);
+                    TProfileRecord fresh{};
+                    fresh.Male = 1;
+                    model.Add(TModel::Entered(fresh, entry));
+                }
+            } else {
+                const int row = Below(count);
+                session.ClickRow(row);
+                QCOMPARE(session.SelectedRows(), QList<int>{row});
+                selected = true;
+                if (kind == 2) {
+                    what = QStringLiteral("edit row %1 to '%2'").arg(row).arg(entry.Name);
+                    if (cancel) {
+                        CancelThrough(edit, entry);
+                    } else {
+                        EnterThrough(edit, entry);
+                        const TProfileRecord old = model.Records[static_cast<std::size_t>(row)];
+                        model.Records.erase(model.Records.begin() + row);
+                        model.Add(TModel::Entered(old, entry));
+                    }
+                } else {
+                    what = QStringLiteral("delete row %1").arg(row);
+                    auto seen = AnswerMessageBox(cancel ? QMessageBox::No : QMessageBox::Yes);
+                    session.Action("cmDeleteProfile").trigger();
+                    StopAnswering(*seen);
+                    QVERIFY(seen->Shown);
+                    if (!cancel) {
+                        model.Records.erase(model.Records.begin() + row);
+                    }
+                }
+            }
+            if (!cancel) {
+                selected = false;
+                saved = true;
+            }
+            largest = std::max(largest, model.Records.size());
+            const QByteArray context = QStringLiteral("step %1: %2").arg(step).arg(what).toUtf8();
+
+            QStringList expectedRows;
+            for (const TProfileRecord& record : model.Records) {
+                expectedRows << DecodeCp1252(FieldText(record.ListText));
+            }
+            QVERIFY2(session.Rows() == expectedRows, context);
+            QVERIFY2(session.SelectedRows().isEmpty() == !selected, context);
+            QVERIFY2(session.ProfileCommandsOn() == selected, context);
+
+            QVERIFY2(QFile::exists(QString::fromLatin1(ProfileFileName)) == saved, context);
+            if (!saved) {
+                continue;
+            }
+            const auto loaded = LoadProfileFile();
+            QVERIFY2(loaded->ProfileCount() == static_cast<int>(model.Records.size()), context);
+            QVERIFY2(loaded->Capacity() == model.Capacity, context);
+            for (std::size_t i = 0; i < model.Records.size(); ++i) {
+                const TProfileRecord& onDisk = loaded->ProfileAt(static_cast<std::int16_t>(i)).Data;
+                QVERIFY2(std::memcmp(&onDisk, &model.Records[i], sizeof onDisk) == 0, context);
+            }
+        }
+        // The walk must have grown the list for the checks to mean much.
+        QVERIFY(largest >= 20);
+    }
+};
+
+QTEST_MAIN(ProfileCommandsPropertyTest)
+#include "ProfileCommandsPropertyTest.moc"

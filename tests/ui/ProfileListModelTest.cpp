@@ -1,0 +1,134 @@
+// The profile list model over a collection: rows are the stored list texts in
+// collection order, and every change is announced at the row it happens at,
+// before the collection changes, so a view follows it row by row.
+#include "app/ProfileListModel.h"
+
+#include "tests/core/RecordBuilder.h"
+
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <vector>
+
+using namespace tessivar;
+
+namespace {
+
+QStringList Rows(const QAbstractItemModel& model) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        rows << model.index(row, 0).data().toString();
+    }
+    return rows;
+}
+
+std::unique_ptr<TProfileCollection> CollectionOf(const QList<const char*>& keys) {
+    auto profiles = std::make_unique<TProfileCollection>();
+    for (const char* key : keys) {
+        profiles->AddProfile(ProfileWithKey(key));
+    }
+    return profiles;
+}
+
+} // namespace
+
+class TProfileListModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsAreTheStoredTexts() {
+        std::vector<std::unique_ptr<TProfile>> inFileOrder;
+        inFileOrder.push_back(ProfileWithKey("Zo\xEB, Female, 1 Jan 1960"));
+        inFileOrder.push_back(ProfileWithKey("Ann, Female, 1 Jan 1960"));
+        // A list text that fills its field without a NUL ends at the field's end.
+        auto unterminated = std::make_unique<TProfile>();
+        std::fill(std::begin(unterminated->Data.ListText), std::end(unterminated->Data.ListText),
+                  'x');
+        inFileOrder.push_back(std::move(unterminated));
+        TProfileCollection profiles(std::move(inFileOrder), 3, 5, 0);
+        TProfileListModel model(profiles, nullptr);
+        QCOMPARE(Rows(model), QStringList({QString::fromUtf8("Zoë, Female, 1 Jan 1960"),
+                                           "Ann, Female, 1 Jan 1960", QString(256, 'x')}));
+        const QModelIndex first = model.index(0, 0);
+        QVERIFY(!(model.flags(first) & Qt::ItemIsEditable));
+        QVERIFY(model.flags(first) & Qt::ItemIsSelectable);
+        QVERIFY(!model.setData(first, "changed"));
+        QVERIFY(!model.data(first, Qt::EditRole).isValid());
+        QCOMPARE(model.rowCount(first), 0);
+    }
+
+    void addingAnnouncesTheRow_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << "Aaa" << true << 0;
+        QTest::newRow("between") << "Ccc" << true << 1;
+        QTest::newRow("last") << "Zzz" << true << 2;
+        QTest::newRow("duplicate, other case") << "dDD" << false << -1;
+    }
+
+    void addingAnnouncesTheRow() {
+        QFETCH(QString, key);
+        QFETCH(bool, stored);
+        QFETCH(int, row);
+        const auto profiles = CollectionOf({"Bbb", "Ddd"});
+        TProfileListModel model(*profiles, nullptr);
+        QListView view;
+        view.setModel(&model);
+
+        int countWhenAnnounced = -1;
+        connect(&model, &QAbstractItemModel::rowsAboutToBeInserted,
+                [&] { countWhenAnnounced = profiles->ProfileCount(); });
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+        const TAddResult added = model.AddProfile(ProfileWithKey(key.toStdString()));
+        QCOMPARE(added.Stored, stored);
+        if (!stored) {
+            QCOMPARE(inserted.count(), 0);
+            QCOMPARE(Rows(model), QStringList({"Bbb", "Ddd"}));
+            return;
+        }
+        QCOMPARE(added.Index, row);
+        QCOMPARE(countWhenAnnounced, 2);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), row);
+        QCOMPARE(inserted.at(0).at(2).toInt(), row);
+        QCOMPARE(model.index(row, 0).data().toString(), key);
+        QCOMPARE(view.model()->rowCount(), 3);
+    }
+
+    void aFullCollectionAnnouncesNothing() {
+        std::vector<std::unique_ptr<TProfile>> full;
+        for (int i = 0; i < TProfileCollection::MaxCount; ++i) {
+            full.push_back(ProfileWithKey(QString("P%1").arg(i, 5, 10, QChar('0')).toStdString()));
+        }
+        TProfileCollection profiles(std::move(full), TProfileCollection::MaxCount, 5, 0);
+        TProfileListModel model(profiles, nullptr);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsAboutToBeInserted);
+        QVERIFY(!model.AddProfile(ProfileWithKey("Q")).Stored);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(model.rowCount(), TProfileCollection::MaxCount);
+    }
+
+    void removingAnnouncesTheRow() {
+        const auto profiles = CollectionOf({"Aaa", "Bbb", "Ccc"});
+        TProfileListModel model(*profiles, nullptr);
+        QListView view;
+        view.setModel(&model);
+        QString textWhenAnnounced;
+        connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved,
+                [&](const QModelIndex&, int first) {
+                    textWhenAnnounced = model.index(first, 0).data().toString();
+                });
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        model.RemoveProfileAt(1);
+        QCOMPARE(textWhenAnnounced, "Bbb");
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(1).toInt(), 1);
+        QCOMPARE(Rows(model), QStringList({"Aaa", "Ccc"}));
+        QCOMPARE(view.model()->rowCount(), 2);
+    }
+};
+
+QTEST_MAIN(TProfileListModelTest)
+#include "ProfileListModelTest.moc"
