@@ -14,9 +14,9 @@ inline constexpr const char* ProfileFileName = "TESSIVAR.DB";
 // What LoadProfileFile found, for the caller to tell the user.
 struct TLoadReport {
     enum class TOutcome {
-        Loaded,   // a well-formed file
-        Missing,  // no file, or one that cannot be opened for reading and writing
-        Damaged,  // a file off the format; the complete profiles in it were kept
+        Loaded,  // a well-formed file
+        Missing, // no file, or one that cannot be opened for reading and writing
+        Damaged, // a file off the format; the complete profiles in it were kept
     };
     TOutcome Outcome = TOutcome::Missing;
     std::int16_t ProfilesRead = 0;

@@ -10,8 +10,7 @@ namespace tessivar {
 namespace {
 
 constexpr std::array<std::string_view, 13> MonthAbbreviations = {
-    "",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The month as the list shows it; a month the dialog would refuse (only a
 // damaged file can hold one) is shown as typed rather than dropped.

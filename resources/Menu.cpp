@@ -1,0 +1,26 @@
+#include "resources/Menu.h"
+
+#include <array>
+
+namespace tessivar {
+namespace {
+
+constexpr std::array TessivarMenuItems = {
+    TMenuItem{"&File", nullptr, "Exit", cmExit, "cmExit", true},
+    TMenuItem{"&Profile", nullptr, "&Create Profile", cmCreateProfile, "cmCreateProfile", true},
+    TMenuItem{"&Profile", nullptr, "&Edit Profile", cmEditProfile, "cmEditProfile", false},
+    TMenuItem{"&Profile", nullptr, "&Delete Profile", cmDeleteProfile, "cmDeleteProfile", false},
+    TMenuItem{"&View", "Reports", "Finding your &Suitable Home or Office", cmHouseReport,
+              "cmHouseReport", false},
+    TMenuItem{"&View", "Reports", "Your &Numerology Reading", cmNumerologyReport,
+              "cmNumerologyReport", false},
+    TMenuItem{"&Help", nullptr, "&About Tessivar...", cmAbout, "cmAbout", true},
+};
+
+} // namespace
+
+std::span<const TMenuItem> TessivarMenu() {
+    return TessivarMenuItems;
+}
+
+} // namespace tessivar

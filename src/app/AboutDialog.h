@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tessivar {
+
+// "AboutDialog": the program icon and its title line; no button, Escape or
+// the close button end it.
+class TAboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    TAboutDialog(const QWidget& ownerClientArea, QWidget* parent);
+};
+
+} // namespace tessivar

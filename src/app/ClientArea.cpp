@@ -1,0 +1,20 @@
+#include "app/ClientArea.h"
+
+#include "app/Banner.h"
+
+#include <QPainter>
+
+namespace tessivar {
+
+TClientArea::TClientArea(QWidget* parent) : QWidget(parent) {
+    // The system window colour, which Qt calls the base colour.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void TClientArea::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    PaintBanner(painter, rect());
+}
+
+} // namespace tessivar

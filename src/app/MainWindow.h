@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/StatusTexts.h"
+#include "profile/ProfileCollection.h"
+#include "profile/ProfileRecord.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class QAction;
+class QListView;
+class QPushButton;
+
+namespace tessivar {
+
+struct TChildControl;
+class TProfileListModel;
+class TStatusBox;
+
+class TMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Loads TESSIVAR.DB from the current directory.
+    TMainWindow();
+    ~TMainWindow() override;
+
+    // The client area under the menu bar; dialogs are placed from its origin.
+    QWidget& ClientArea();
+
+    // Command handlers; each that needs a selection does nothing without one.
+    void CreateProfile();
+    void EditProfile();
+    void DeleteProfile();
+    void ShowHouseReport();
+    void ShowNumerologyReport();
+    void ShowAbout();
+
+    void DisableProfileCommands();
+    void EnableProfileCommands();
+    void ShowNoProfileStatus();
+    void ShowSelectProfileStatus();
+    void ShowReportStatus();
+
+private:
+    struct TCommandRoute;
+    struct TButtonField;
+    static const TCommandRoute CommandRoutes[];
+    static const TButtonField ButtonFields[];
+
+    void BuildMenu();
+    QWidget* CreateChild(const TChildControl& control, QWidget& client);
+    void RouteCommands();
+    void SetUp();
+    void WarnOfDamagedFile(int profilesRead);
+    void ShowStatus(TStatus status);
+    void SelectionChanged();
+    void ClearListSelection();
+    void Exit();
+    QAction* Action(int commandId) const;
+    QPushButton* Button(int buttonId) const;
+    static QPushButton* TMainWindow::*ButtonField(int buttonId);
+
+    TProfile WorkingProfile;
+    std::unique_ptr<TProfileCollection> Profiles;
+    TProfileListModel* ProfileModel = nullptr;
+    QListView* ProfileList = nullptr;
+    QPushButton* CreateButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* HouseReportButton = nullptr;
+    QPushButton* NumerologyButton = nullptr;
+    TStatusBox* StatusBox = nullptr;
+    bool HasSelection = false;
+    std::int16_t SelectedIndex = 0;
+    // Set when the load reported a damaged file: the next save keeps a backup.
+    bool BackupPending = false;
+    // Set while the program itself takes the selection away, which is no
+    // choice of the user's.
+    bool ClearingSelection = false;
+    std::map<int, QAction*> Actions; // by command id
+
+    void SaveProfiles();
+};
+
+} // namespace tessivar

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "resources/Menu.h"
+
+#include <array>
+#include <cassert>
+
+namespace tessivar {
+
+inline constexpr int CreateButtonId = 101;
+inline constexpr int EditButtonId = 102;
+inline constexpr int DeleteButtonId = 103;
+inline constexpr int ProfileListId = 104;
+inline constexpr int HouseReportButtonId = 105;
+inline constexpr int NumerologyButtonId = 106;
+inline constexpr int StatusBoxId = 107;
+
+// The application's name, which is also the main window's title.
+inline constexpr const char* ProgramName = "Vore Vade Vudoruda";
+
+// The client area under the menu bar at start-up.
+inline constexpr int ClientWidth = 632;
+inline constexpr int ClientHeight = 433;
+
+inline constexpr int StatusBoxTypingLimit = 512;
+
+enum class TChildKind { DefaultPushButton, PushButton, List, StatusBox };
+
+// One child of the main window; pixels in its client area. Caption is a
+// button's text while its command is available.
+struct TChildControl {
+    int Id;
+    const char* Name;
+    TChildKind Kind;
+    const char* Caption;
+    int X, Y, Width, Height;
+};
+
+// In creation order, which is also the tab order.
+inline constexpr std::array MainWindowChildren = {
+    TChildControl{CreateButtonId, "CreateButton", TChildKind::DefaultPushButton, "Create Profile",
+                  490, 75, 120, 23},
+    TChildControl{EditButtonId, "EditButton", TChildKind::PushButton, "Edit Profile", 490, 102, 120,
+                  23},
+    TChildControl{DeleteButtonId, "DeleteButton", TChildKind::PushButton, "Delete Profile", 490,
+                  130, 120, 23},
+    TChildControl{ProfileListId, "ProfileList", TChildKind::List, "", 20, 75, 445, 90},
+    TChildControl{StatusBoxId, "StatusBox", TChildKind::StatusBox, "", 20, 185, 590, 60},
+    TChildControl{HouseReportButtonId, "HouseReportButton", TChildKind::PushButton,
+                  "Finding your Suitable Home or Office", 20, 275, 290, 25},
+    TChildControl{NumerologyButtonId, "NumerologyButton", TChildKind::PushButton,
+                  "Your Numerology Reading", 320, 275, 290, 25},
+};
+
+constexpr const TChildControl& MainWindowChild(int id) {
+    for (const TChildControl& child : MainWindowChildren) {
+        if (child.Id == id) {
+            return child;
+        }
+    }
+    assert(false && "no such child");
+    return MainWindowChildren.front();
+}
+
+// The commands that need a selected profile: menu item and button, in the
+// order they are switched on and off.
+struct TProfileCommand {
+    int CommandId;
+    int ButtonId;
+};
+
+inline constexpr std::array ProfileCommands = {
+    TProfileCommand{cmEditProfile, EditButtonId},
+    TProfileCommand{cmDeleteProfile, DeleteButtonId},
+    TProfileCommand{cmHouseReport, HouseReportButtonId},
+    TProfileCommand{cmNumerologyReport, NumerologyButtonId},
+};
+
+} // namespace tessivar

@@ -1,0 +1,23 @@
+#include "app/ProfileListView.h"
+
+namespace tessivar {
+
+TProfileListView::TProfileListView(QWidget* parent) : QListView(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Every row is one line in one font; this keeps a long list quick to lay out.
+    setUniformItemSizes(true);
+}
+
+QItemSelectionModel::SelectionFlags TProfileListView::selectionCommand(const QModelIndex& index,
+                                                                       const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (command.testFlag(QItemSelectionModel::Deselect)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return command;
+}
+
+} // namespace tessivar

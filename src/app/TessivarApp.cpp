@@ -1,0 +1,21 @@
+#include "app/TessivarApp.h"
+
+#include "app/MainWindow.h"
+#include "app/MainWindowControls.h"
+
+namespace tessivar {
+
+TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromLatin1(ProgramName));
+    setDesktopFileName(QStringLiteral(TESSIVAR_APP_ID));
+}
+
+// The main window goes before the application it belongs to.
+TTessivarApp::~TTessivarApp() = default;
+
+void TTessivarApp::CreateMainWindow() {
+    MainWindow = std::make_unique<TMainWindow>();
+    MainWindow->show();
+}
+
+} // namespace tessivar
