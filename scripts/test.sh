@@ -16,3 +16,5 @@ if [[ -x "$root/scripts/fuzz.sh" ]]; then
 fi
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+# CTest only counts a skipped test; say why it was skipped.
+grep -h '^SKIPPED:' "$build/Testing/Temporary/LastTest.log" || true
