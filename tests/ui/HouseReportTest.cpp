@@ -257,39 +257,7 @@ void HouseReportTest::withoutSelectionNothingOpens() {
 void HouseReportTest::escapeCloseAndOkEndTheDialog() {
     TReportSession session(AllProfiles());
     session.Select(Male1999);
-    struct Ending {
-        const char* Name;
-        std::function<void(QDialog&)> End;
-        int Result;
-    };
-    const Ending endings[] = {
-        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
-         QDialog::Rejected},
-        {"close button", [](QDialog& dialog) { dialog.close(); }, QDialog::Rejected},
-        {"Enter", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); },
-         QDialog::Accepted},
-        {"OK",
-         [](QDialog& dialog) {
-             QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
-         },
-         QDialog::Accepted},
-    };
-    for (const Ending& ending : endings) {
-        QPointer<QDialog> seen;
-        bool endedByItself = false;
-        int result = -1;
-        QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
-                                  [&](QDialog& dialog) {
-                                      seen = &dialog;
-                                      ClickAndRead(dialog, "SectorButton1002");
-                                      ending.End(dialog);
-                                      endedByItself = !dialog.isVisible();
-                                      result = dialog.result();
-                                  }));
-        QVERIFY2(endedByItself, ending.Name);
-        QCOMPARE(result, ending.Result);
-        QVERIFY2(seen.isNull(), "the dialog lives for one run");
-    }
+    VerifyEveryEndingClosesTheReport(session, "cmHouseReport", "SectorButton1002");
 }
 
 void HouseReportTest::layoutFollowsTheTemplate() {

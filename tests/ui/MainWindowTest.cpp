@@ -3,6 +3,7 @@
 // its status texts, keyboard, resizing, the About box and closing.
 #include "app/MainWindow.h"
 
+#include "ExpectedStatusTexts.h"
 #include "UiTestSupport.h"
 #include "app/StatusBox.h"
 #include "app/TessivarApp.h"
@@ -27,16 +28,6 @@ using namespace tessivar;
 using namespace tessivar::testing;
 
 namespace {
-
-const QString NoProfileText =
-    "No Profile was Created! Please click on \"Create Profile\" on the top-right of the above "
-    "list box to create a new one.";
-const QString SelectProfileText =
-    "Please click on one of the above to select a user profile. You can only edit a profile, "
-    "delete a profile, or view a report(s) after you have selected a user profile.";
-const QString ReportText =
-    "Please click on the report buttons below to view report, or click on the \"Edit Profile\" "
-    "or \"Delete Profile\" at the top-right to modify or delete an existing record.";
 
 struct TProfileCommandSeen {
     const char* Action;

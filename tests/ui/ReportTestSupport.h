@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
@@ -135,6 +136,45 @@ inline QString DetailsOf(const QDialog& dialog) {
 inline QString ClickAndRead(QDialog& dialog, const QString& buttonName) {
     QTest::mouseClick(Child<QPushButton>(dialog, buttonName), Qt::LeftButton);
     return DetailsOf(dialog);
+}
+
+// Escape, the close button, Enter and OK each end a report after a click, with
+// Qt's result for cancel or accept, and the dialog is gone afterwards.
+inline void VerifyEveryEndingClosesTheReport(TReportSession& session, const char* actionName,
+                                             const char* buttonToClick) {
+    struct TEnding {
+        const char* Name;
+        std::function<void(QDialog&)> End;
+        int Result;
+    };
+    const TEnding endings[] = {
+        {"Escape", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+         QDialog::Rejected},
+        {"close button", [](QDialog& dialog) { dialog.close(); }, QDialog::Rejected},
+        {"Enter", [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"OK",
+         [](QDialog& dialog) {
+             QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"), Qt::LeftButton);
+         },
+         QDialog::Accepted},
+    };
+    for (const TEnding& ending : endings) {
+        QPointer<QDialog> seen;
+        bool endedByItself = false;
+        int result = -1;
+        QVERIFY(session.RunReport([&] { session.Action(actionName).trigger(); },
+                                  [&](QDialog& dialog) {
+                                      seen = &dialog;
+                                      ClickAndRead(dialog, buttonToClick);
+                                      ending.End(dialog);
+                                      endedByItself = !dialog.isVisible();
+                                      result = dialog.result();
+                                  }));
+        QVERIFY2(endedByItself, ending.Name);
+        QCOMPARE(result, ending.Result);
+        QVERIFY2(seen.isNull(), "the dialog lives for one run");
+    }
 }
 
 // Text is drawn smoothed, so its colour is judged by what dominates a pixel.
