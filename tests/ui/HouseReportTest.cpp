@@ -9,10 +9,10 @@ using namespace tessivar::testing;
 
 namespace {
 
-const TProfileRecord Male1999 = ReportRecord("Zevo Dodo", 1, "5", "3", "1999");
-const TProfileRecord Female1999 = ReportRecord("Mira Dodo", 0, "5", "3", "1999");
-const TProfileRecord Male1950 = ReportRecord("Anton Vell", 1, "17", "11", "1950");
-const TProfileRecord Male2999 = ReportRecord("Bo Future", 1, "1", "1", "2999");
+const TProfileRecord Male1999 = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
+const TProfileRecord Female1999 = MakeRecord("Mira Dodo", 0, "5", "3", "1999");
+const TProfileRecord Male1950 = MakeRecord("Anton Vell", 1, "17", "11", "1950");
+const TProfileRecord Male2999 = MakeRecord("Bo Future", 1, "1", "1", "2999");
 
 std::vector<TProfileRecord> AllProfiles() {
     return {Male1999, Female1999, Male1950, Male2999};

@@ -7,8 +7,8 @@ using namespace tessivar::testing;
 
 namespace {
 
-const TProfileRecord NewYear2000 = ReportRecord("Zevo Dodo", 1, "1", "1", "2000");
-const TProfileRecord Autumn1999 = ReportRecord("Mira Dodo", 0, "29", "9", "1999");
+const TProfileRecord NewYear2000 = MakeRecord("Zevo Dodo", 1, "1", "1", "2000");
+const TProfileRecord Autumn1999 = MakeRecord("Mira Dodo", 0, "29", "9", "1999");
 
 std::vector<TProfileRecord> AllProfiles() {
     return {NewYear2000, Autumn1999};

@@ -6,6 +6,7 @@
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"
+#include "tests/core/RecordBuilder.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -26,19 +27,6 @@
 #include <vector>
 
 namespace tessivar::testing {
-
-inline TProfileRecord ReportRecord(std::string_view name, std::uint16_t male, std::string_view day,
-                                   std::string_view month, std::string_view year) {
-    TProfileRecord record{};
-    StoreFieldText(record.Name, name);
-    record.Male = male;
-    record.Female = male == 1 ? 0 : 1;
-    StoreFieldText(record.Day, day);
-    StoreFieldText(record.Month, month);
-    StoreFieldText(record.Year, year);
-    BuildListText(record);
-    return record;
-}
 
 template <class T>
 T* Child(const QObject& parent, const QString& name) {
