@@ -16,7 +16,7 @@ inline TProfileCollection SortedProfiles(int count) {
     std::vector<std::unique_ptr<TProfile>> profiles;
     for (int i = 0; i < count; ++i) {
         TProfileRecord record{};
-        char name[16];
+        char name[sizeof "Person -2147483648"];
         std::snprintf(name, sizeof name, "Person %05d", i);
         StoreFieldText(record.Name, name);
         record.Male = 1;

@@ -50,7 +50,7 @@ const TDialogTemplate GenerateReport1DialogTemplate = {
     GenerateReport1Controls};
 const TDialogTemplate GenerateReport2DialogTemplate = {
     "GenerateReport2Dialog", "Your Numerology Reading", 0, 0, 190, 120, GenerateReport2Controls};
-const TDialogTemplate AboutDialogTemplate = {"AboutDialog", "About", 30, 30, 134, 61,
-                                             AboutControls};
+const TDialogTemplate AboutDialogTemplate = {"AboutDialog", "About", 30,           30,
+                                             134,           61,      AboutControls};
 
 } // namespace tessivar

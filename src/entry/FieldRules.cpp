@@ -34,8 +34,14 @@ bool ValidateName(std::string_view text) {
     return !text.empty() && OnlyFrom(text, NameCharSet);
 }
 
-bool ValidateDay(std::string_view text) { return ValidateNumber(text, 1, 31); }
-bool ValidateMonth(std::string_view text) { return ValidateNumber(text, 1, 12); }
-bool ValidateYear(std::string_view text) { return ValidateNumber(text, 1000, 9999); }
+bool ValidateDay(std::string_view text) {
+    return ValidateNumber(text, 1, 31);
+}
+bool ValidateMonth(std::string_view text) {
+    return ValidateNumber(text, 1, 12);
+}
+bool ValidateYear(std::string_view text) {
+    return ValidateNumber(text, 1000, 9999);
+}
 
 } // namespace tessivar

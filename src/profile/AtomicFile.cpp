@@ -2,9 +2,15 @@
 
 #include "profile/FileDescriptor.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -87,6 +93,100 @@ private:
     bool Kept = false;
 };
 
+// Six letters or digits, as mkstemp(3) puts in the place of its XXXXXX.
+constexpr std::size_t SavingSuffixSize = 6;
+constexpr std::string_view SuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A taken name is drawn again, a few times before giving up.
+constexpr int SavingNameDraws = 100;
+
+bool IsSuffixLetter(char c) {
+    return SuffixLetters.find(c) != std::string_view::npos;
+}
+
+bool IsSavingNameOf(std::string_view name, std::string_view fileName) {
+    if (name.size() != fileName.size() + SavingMark.size() + SavingSuffixSize ||
+        !name.starts_with(fileName) || !name.substr(fileName.size()).starts_with(SavingMark)) {
+        return false;
+    }
+    return std::ranges::all_of(name.substr(name.size() - SavingSuffixSize), IsSuffixLetter);
+}
+
+// The saving name of `file` for mkstemp(3) to fill in.
+std::string SavingTemplateOf(const fs::path& file) {
+    return file.string() + std::string(SavingMark) + std::string(SavingSuffixSize, 'X');
+}
+
+fs::path RandomSavingNameOf(const fs::path& file) {
+    // Distinct enough between processes; a clash only costs another draw.
+    static std::mt19937 random(static_cast<std::mt19937::result_type>(
+        ::getpid() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<std::size_t> letter(0, SuffixLetters.size() - 1);
+    std::string name = file.filename().string() + std::string(SavingMark);
+    for (std::size_t i = 0; i < SavingSuffixSize; ++i) {
+        name += SuffixLetters[letter(random)];
+    }
+    return file.parent_path() / name;
+}
+
+// What linkat(2) can give a name to: the open file as /proc shows it.
+std::string ProcPathOf(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+bool ProcShows(int fd) {
+    struct stat opened {};
+    struct stat shown {};
+    return ::fstat(fd, &opened) == 0 && ::stat(ProcPathOf(fd).c_str(), &shown) == 0 &&
+           opened.st_dev == shown.st_dev && opened.st_ino == shown.st_ino;
+}
+
+// The filesystem, or a kernel before 3.11, has no unnamed files.
+bool HasNoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// Gives the complete unnamed file `fd` a free saving name of `file`; errno of
+// the failed link, or 0.
+int LinkUnnamed(int fd, const fs::path& file, std::optional<TCreatedFile>& named) {
+    const std::string unnamed = ProcPathOf(fd);
+    for (int draw = 0; draw < SavingNameDraws; ++draw) {
+        fs::path name = RandomSavingNameOf(file);
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            named.emplace(std::move(name));
+            return 0;
+        }
+        if (errno != EEXIST) {
+            return errno;
+        }
+    }
+    return EEXIST;
+}
+
+// Saving names of `file` left by killed saves. Only regular files: a link or a
+// directory so named is nothing a save made. A save of another process caught
+// between its link and its rename loses its new file and says so.
+void RemoveLeftSavings(int directoryFd, const fs::path& file) {
+    const int listingFd = ::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listingFd < 0) {
+        return;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(listingFd), &::closedir);
+    if (!listing) {
+        ::close(listingFd);
+        return;
+    }
+    const std::string fileName = file.filename().string();
+    while (const dirent* entry = ::readdir(listing.get())) {
+        struct stat info {};
+        if (IsSavingNameOf(entry->d_name, fileName) &&
+            ::fstatat(directoryFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            ::unlinkat(directoryFd, entry->d_name, 0);
+        }
+    }
+}
+
 // errno of the failed call, or 0. Carries on after a short write.
 int WriteBatch(int fd, std::span<iovec> batch, TFileWriter& writer) {
     for (;;) {
@@ -153,6 +253,10 @@ TFileStatus FlushAndClose(TFileDescriptor& fd, const fs::path& file, std::string
 
 } // namespace
 
+int TFileWriter::OpenUnnamed(int directory, mode_t mode) {
+    return ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
 TFileWriter& SystemFileWriter() {
     static TSystemFileWriter writer;
     return writer;
@@ -194,27 +298,55 @@ TFileStatus ReplaceFileAtomically(const fs::path& file, const TNextPieces& nextP
     if (!directoryFd) {
         return FileFailure("Cannot open the directory", directory, errno);
     }
-    std::string name = target.Path.string() + ".XXXXXX";
-    TFileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
-    if (!fd) {
+    // Unnamed until complete, so that a kill before leaves nothing behind;
+    // linkat names it through /proc, so without /proc it is named from the start.
+    TFileDescriptor fd(writer.OpenUnnamed(directoryFd.Get(), mode));
+    if (!fd && !HasNoUnnamedFiles(errno)) {
         return FileFailure("Cannot create a temporary file for", target.Path, errno);
     }
-    TCreatedFile temporary(name);
+    if (fd && !ProcShows(fd.Get())) {
+        fd.Close();
+    }
+    std::optional<TCreatedFile> named;
+    if (!fd) {
+        std::string name = SavingTemplateOf(target.Path);
+        fd = TFileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
+        if (!fd) {
+            return FileFailure("Cannot create a temporary file for", target.Path, errno);
+        }
+        named.emplace(std::move(name));
+    }
+    const auto failure = [&](std::string_view doing, int error) {
+        const std::string what = std::string(doing) + " the temporary file";
+        return named ? FileFailure(what, named->Get(), error)
+                     : FileFailure(what + " for", target.Path, error);
+    };
+
+    // The mode before the flush, which then covers it too.
     if (::fchmod(fd.Get(), mode) != 0) {
-        return FileFailure("Cannot set the mode of the temporary file", name, errno);
+        return failure("Cannot set the mode of", errno);
     }
     for (TPieces pieces = nextPieces(); !pieces.empty(); pieces = nextPieces()) {
         if (const int error = WriteAll(fd.Get(), pieces, writer); error != 0) {
-            return FileFailure("Cannot write the temporary file", name, error);
+            return failure("Cannot write", error);
         }
     }
-    if (TFileStatus closed = FlushAndClose(fd, name, "the temporary file", writer); !closed) {
-        return closed;
+    if (writer.Sync(fd.Get()) != 0) {
+        return failure("Cannot flush", errno);
     }
-    if (::rename(name.c_str(), target.Path.c_str()) != 0) {
-        return FileFailure("Cannot rename " + name + " to", target.Path, errno);
+    if (!named) {
+        if (const int error = LinkUnnamed(fd.Get(), target.Path, named); error != 0) {
+            return failure("Cannot name", error);
+        }
     }
-    temporary.Keep();
+    if (fd.Close() != 0) {
+        return failure("Cannot close", errno);
+    }
+    if (::rename(named->Get().c_str(), target.Path.c_str()) != 0) {
+        return FileFailure("Cannot rename " + named->Get().string() + " to", target.Path, errno);
+    }
+    named->Keep();
+    RemoveLeftSavings(directoryFd.Get(), target.Path);
     if (writer.Sync(directoryFd.Get()) != 0) {
         return FileFailure("Cannot flush the directory", directory, errno);
     }

@@ -18,6 +18,10 @@ public:
     // As writev(2) and fsync(2): -1 with errno set on failure.
     virtual ssize_t Write(int fd, const iovec* pieces, int count) = 0;
     virtual int Sync(int fd) = 0;
+    // As openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode): a new
+    // file without a name. Tests fail it with EOPNOTSUPP to take the way of the
+    // filesystems that have no such files.
+    virtual int OpenUnnamed(int directory, mode_t mode);
 };
 
 TFileWriter& SystemFileWriter();
@@ -39,12 +43,18 @@ TFileStatus FileFailure(std::string_view doing, const std::filesystem::path& fil
 using TPieces = std::span<const std::span<const unsigned char>>;
 using TNextPieces = std::function<TPieces()>;
 
+// The new file of a save is named FILE + SavingMark + six letters or digits,
+// next to FILE: from the moment it is complete until it is renamed over FILE
+// where the filesystem has unnamed files (Linux's O_TMPFILE), for the whole
+// save where it has not. So that a killed save leaves nothing behind for long,
+// every save that succeeds removes the regular files so named next to FILE.
+inline constexpr std::string_view SavingMark = ".saving-";
+
 // Puts the pieces in the place of `file` so that at every moment the file is its
 // complete old or its complete new self: a temporary file next to it is
 // written, flushed and renamed over it. A symbolic link is followed and the file
 // it names is replaced. The new file gets the old one's mode, or that of a
-// newly created file. On failure nothing but an interrupted process leaves the
-// temporary file behind.
+// newly created file. On failure nothing is left behind.
 TFileStatus ReplaceFileAtomically(const std::filesystem::path& file, const TNextPieces& nextPieces,
                                   TFileWriter& writer = SystemFileWriter());
 

@@ -15,14 +15,49 @@ TProfileCollection::TProfileCollection() {
     Profiles.reserve(static_cast<std::size_t>(CapacityValue));
 }
 
+// Delegating first makes the object complete, so its destructor deletes the
+// released profiles should SetCapacity fail to reserve the slots.
 TProfileCollection::TProfileCollection(std::vector<std::unique_ptr<TProfile>> profilesInFileOrder,
                                        std::int16_t capacity, std::int16_t growthStep,
                                        std::uint8_t allowDuplicates)
-    : Profiles(std::move(profilesInFileOrder)), GrowthStepValue(growthStep),
-      AllowDuplicatesValue(allowDuplicates) {
-    assert(Profiles.size() <= static_cast<std::size_t>(MaxCount));
+    : TProfileCollection() {
+    assert(profilesInFileOrder.size() <= static_cast<std::size_t>(MaxCount));
+    Profiles.reserve(profilesInFileOrder.size());
+    for (std::unique_ptr<TProfile>& profile : profilesInFileOrder) {
+        Profiles.push_back(profile.release());
+    }
+    GrowthStepValue = growthStep;
+    AllowDuplicatesValue = allowDuplicates;
     CapacityValue = ProfileCount();
     SetCapacity(capacity);
+}
+
+TProfileCollection::TProfileCollection(TProfileCollection&& other) noexcept
+    : Profiles(std::exchange(other.Profiles, {})),
+      CapacityValue(std::exchange(other.CapacityValue, DefaultCapacity)),
+      GrowthStepValue(std::exchange(other.GrowthStepValue, DefaultGrowthStep)),
+      AllowDuplicatesValue(std::exchange(other.AllowDuplicatesValue, std::uint8_t{0})) {}
+
+TProfileCollection& TProfileCollection::operator=(TProfileCollection&& other) noexcept {
+    if (this != &other) {
+        DestroyProfiles();
+        Profiles = std::exchange(other.Profiles, {});
+        CapacityValue = std::exchange(other.CapacityValue, DefaultCapacity);
+        GrowthStepValue = std::exchange(other.GrowthStepValue, DefaultGrowthStep);
+        AllowDuplicatesValue = std::exchange(other.AllowDuplicatesValue, std::uint8_t{0});
+    }
+    return *this;
+}
+
+TProfileCollection::~TProfileCollection() {
+    DestroyProfiles();
+}
+
+void TProfileCollection::DestroyProfiles() noexcept {
+    for (TProfile* profile : Profiles) {
+        delete profile;
+    }
+    Profiles.clear();
 }
 
 const TProfile& TProfileCollection::ProfileAt(std::int16_t index) const {
@@ -49,13 +84,18 @@ TAddResult TProfileCollection::AddProfile(std::unique_ptr<TProfile> profile) {
         const int grown = int{ProfileCount()} + int{GrowthStepValue};
         SetCapacity(static_cast<std::int16_t>(grown > MaxCount ? MaxCount : grown));
     }
-    Profiles.insert(Profiles.begin() + place.Index, std::move(profile));
+    // Released only once its slot is there: should the insertion fail for want
+    // of memory, `profile` still owns it and destroys it.
+    Profiles.insert(Profiles.begin() + place.Index, profile.get());
+    static_cast<void>(profile.release());
     return place;
 }
 
 void TProfileCollection::RemoveProfileAt(std::int16_t index) {
     assert(index >= 0 && index < ProfileCount());
+    const TProfile* removed = Profiles[static_cast<std::size_t>(index)];
     Profiles.erase(Profiles.begin() + index);
+    delete removed;
 }
 
 TFindResult TProfileCollection::FindKey(std::string_view key) const {

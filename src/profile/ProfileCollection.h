@@ -22,7 +22,9 @@ struct TFindResult {
 // The stored profiles, sorted by list text. The capacity figures are kept
 // exactly as the profile list file records them.
 class TProfileCollection {
-    using TSlots = std::vector<std::unique_ptr<TProfile>>;
+    // Owned, deleted by the collection: plain pointers move by memmove when a
+    // profile is stored or removed at the front of a long list.
+    using TSlots = std::vector<TProfile*>;
 
 public:
     static constexpr std::int16_t MaxCount = 16380;
@@ -40,7 +42,7 @@ public:
         TIterator() = default;
         explicit TIterator(TSlots::const_iterator at) : At(at) {}
         reference operator*() const { return **At; }
-        pointer operator->() const { return At->get(); }
+        pointer operator->() const { return *At; }
         TIterator& operator++() {
             ++At;
             return *this;
@@ -63,6 +65,13 @@ public:
     TProfileCollection(std::vector<std::unique_ptr<TProfile>> profilesInFileOrder,
                        std::int16_t capacity, std::int16_t growthStep,
                        std::uint8_t allowDuplicates);
+
+    TProfileCollection(const TProfileCollection&) = delete;
+    TProfileCollection& operator=(const TProfileCollection&) = delete;
+    // The moved-from collection is left empty, with a new one's bookkeeping.
+    TProfileCollection(TProfileCollection&& other) noexcept;
+    TProfileCollection& operator=(TProfileCollection&& other) noexcept;
+    ~TProfileCollection();
 
     std::int16_t ProfileCount() const { return static_cast<std::int16_t>(Profiles.size()); }
     std::int16_t Capacity() const { return CapacityValue; }
@@ -87,6 +96,8 @@ public:
     TIterator end() const { return TIterator(Profiles.end()); }
 
 private:
+    void DestroyProfiles() noexcept;
+
     TSlots Profiles;
     std::int16_t CapacityValue = DefaultCapacity;
     std::int16_t GrowthStepValue = DefaultGrowthStep;

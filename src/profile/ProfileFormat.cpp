@@ -9,9 +9,10 @@ namespace {
 
 using TOutcome = TLoadReport::TOutcome;
 
-// A bound on the pieces handed over at once, so a save needs no list of them
-// all.
-constexpr std::size_t EncoderPiecesPerCall = 1024;
+// Copying the small parts into one buffer costs less than handing each to the
+// system, and a buffer this size needs few calls and no copy of the file. Every
+// buffer but the last is full: writes that end inside a page cost far more.
+constexpr std::size_t EncoderBufferSize = 64 * 1024;
 
 // Little-endian whatever the host's byte order.
 std::uint16_t WordAt(const unsigned char* bytes) {
@@ -21,6 +22,10 @@ std::uint16_t WordAt(const unsigned char* bytes) {
 void PutWord(unsigned char* bytes, std::uint16_t word) {
     bytes[0] = static_cast<unsigned char>(word & 0xFFu);
     bytes[1] = static_cast<unsigned char>(word >> 8);
+}
+
+std::size_t FileSizeOf(const TProfileCollection& profiles) {
+    return FileHeaderSize + FileProfileSize * static_cast<std::size_t>(profiles.ProfileCount()) + 1;
 }
 
 } // namespace
@@ -120,38 +125,55 @@ TParsedProfileFile ParseProfileFile(std::span<const unsigned char> bytes) {
 }
 
 TProfileFileEncoder::TProfileFileEncoder(const TProfileCollection& profiles)
-    : Profiles(profiles), At(profiles.begin()), DuplicatesByte(profiles.AllowDuplicates()) {
+    : Profiles(profiles), At(profiles.begin()), DuplicatesByte(profiles.AllowDuplicates()),
+      Buffer(std::min(FileSizeOf(profiles), EncoderBufferSize)) {
     PutWord(Header, CollectionTypeId);
     PutWord(Header + 2, static_cast<std::uint16_t>(profiles.ProfileCount()));
     PutWord(Header + 4, static_cast<std::uint16_t>(profiles.Capacity()));
     PutWord(Header + 6, static_cast<std::uint16_t>(profiles.GrowthStep()));
     PutWord(Tag, ProfileTypeId);
-    // Header, a tag and a record per profile, the duplicates byte.
-    const std::size_t allPieces = 2 + 2 * static_cast<std::size_t>(profiles.ProfileCount());
-    Pieces.reserve(std::min(allPieces, EncoderPiecesPerCall));
+}
+
+// The parts in file order: the header, a tag and a record per profile, the
+// duplicates byte. False after the last.
+bool TProfileFileEncoder::NextPart() {
+    if (!HeaderGiven) {
+        Rest = Header;
+        HeaderGiven = true;
+    } else if (At != Profiles.end() && !TagGiven) {
+        Rest = Tag;
+        TagGiven = true;
+    } else if (At != Profiles.end()) {
+        Rest = {reinterpret_cast<const unsigned char*>(&At->Data), ProfileRecordSize};
+        TagGiven = false;
+        ++At;
+    } else if (!Finished) {
+        Rest = {&DuplicatesByte, 1};
+        Finished = true;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 std::span<const std::span<const unsigned char>> TProfileFileEncoder::Next() {
-    Pieces.clear();
-    if (!HeaderGiven) {
-        Pieces.emplace_back(Header);
-        HeaderGiven = true;
+    std::size_t filled = 0;
+    while (filled < Buffer.size() && (!Rest.empty() || NextPart())) {
+        const std::size_t copied = std::min(Rest.size(), Buffer.size() - filled);
+        std::memcpy(Buffer.data() + filled, Rest.data(), copied);
+        filled += copied;
+        Rest = Rest.subspan(copied);
     }
-    for (; At != Profiles.end() && Pieces.size() + 2 <= EncoderPiecesPerCall; ++At) {
-        Pieces.emplace_back(Tag);
-        Pieces.emplace_back(reinterpret_cast<const unsigned char*>(&At->Data), ProfileRecordSize);
+    Piece = {Buffer.data(), filled};
+    if (Piece.empty()) {
+        return {};
     }
-    if (At == Profiles.end() && !Finished && Pieces.size() < EncoderPiecesPerCall) {
-        Pieces.emplace_back(&DuplicatesByte, 1);
-        Finished = true;
-    }
-    return Pieces;
+    return {&Piece, 1};
 }
 
 std::vector<unsigned char> EncodeProfileFile(const TProfileCollection& profiles) {
     std::vector<unsigned char> bytes;
-    bytes.reserve(FileHeaderSize +
-                  FileProfileSize * static_cast<std::size_t>(profiles.ProfileCount()) + 1);
+    bytes.reserve(FileSizeOf(profiles));
     TProfileFileEncoder encoder(profiles);
     for (auto pieces = encoder.Next(); !pieces.empty(); pieces = encoder.Next()) {
         for (const std::span<const unsigned char> piece : pieces) {

@@ -67,23 +67,28 @@ private:
 
 TParsedProfileFile ParseProfileFile(std::span<const unsigned char> bytes);
 
-// The exact bytes of the file that holds this collection, as pieces that point
-// into the profiles themselves rather than a copy of the file.
+// The exact bytes of the file that holds this collection, a buffer at a time.
 class TProfileFileEncoder {
 public:
     explicit TProfileFileEncoder(const TProfileCollection& profiles);
-    // The next pieces of the file, none at its end; valid until the next call.
+    // The next bytes of the file as one piece, none at its end; valid until
+    // the next call.
     std::span<const std::span<const unsigned char>> Next();
 
 private:
+    bool NextPart();
+
     const TProfileCollection& Profiles;
     TProfileCollection::TIterator At;
     unsigned char Header[FileHeaderSize];
     unsigned char Tag[2];
     unsigned char DuplicatesByte;
     bool HeaderGiven = false;
+    bool TagGiven = false;
     bool Finished = false;
-    std::vector<std::span<const unsigned char>> Pieces;
+    std::span<const unsigned char> Rest; // of the part being copied
+    std::vector<unsigned char> Buffer;
+    std::span<const unsigned char> Piece;
 };
 
 std::vector<unsigned char> EncodeProfileFile(const TProfileCollection& profiles);

@@ -18,8 +18,8 @@ constexpr std::array<std::array<TSectorKind, 9>, 10> RatingsByKua = {{
 }};
 
 constexpr std::array<const char*, 10> SectorNames = {
-    "",        "Prosperity", "Health", "Longevity",  "Excellent",
-    "",        "Disaster",   "Spook",  "Irritation", "Death"};
+    "", "Prosperity", "Health", "Longevity",  "Excellent",
+    "", "Disaster",   "Spook",  "Irritation", "Death"};
 
 } // namespace
 

@@ -33,8 +33,8 @@ std::int16_t KuaNumber(std::string_view year, std::uint16_t male) {
 }
 
 const char* TrigramName(std::int16_t kua) {
-    static constexpr std::array<const char*, 10> Names = {"",    "Kan", "Kun", "Chen", "Xun",
-                                                          "",    "Qian", "Dui", "Gen", "Li"};
+    static constexpr std::array<const char*, 10> Names = {"", "Kan",  "Kun", "Chen", "Xun",
+                                                          "", "Qian", "Dui", "Gen",  "Li"};
     return kua >= 0 && kua <= 9 ? Names[static_cast<std::size_t>(kua)] : "";
 }
 

@@ -3,11 +3,15 @@
 #include "FileTestSupport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -28,6 +32,10 @@ public:
         : Budget(budget), Chunk(chunk), FailingSync(failingSync) {}
 
     ssize_t Write(int fd, const iovec* pieces, int count) override {
+        if (Watched != nullptr) {
+            const std::set<std::string> names = Watched->Names();
+            NamesWhileWriting.insert(names.begin(), names.end());
+        }
         if (Interrupt) {
             Interrupt = false;
             errno = EINTR;
@@ -57,8 +65,19 @@ public:
         }
         return ::fsync(fd);
     }
+    int OpenUnnamed(int directory, mode_t mode) override {
+        if (UnnamedError != 0) {
+            errno = UnnamedError;
+            return -1;
+        }
+        return TFileWriter::OpenUnnamed(directory, mode);
+    }
 
     bool Interrupt = false;
+    // Not 0: the filesystem has no unnamed files, or fails to make one.
+    int UnnamedError = 0;
+    const TTempDir* Watched = nullptr;
+    std::set<std::string> NamesWhileWriting;
 
 private:
     std::size_t Budget, Chunk;
@@ -90,10 +109,75 @@ protected:
     const TBytes NewBytes = WellFormedFile({RandomRecord(2), RandomRecord(3)}, 10);
 };
 
-TEST_F(AtomicFileTest, WriteFailingPartWayLeavesTheOldFileAndNoTemporaryFile) {
+// Where the new file is written: unnamed until complete, or, on filesystems
+// without unnamed files, under its saving name from the start.
+enum class TWay { Unnamed, Named };
+
+const char* NameOf(TWay way) {
+    return way == TWay::Unnamed ? "Unnamed" : "Named";
+}
+
+void PrintTo(TWay way, std::ostream* out) {
+    *out << NameOf(way);
+}
+
+class ReplaceTest : public AtomicFileTest, public ::testing::WithParamInterface<TWay> {
+protected:
+    void SetUp() override {
+        AtomicFileTest::SetUp();
+        if (GetParam() == TWay::Unnamed && !HasUnnamedFiles()) {
+            GTEST_SKIP() << "no unnamed files on this filesystem";
+        }
+    }
+
+    bool HasUnnamedFiles() const {
+        const int directory = ::open(Dir.Get().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int fd = SystemFileWriter().OpenUnnamed(directory, 0600);
+        const bool has = fd >= 0;
+        ::close(fd);
+        ::close(directory);
+        return has;
+    }
+
+    TLimitedWriter WriterFor(std::size_t budget = SIZE_MAX, std::size_t chunk = SIZE_MAX,
+                             int failingSync = 0) const {
+        TLimitedWriter writer(budget, chunk, failingSync);
+        writer.UnnamedError = GetParam() == TWay::Named ? EOPNOTSUPP : 0;
+        return writer;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReplaceTest, ::testing::Values(TWay::Unnamed, TWay::Named),
+                         [](const auto& way) { return NameOf(way.param); });
+
+bool IsSavingName(const std::string& name) {
+    const std::string prefix = "TESSIVAR.DB.saving-";
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+TEST_P(ReplaceTest, NewFileIsNamedOnlyWhereTheFilesystemHasNoUnnamedFiles) {
+    TLimitedWriter writer = WriterFor();
+    writer.Watched = &Dir;
+    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
+    ASSERT_TRUE(status) << status.Failure;
+    EXPECT_EQ(ReadBytes(File), NewBytes);
+    EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
+    std::set<std::string> temporary = writer.NamesWhileWriting;
+    ASSERT_EQ(temporary.erase("TESSIVAR.DB"), 1u);
+    if (GetParam() == TWay::Unnamed) {
+        EXPECT_TRUE(temporary.empty()) << *temporary.begin();
+    } else {
+        ASSERT_EQ(temporary.size(), 1u);
+        EXPECT_TRUE(IsSavingName(*temporary.begin())) << *temporary.begin();
+    }
+}
+
+TEST_P(ReplaceTest, WriteFailingPartWayLeavesTheOldFileAndNoTemporaryFile) {
     for (const std::size_t budget : {0, 1, 8, 100, 362, 363, 716}) {
         SCOPED_TRACE(budget);
-        TLimitedWriter writer(budget);
+        TLimitedWriter writer = WriterFor(budget);
         const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
         EXPECT_FALSE(status);
         EXPECT_NE(status.Failure.find("Cannot write the temporary file"), std::string::npos)
@@ -105,8 +189,8 @@ TEST_F(AtomicFileTest, WriteFailingPartWayLeavesTheOldFileAndNoTemporaryFile) {
     }
 }
 
-TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOn) {
-    TLimitedWriter writer(NewBytes.size(), 3);
+TEST_P(ReplaceTest, ShortAndInterruptedWritesAreCarriedOn) {
+    TLimitedWriter writer = WriterFor(NewBytes.size(), 3);
     writer.Interrupt = true;
     const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
     ASSERT_TRUE(status) << status.Failure;
@@ -114,8 +198,8 @@ TEST_F(AtomicFileTest, ShortAndInterruptedWritesAreCarriedOn) {
     EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
 }
 
-TEST_F(AtomicFileTest, FailedFlushOfTheTemporaryFileLeavesTheOldFile) {
-    TLimitedWriter writer(SIZE_MAX, SIZE_MAX, 1);
+TEST_P(ReplaceTest, FailedFlushOfTheTemporaryFileLeavesTheOldFile) {
+    TLimitedWriter writer = WriterFor(SIZE_MAX, SIZE_MAX, 1);
     const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
     EXPECT_FALSE(status);
     EXPECT_NE(status.Failure.find("Cannot flush the temporary file"), std::string::npos)
@@ -125,8 +209,8 @@ TEST_F(AtomicFileTest, FailedFlushOfTheTemporaryFileLeavesTheOldFile) {
 }
 
 // The new file is in place by then, but it may not last a crash: say so.
-TEST_F(AtomicFileTest, FailedFlushOfTheDirectoryIsReported) {
-    TLimitedWriter writer(SIZE_MAX, SIZE_MAX, 2);
+TEST_P(ReplaceTest, FailedFlushOfTheDirectoryIsReported) {
+    TLimitedWriter writer = WriterFor(SIZE_MAX, SIZE_MAX, 2);
     const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
     EXPECT_FALSE(status);
     EXPECT_NE(status.Failure.find("Cannot flush the directory"), std::string::npos)
@@ -135,16 +219,88 @@ TEST_F(AtomicFileTest, FailedFlushOfTheDirectoryIsReported) {
     EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
 }
 
-TEST_F(AtomicFileTest, FailedRenameRemovesTheTemporaryFile) {
+TEST_P(ReplaceTest, FailedRenameRemovesTheTemporaryFile) {
     const fs::path directory = Dir / "occupied";
     fs::create_directory(directory);
     WriteBytes(directory / "inside", OldBytes);
-    const TFileStatus status = ReplaceFileAtomically(directory, PiecesOf(NewBytes, 100));
+    TLimitedWriter writer = WriterFor();
+    const TFileStatus status = ReplaceFileAtomically(directory, PiecesOf(NewBytes, 100), writer);
     EXPECT_FALSE(status);
     EXPECT_NE(status.Failure.find("Cannot rename"), std::string::npos) << status.Failure;
     EXPECT_NE(status.Failure.find("Is a directory"), std::string::npos) << status.Failure;
     EXPECT_EQ(ReadBytes(directory / "inside"), OldBytes);
     EXPECT_EQ(Dir.Names(), (std::set<std::string>{"TESSIVAR.DB", "occupied"}));
+}
+
+// Only the errors that say the filesystem has no unnamed files lead to the
+// named way; any other is the save's failure.
+TEST_F(AtomicFileTest, FailureToMakeAnUnnamedFileFallsBackOnlyWhereThereAreNone) {
+    const struct Case {
+        int Error;
+        bool Saved;
+    } cases[] = {
+        {EOPNOTSUPP, true}, {EISDIR, true},  {EINVAL, true},
+        {EROFS, false},     {EACCES, false}, {ENOSPC, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Error);
+        WriteBytes(File, OldBytes);
+        TLimitedWriter writer(SIZE_MAX);
+        writer.UnnamedError = c.Error;
+        const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
+        EXPECT_EQ(static_cast<bool>(status), c.Saved) << status.Failure;
+        EXPECT_EQ(ReadBytes(File), c.Saved ? NewBytes : OldBytes);
+        if (!c.Saved) {
+            EXPECT_NE(status.Failure.find("Cannot create a temporary file for " + File.string() +
+                                          ": " + std::strerror(c.Error)),
+                      std::string::npos)
+                << status.Failure;
+        }
+        EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
+    }
+}
+
+// A save killed while its new file had a name leaves it behind; the next save
+// that succeeds removes it, and nothing else.
+TEST_P(ReplaceTest, SuccessfulSaveRemovesTheSavingFilesThatKilledSavesLeft) {
+    const std::set<std::string> left = {"TESSIVAR.DB.saving-Ab3dE9", "TESSIVAR.DB.saving-000000"};
+    const std::set<std::string> others = {
+        "TESSIVAR.DB.saving-Ab3dE",
+        "TESSIVAR.DB.saving-Ab3dE90",
+        "TESSIVAR.DB.saving-Ab3-E9",
+        "TESSIVAR.DB.saving-Ab3dE9~",
+        "TESSIVAR.DB.x8Kq2a",
+        "tessivar.db.saving-Ab3dE9",
+        "OTHER.DB.saving-Ab3dE9",
+        "TESSIVAR.DB.bak",
+        "saving-Ab3dE9",
+    };
+    for (const std::string& name : left) {
+        WriteBytes(Dir / name, OldBytes);
+    }
+    for (const std::string& name : others) {
+        WriteBytes(Dir / name, OldBytes);
+    }
+    // Named so, but no file a save made.
+    WriteBytes(Dir / "elsewhere", OldBytes);
+    fs::create_symlink("elsewhere", Dir / "TESSIVAR.DB.saving-Link00");
+    fs::create_directory(Dir / "TESSIVAR.DB.saving-Dir000");
+    std::set<std::string> kept = others;
+    kept.insert(
+        {"TESSIVAR.DB", "elsewhere", "TESSIVAR.DB.saving-Link00", "TESSIVAR.DB.saving-Dir000"});
+
+    TLimitedWriter failing = WriterFor(100);
+    EXPECT_FALSE(ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), failing));
+    std::set<std::string> all = kept;
+    all.insert(left.begin(), left.end());
+    EXPECT_EQ(Dir.Names(), all) << "a failed save removed files";
+
+    TLimitedWriter writer = WriterFor();
+    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
+    ASSERT_TRUE(status) << status.Failure;
+    EXPECT_EQ(Dir.Names(), kept);
+    EXPECT_EQ(ReadBytes(File), NewBytes);
+    EXPECT_EQ(ReadBytes(Dir / "elsewhere"), OldBytes);
 }
 
 TEST_F(AtomicFileTest, BackupFailingPartWayLeavesNoPartialBackup) {

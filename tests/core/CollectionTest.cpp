@@ -224,6 +224,38 @@ TEST(ProfileCollection, FileOrderIsKeptAsGiven) {
     EXPECT_EQ(collection.GrowthStep(), 7);
 }
 
+// The collection deletes its profiles itself: a move must hand each one over
+// exactly once (the sanitizers report one deleted twice or never).
+TEST(ProfileCollection, MoveHandsOverTheProfilesAndLeavesANewEmptyCollection) {
+    const auto expectNew = [](const TProfileCollection& collection) {
+        EXPECT_EQ(collection.ProfileCount(), 0);
+        EXPECT_EQ(collection.begin(), collection.end());
+        EXPECT_EQ(collection.Capacity(), 10);
+        EXPECT_EQ(collection.GrowthStep(), 5);
+        EXPECT_EQ(collection.AllowDuplicates(), 0);
+    };
+    TProfileCollection source(ProfilesWithKeys({"B", "A"}), 12, 7, 1);
+    const TProfile* first = &source.ProfileAt(0);
+
+    TProfileCollection moved(std::move(source));
+    EXPECT_EQ(KeysOf(moved), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(&moved.ProfileAt(0), first);
+    EXPECT_EQ(moved.Capacity(), 12);
+    EXPECT_EQ(moved.GrowthStep(), 7);
+    EXPECT_EQ(moved.AllowDuplicates(), 1);
+    expectNew(source);
+    EXPECT_TRUE(source.AddProfile(ProfileWithKey("C")).Stored);
+    EXPECT_EQ(KeysOf(source), std::vector<std::string>{"C"});
+
+    TProfileCollection target(ProfilesWithKeys({"X", "Y"}), 10, 5, 0);
+    target = std::move(moved);
+    EXPECT_EQ(KeysOf(target), (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(&target.ProfileAt(0), first);
+    EXPECT_EQ(target.Capacity(), 12);
+    EXPECT_EQ(target.AllowDuplicates(), 1);
+    expectNew(moved);
+}
+
 TEST(ProfileCollection, RemovingIndexZeroMovesTheOthersDown) {
     TProfileCollection collection;
     for (const std::string_view key :

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -45,9 +46,10 @@ TProfileCollection CollectionOf(const TVersion& version) {
 }
 
 // A process saving two versions in turn is killed at random moments; the file
-// must always be one of them, complete. Stale temporary files are counted, not
-// removed by the program.
-TEST(CrashSafety, KilledSaveLeavesOneCompleteVersion) {
+// must always be one of them, complete. A kill may leave the new file behind
+// under its saving name; those are counted and left for the next save that
+// succeeds to remove.
+TEST(CrashSafety, KilledSaveLeavesOneCompleteVersionAndNoTemporaryFileForLong) {
     TTempDir dir;
     const fs::path file = dir / ProfileFileName;
     const TVersion versions[] = {VersionOf(3, 1), VersionOf(600, 1000)};
@@ -63,7 +65,8 @@ TEST(CrashSafety, KilledSaveLeavesOneCompleteVersion) {
     std::mt19937 random(20240601);
     std::uniform_int_distribution<long> delay(0, 3 * pair.count());
     int seen[2] = {0, 0};
-    int leftovers = 0;
+    int killsLeavingOne = 0;
+    std::set<std::string> left;
     constexpr int Kills = 200;
     for (int kill = 0; kill < Kills && steady_clock::now() - start < seconds(20); ++kill) {
         const pid_t child = ::fork();
@@ -92,20 +95,23 @@ TEST(CrashSafety, KilledSaveLeavesOneCompleteVersion) {
         EXPECT_EQ(loaded->ProfileCount(), static_cast<int>(versions[version].Records.size()));
         ++seen[version];
 
-        for (const std::string& name : dir.Names()) {
-            if (name != ProfileFileName) {
-                ++leftovers;
-                fs::remove(dir / name);
-            }
-        }
+        std::set<std::string> now = dir.Names();
+        now.erase(ProfileFileName);
+        killsLeavingOne +=
+            std::ranges::any_of(now, [&](const std::string& name) { return !left.contains(name); });
+        left = std::move(now);
     }
     EXPECT_EQ(seen[0] + seen[1], Kills) << "out of time";
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
+
+    ASSERT_TRUE(SaveProfileFile(collections[0], file));
+    EXPECT_EQ(dir.Names(), std::set<std::string>{ProfileFileName});
+    EXPECT_EQ(ReadBytes(file), versions[0].File);
     std::cout << "kills " << seen[0] + seen[1] << ", first version " << seen[0] << ", second "
-              << seen[1] << ", stale temporary files " << leftovers << " (save pair "
-              << pair.count() << " us)\n";
-    RecordProperty("StaleTemporaryFiles", leftovers);
+              << seen[1] << ", kills that left a temporary file " << killsLeavingOne
+              << " (save pair " << pair.count() << " us)\n";
+    RecordProperty("KillsLeavingATemporaryFile", killsLeavingOne);
 }
 
 } // namespace
