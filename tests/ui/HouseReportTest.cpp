@@ -159,22 +159,10 @@ void HouseReportTest::blankChartAnswersEveryClick() {
 void HouseReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
     TReportSession session(AllProfiles());
     session.Select(Male1999);
-    QString onOpening, clicked, afterRepaints;
-    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
-                              [&](QDialog& dialog) {
-                                  onOpening = DetailsOf(dialog);
-                                  auto* button = Child<QPushButton>(dialog, "SectorButton1003");
-                                  clicked = ClickAndRead(dialog, "SectorButton1003");
-                                  dialog.repaint();
-                                  dialog.update();
-                                  button->repaint();
-                                  button->update();
-                                  QTest::qWait(50);
-                                  afterRepaints = DetailsOf(dialog);
-                              }));
-    QCOMPARE(onOpening, SectorInstruction);
-    QVERIFY(clicked.startsWith("This is your Excellent sector.\n"));
-    QCOMPARE(afterRepaints, clicked);
+    const TDetailsSeen seen = OpenClickAndRepaint(session, "cmHouseReport", "SectorButton1003");
+    QCOMPARE(seen.OnOpening, SectorInstruction);
+    QVERIFY(seen.Clicked.startsWith("This is your Excellent sector.\n"));
+    QCOMPARE(seen.AfterRepaints, seen.Clicked);
 }
 
 void HouseReportTest::typingAndOkChangeNothing() {

@@ -89,22 +89,10 @@ void NumerologyReportTest::numbersAndTextsOfTheSelectedProfile() {
 void NumerologyReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
     TReportSession session(AllProfiles());
     session.Select(NewYear2000);
-    QString onOpening, clicked, afterRepaints;
-    QVERIFY(session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
-                              [&](QDialog& dialog) {
-                                  onOpening = DetailsOf(dialog);
-                                  auto* button = Child<QPushButton>(dialog, "LifeButton");
-                                  clicked = ClickAndRead(dialog, "LifeButton");
-                                  dialog.repaint();
-                                  dialog.update();
-                                  button->repaint();
-                                  button->update();
-                                  QTest::qWait(50);
-                                  afterRepaints = DetailsOf(dialog);
-                              }));
-    QCOMPARE(onOpening, NumberInstruction);
-    QVERIFY(clicked.startsWith("Life Number: 4\n"));
-    QCOMPARE(afterRepaints, clicked);
+    const TDetailsSeen seen = OpenClickAndRepaint(session, "cmNumerologyReport", "LifeButton");
+    QCOMPARE(seen.OnOpening, NumberInstruction);
+    QVERIFY(seen.Clicked.startsWith("Life Number: 4\n"));
+    QCOMPARE(seen.AfterRepaints, seen.Clicked);
 }
 
 void NumerologyReportTest::typingAndOkChangeNothing() {

@@ -126,6 +126,35 @@ inline QString ClickAndRead(QDialog& dialog, const QString& buttonName) {
     return DetailsOf(dialog);
 }
 
+// What a report's details box shows on opening, after a click on one button,
+// and after the dialog and that button have been repainted.
+struct TDetailsSeen {
+    QString OnOpening;
+    QString Clicked;
+    QString AfterRepaints;
+};
+
+inline TDetailsSeen OpenClickAndRepaint(TReportSession& session, const char* actionName,
+                                        const char* buttonName) {
+    TDetailsSeen seen;
+    const bool opened = session.RunReport([&] { session.Action(actionName).trigger(); },
+                                          [&](QDialog& dialog) {
+                                              seen.OnOpening = DetailsOf(dialog);
+                                              auto* button = Child<QPushButton>(dialog, buttonName);
+                                              seen.Clicked = ClickAndRead(dialog, buttonName);
+                                              dialog.repaint();
+                                              dialog.update();
+                                              button->repaint();
+                                              button->update();
+                                              QTest::qWait(50);
+                                              seen.AfterRepaints = DetailsOf(dialog);
+                                          });
+    if (!opened) {
+        seen = {};
+    }
+    return seen;
+}
+
 // Escape, the close button, Enter and OK each end a report after a click, with
 // Qt's result for cancel or accept, and the dialog is gone afterwards.
 inline void VerifyEveryEndingClosesTheReport(TReportSession& session, const char* actionName,
