@@ -75,6 +75,30 @@ void ExpectSameInPieces(const TBytes& file, const TProfileCollection& whole,
     }
 }
 
+// A file and what it must load as.
+struct TLoadCase {
+    const char* Name;
+    TBytes File;
+    std::vector<TProfileRecord> Records;
+    std::int16_t Capacity, GrowthStep;
+    std::uint8_t AllowDuplicates;
+};
+
+std::unique_ptr<TProfileCollection> ExpectLoadsAs(const fs::path& path, const TLoadCase& c,
+                                                  TOutcome outcome) {
+    WriteBytes(path, c.File);
+    TLoadReport report;
+    auto profiles = LoadProfileFile(path, &report);
+    EXPECT_EQ(report.Outcome, outcome);
+    EXPECT_EQ(report.ProfilesRead, static_cast<std::int16_t>(c.Records.size()));
+    EXPECT_EQ(RecordsOf(*profiles), RecordsOf(c.Records));
+    EXPECT_EQ(profiles->Capacity(), c.Capacity);
+    EXPECT_EQ(profiles->GrowthStep(), c.GrowthStep);
+    EXPECT_EQ(profiles->AllowDuplicates(), c.AllowDuplicates);
+    ExpectSameInPieces(c.File, *profiles, report);
+    return profiles;
+}
+
 class ProfileFileTest : public ::testing::Test {
 protected:
     TTempDir Dir;
@@ -147,13 +171,7 @@ TEST_F(ProfileFileTest, EditedProfileKeepsTheBytesBehindEachNul) {
 
 TEST_F(ProfileFileTest, WellFormedFilesLoadInFileOrderAndSaveToTheSameBytes) {
     const std::vector<TProfileRecord> records = RandomRecords(3);
-    const struct Case {
-        const char* Name;
-        TBytes File;
-        std::vector<TProfileRecord> Records;
-        std::int16_t Capacity, GrowthStep;
-        std::uint8_t AllowDuplicates;
-    } cases[] = {
+    const TLoadCase cases[] = {
         {"empty", WellFormedFile({}, 10), {}, 10, 5, 0},
         {"one profile", WellFormedFile({records[0]}, 10), {records[0]}, 10, 5, 0},
         {"unsorted arbitrary bytes", WellFormedFile(records, 15), records, 15, 5, 0},
@@ -169,18 +187,9 @@ TEST_F(ProfileFileTest, WellFormedFilesLoadInFileOrderAndSaveToTheSameBytes) {
          1},
         {"duplicates byte 0xFF", WellFormedFile({}, 10, 5, 0xFF), {}, 10, 5, 0xFF},
     };
-    for (const Case& c : cases) {
+    for (const TLoadCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        WriteBytes(File, c.File);
-        TLoadReport report;
-        const auto profiles = LoadProfileFile(File, &report);
-        EXPECT_EQ(report.Outcome, TOutcome::Loaded);
-        EXPECT_EQ(report.ProfilesRead, static_cast<std::int16_t>(c.Records.size()));
-        EXPECT_EQ(RecordsOf(*profiles), RecordsOf(c.Records));
-        EXPECT_EQ(profiles->Capacity(), c.Capacity);
-        EXPECT_EQ(profiles->GrowthStep(), c.GrowthStep);
-        EXPECT_EQ(profiles->AllowDuplicates(), c.AllowDuplicates);
-        ExpectSameInPieces(c.File, *profiles, report);
+        const auto profiles = ExpectLoadsAs(File, c, TOutcome::Loaded);
         ASSERT_TRUE(SaveProfileFile(*profiles, File));
         EXPECT_EQ(ReadBytes(File), c.File);
     }
@@ -247,13 +256,7 @@ TEST_F(ProfileFileTest, DamagedFileLoadsTheCompleteProfilesInIt) {
     const auto header = [](std::int16_t count, std::int16_t capacity, std::int16_t growthStep) {
         return TFileBuilder().Header(count, capacity, growthStep);
     };
-    const struct Case {
-        const char* Name;
-        TBytes File;
-        std::vector<TProfileRecord> Records;
-        std::int16_t Capacity, GrowthStep;
-        std::uint8_t AllowDuplicates;
-    } cases[] = {
+    const TLoadCase cases[] = {
         {"empty file", {}, {}, 10, 5, 0},
         {"one byte", {0xC8}, {}, 10, 5, 0},
         {"header cut short", header(1, 10, 5).Cut(7).Get(), {}, 10, 5, 0},
@@ -340,18 +343,9 @@ TEST_F(ProfileFileTest, DamagedFileLoadsTheCompleteProfilesInIt) {
          5,
          0},
     };
-    for (const Case& c : cases) {
+    for (const TLoadCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        WriteBytes(File, c.File);
-        TLoadReport report;
-        const auto profiles = LoadProfileFile(File, &report);
-        EXPECT_EQ(report.Outcome, TOutcome::Damaged);
-        EXPECT_EQ(report.ProfilesRead, static_cast<std::int16_t>(c.Records.size()));
-        EXPECT_EQ(RecordsOf(*profiles), RecordsOf(c.Records));
-        EXPECT_EQ(profiles->Capacity(), c.Capacity);
-        EXPECT_EQ(profiles->GrowthStep(), c.GrowthStep);
-        EXPECT_EQ(profiles->AllowDuplicates(), c.AllowDuplicates);
-        ExpectSameInPieces(c.File, *profiles, report);
+        const auto profiles = ExpectLoadsAs(File, c, TOutcome::Damaged);
 
         // What was kept is written as a well-formed file.
         ASSERT_TRUE(SaveProfileFile(*profiles, File));
