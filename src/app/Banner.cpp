@@ -1,5 +1,7 @@
 #include "app/Banner.h"
 
+#include "ui/TextPainting.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
@@ -40,10 +42,8 @@ TLogicalFont BannerFontOf(int height, int weight) {
     return font;
 }
 
-// Drawing starts from the top-left corner of the text, as the text position
-// is given; Qt draws from the baseline.
 void DrawTextAt(QPainter& painter, int x, int y, const char* text) {
-    painter.drawText(x, y + painter.fontMetrics().ascent(), QString::fromLatin1(text));
+    DrawTextFromTopLeft(painter, x, y, QString::fromLatin1(text));
 }
 
 int TextWidth(const QPainter& painter, const char* text) {

@@ -36,11 +36,12 @@ void ShowDataError(QWidget* owner, const QString& text) {
 TStoreOutcome StoreWorkingRecord(TProfileRecord& working, TProfileListModel& rows,
                                  const TProfileCollection& profiles) {
     BuildListText(working);
-    const bool duplicate =
-        profiles.AllowDuplicates() == 0 && profiles.FindKey(FieldText(working.ListText)).Found;
     if (rows.AddProfile(std::make_unique<TProfile>(working)).Stored) {
         return TStoreOutcome::Stored;
     }
+    // Refused: for an equal key, or for want of room.
+    const bool duplicate =
+        profiles.AllowDuplicates() == 0 && profiles.FindKey(FieldText(working.ListText)).Found;
     return duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full;
 }
 

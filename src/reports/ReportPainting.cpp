@@ -1,6 +1,7 @@
 #include "reports/ReportPainting.h"
 
-#include <QFontMetrics>
+#include "ui/TextPainting.h"
+
 #include <QPainter>
 
 namespace tessivar {
@@ -17,7 +18,7 @@ void PaintReportBackground(QPainter& painter, const QRect& clientArea) {
 
 void DrawTextAt(QPainter& painter, int x, int y, const QString& text, const QColor& colour) {
     painter.setPen(colour);
-    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+    DrawTextFromTopLeft(painter, x, y, text);
 }
 
 void PaintProfileHeading(QPainter& painter, const QString& listText) {

@@ -1,0 +1,12 @@
+#include "ui/TextPainting.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace tessivar {
+
+void DrawTextFromTopLeft(QPainter& painter, int x, int y, const QString& text) {
+    painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+}
+
+} // namespace tessivar
