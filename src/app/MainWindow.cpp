@@ -10,12 +10,12 @@
 #include "resources/Menu.h"
 #include "resources/TessivarIcon.h"
 #include "ui/Cp1252.h"
+#include "ui/DataErrorBox.h"
 #include "ui/ModalResult.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cassert>
@@ -65,13 +65,14 @@ const TMainWindow::TButtonField TMainWindow::ButtonFields[] = {
     {NumerologyButtonId, &TMainWindow::NumerologyButton},
 };
 
-TMainWindow::TMainWindow() : Profiles(std::make_unique<TProfileCollection>()) {
+TMainWindow::TMainWindow(const std::filesystem::path& folder)
+    : DataFile(folder.empty() ? std::filesystem::path(ProfileFileName) : folder / ProfileFileName) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildMenu();
 
     TLoadReport loaded;
-    Profiles = LoadProfileFile(ProfileFileName, &loaded);
+    Profiles = LoadProfileFile(DataFile, &loaded);
     ProfileModel = new TProfileListModel(*Profiles, this);
 
     auto* client = new TClientArea(this);
@@ -189,9 +190,7 @@ void TMainWindow::SetUp() {
 }
 
 void TMainWindow::WarnOfDamagedFile(int profilesRead) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Data error"),
-                    DamagedFileText(profilesRead), QMessageBox::Ok, this);
-    box.exec();
+    ShowDataError(this, DamagedFileText(profilesRead));
 }
 
 void TMainWindow::ShowAbout() {

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -22,8 +23,8 @@ class TStatusBox;
 class TMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Loads TESSIVAR.DB from the current directory.
-    TMainWindow();
+    // Loads TESSIVAR.DB from `folder`; by default from the current directory.
+    explicit TMainWindow(const std::filesystem::path& folder = {});
     ~TMainWindow() override;
 
     // The client area under the menu bar; dialogs are placed from its origin.
@@ -62,6 +63,7 @@ private:
     QPushButton* Button(int buttonId) const;
     static QPushButton* TMainWindow::*ButtonField(int buttonId);
 
+    std::filesystem::path DataFile; // the folder's TESSIVAR.DB
     TProfile WorkingProfile;
     std::unique_ptr<TProfileCollection> Profiles;
     TProfileListModel* ProfileModel = nullptr;

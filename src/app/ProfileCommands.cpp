@@ -5,14 +5,13 @@
 #include "entry/ProfileDialog.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileFile.h"
+#include "ui/DataErrorBox.h"
 #include "ui/ModalResult.h"
 
 #include <QMessageBox>
 
 namespace tessivar {
 namespace {
-
-const QString DataErrorTitle = QStringLiteral("Data error");
 
 QString SaveFailedText(const std::string& reason) {
     return QStringLiteral("The profiles could not be saved: %1\n\nThe change is kept until the "
@@ -24,11 +23,6 @@ QString ListFullText(int count) {
     return QStringLiteral("The profile list is full: it holds %1 profiles, the most it can hold. "
                           "The new profile was not added.")
         .arg(count);
-}
-
-void ShowDataError(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, DataErrorTitle, text, QMessageBox::Ok, owner);
-    box.exec();
 }
 
 } // namespace
@@ -97,7 +91,7 @@ void TMainWindow::DeleteProfile() {
 
 void TMainWindow::SaveProfiles() {
     const TSaveResult saved =
-        SaveProfileFile(*Profiles, ProfileFileName, {.BackUpExistingFirst = BackupPending});
+        SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending});
     if (saved) {
         BackupPending = false;
         return;

@@ -13,8 +13,8 @@ TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
 // The main window goes before the application it belongs to.
 TTessivarApp::~TTessivarApp() = default;
 
-void TTessivarApp::CreateMainWindow() {
-    MainWindow = std::make_unique<TMainWindow>();
+void TTessivarApp::CreateMainWindow(const std::filesystem::path& folder) {
+    MainWindow = std::make_unique<TMainWindow>(folder);
     MainWindow->show();
 }
 

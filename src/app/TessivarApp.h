@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <filesystem>
 #include <memory>
 
 namespace tessivar {
@@ -15,7 +16,8 @@ public:
     TTessivarApp(int& argc, char** argv);
     ~TTessivarApp() override;
 
-    void CreateMainWindow();
+    // Shows the profiles of `folder`; by default those of the current directory.
+    void CreateMainWindow(const std::filesystem::path& folder = {});
 
 private:
     std::unique_ptr<TMainWindow> MainWindow;

@@ -3,8 +3,7 @@
 #include "entry/FieldRules.h"
 #include "profile/ProfileRecord.h"
 #include "ui/Cp1252.h"
-
-#include <QMessageBox>
+#include "ui/DataErrorBox.h"
 
 namespace tessivar {
 namespace {
@@ -23,8 +22,6 @@ constexpr TFieldCheck MonthCheck{LimitOf(sizeof TProfileRecord::Month), Validate
 constexpr TFieldCheck YearCheck{LimitOf(sizeof TProfileRecord::Year), ValidateYear,
                                 "Invalid Date: Year field be Numeric (1000-9999)!"};
 
-const QString DataErrorTitle = QStringLiteral("Data error");
-
 } // namespace
 
 TValidatingEdit::TValidatingEdit(const TFieldCheck& check, QWidget* parent)
@@ -36,9 +33,7 @@ bool TValidatingEdit::AllowClose() {
     if (Check.Rule(EncodeCp1252(text()))) {
         return true;
     }
-    QMessageBox box(QMessageBox::Warning, DataErrorTitle, QString::fromLatin1(Check.Message),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowDataError(this, QString::fromLatin1(Check.Message));
     selectAll();
     setFocus(Qt::OtherFocusReason);
     return false;

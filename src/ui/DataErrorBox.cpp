@@ -1,0 +1,13 @@
+#include "ui/DataErrorBox.h"
+
+#include <QMessageBox>
+
+namespace tessivar {
+
+void ShowDataError(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle), text,
+                    QMessageBox::Ok, owner);
+    box.exec();
+}
+
+} // namespace tessivar

@@ -1,0 +1,14 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace tessivar {
+
+// The title of every warning about the profiles, their file or a field.
+inline constexpr const char* DataErrorTitle = "Data error";
+
+// A modal warning box titled DataErrorTitle, owned by `owner`, with an OK button.
+void ShowDataError(QWidget* owner, const QString& text);
+
+} // namespace tessivar
