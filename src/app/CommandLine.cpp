@@ -8,23 +8,26 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <cstdio>
+#include <utility>
 
 namespace tessivar {
 namespace {
 
 constexpr const char* CommandName = "tessivar";
 
-const char* const Description =
-    "personal feng shui self-evaluation. Keeps person profiles in one file, TESSIVAR.DB, and "
-    "gives each a home-or-office reading and a numerology reading.";
+// %1 in the option help stands for the profile file's name; in the
+// description %1 is the program's name, %2 the file's.
+const char* const Description = "%1: personal feng shui self-evaluation.\n"
+                                "Keeps person profiles in one file, %2, and gives each a\n"
+                                "home-or-office reading and a numerology reading.";
 
-const char* const FolderHelp = "The folder whose TESSIVAR.DB holds the profiles, or the path of "
-                               "that file. By default the current folder.";
+const char* const FolderHelp = "The folder whose %1 holds the profiles, or the path of that file. "
+                               "By default the current folder.";
 
 const char* const UserDataHelp =
     "Keep the profiles in the user's data folder, $XDG_DATA_HOME/tessivar (by default "
-    "~/.local/share/tessivar), made when missing. While it has no TESSIVAR.DB, one that an "
-    "earlier version left in the home folder is used there. The desktop menu starts the "
+    "~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by "
+    "an earlier version is used where it is; nothing is moved. The desktop menu starts the "
     "program this way.";
 
 const char* const ExitStatusHelp =
@@ -50,10 +53,14 @@ const TQtOption QtOptions[] = {
     {"reverse", false},        {"widgetcount", false},
 };
 
+QString Texted(const char* help) {
+    return QString::fromLatin1(help).arg(QString::fromLatin1(ProfileFileName));
+}
+
 struct TOptions {
     QCommandLineOption Help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption Version{{"v", "version"}, "Show the version and exit."};
-    QCommandLineOption UserData{"user-data", UserDataHelp};
+    QCommandLineOption UserData{"user-data", Texted(UserDataHelp)};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -143,8 +150,9 @@ std::string VersionText() {
 TStartChoice ChooseStart(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromLatin1(ProgramName) + QStringLiteral(": ") +
-                                     QString::fromLatin1(Description));
+    parser.setApplicationDescription(
+        QString::fromLatin1(Description)
+            .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     const TOptions options;
     parser.addOptions({options.Help, options.Version, options.UserData});
     for (const TQtOption& qtOption : QtOptions) {
@@ -153,7 +161,7 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("folder"), QString::fromLatin1(FolderHelp),
+    parser.addPositionalArgument(QStringLiteral("folder"), Texted(FolderHelp),
                                  QStringLiteral("[folder]"));
 
     if (!parser.parse(arguments)) {
