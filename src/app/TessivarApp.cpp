@@ -7,6 +7,7 @@ namespace tessivar {
 
 TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(ProgramName));
+    setApplicationVersion(QStringLiteral(TESSIVAR_VERSION));
     setDesktopFileName(QStringLiteral(TESSIVAR_APP_ID));
 }
 

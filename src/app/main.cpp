@@ -1,7 +1,18 @@
+#include "app/CommandLine.h"
+#include "app/DisplayFailureGuard.h"
 #include "app/TessivarApp.h"
 
 int main(int argc, char** argv) {
+    // Decided before any display is opened, so --help and a refusal work without one.
+    const tessivar::TStartChoice start = tessivar::ChooseStart(tessivar::ArgumentList(argc, argv));
+    if (start.ExitStatus) {
+        return tessivar::EndEarly(start);
+    }
+
+    tessivar::TDisplayFailureGuard guard;
     tessivar::TTessivarApp app(argc, argv);
-    app.CreateMainWindow();
+    guard.Release();
+
+    app.CreateMainWindow(start.Folder);
     return app.exec();
 }

@@ -1,0 +1,221 @@
+#include "app/CommandLine.h"
+
+#include "app/DisplayCheck.h"
+#include "app/MainWindowControls.h"
+#include "app/UserDataFolder.h"
+#include "profile/ProfileFile.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <cstdio>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+constexpr const char* CommandName = "tessivar";
+
+// %1 in the option help stands for the profile file's name; in the
+// description %1 is the program's name, %2 the file's.
+const char* const Description = "%1: personal feng shui self-evaluation.\n"
+                                "Keeps person profiles in one file, %2, and gives each a\n"
+                                "home-or-office reading and a numerology reading.";
+
+const char* const FolderHelp = "The folder whose %1 holds the profiles, or the path of that file. "
+                               "By default the current folder.";
+
+const char* const UserDataHelp =
+    "Keep the profiles in the user's data folder, $XDG_DATA_HOME/tessivar (by default "
+    "~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by "
+    "an earlier version is used where it is; nothing is moved. The desktop menu starts the "
+    "program this way.";
+
+const char* const ExitStatusHelp =
+    "\nExit status:\n"
+    "  0  the window was closed, or --help or --version was shown\n"
+    "  1  no window could be opened (no display), or the data folder could not be made\n"
+    "  2  an option or the folder was refused\n";
+
+// Qt's own options reach QApplication untouched; the parser only has to let
+// them through. -platform and -display also tell which display is meant.
+struct TQtOption {
+    const char* Name;
+    bool TakesValue;
+};
+
+const TQtOption QtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"display", true},         {"geometry", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"reverse", false},        {"widgetcount", false},
+};
+
+QString Texted(const char* help) {
+    return QString::fromLatin1(help).arg(QString::fromLatin1(ProfileFileName));
+}
+
+struct TOptions {
+    QCommandLineOption Help{{"h", "help"}, "Show this help and exit."};
+    QCommandLineOption Version{{"v", "version"}, "Show the version and exit."};
+    QCommandLineOption UserData{"user-data", Texted(UserDataHelp)};
+};
+
+TStartChoice Refusal(int status, std::string message) {
+    return {.ExitStatus = status, .Message = std::move(message)};
+}
+
+TStartChoice UsageError(const std::string& problem) {
+    return Refusal(ExitUsage, problem + "; see '" + CommandName + " --help'");
+}
+
+// The argument as typed, for an option that the parser names without dashes.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments) {
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-'))) {
+            bare.remove(0, 1);
+        }
+        if (argument.startsWith(QLatin1Char('-')) && bare == name) {
+            return argument.section(QLatin1Char('='), 0, 0);
+        }
+    }
+    return name;
+}
+
+std::string ParseProblem(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        return "unknown option '" + AsTyped(arguments, unknown.front()).toStdString() + "'";
+    }
+    QString problem = parser.errorText();
+    problem[0] = problem[0].toLower();
+    if (problem.endsWith(QLatin1Char('.'))) {
+        problem.chop(1);
+    }
+    return problem.toStdString();
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// The folder whose TESSIVAR.DB an argument names. A TESSIVAR.DB that does not
+// exist yet names its folder too: the first save makes it there.
+TStartChoice FolderOf(const std::filesystem::path& argument) {
+    std::error_code error;
+    if (std::filesystem::is_directory(argument, error)) {
+        return {.Folder = argument};
+    }
+    if (argument.filename() == ProfileFileName) {
+        const std::filesystem::path folder = argument.parent_path();
+        if (folder.empty() || std::filesystem::is_directory(folder, error)) {
+            return {.Folder = folder};
+        }
+        return Refusal(ExitUsage, "no such folder: " + Quoted(folder));
+    }
+    if (std::filesystem::exists(argument, error)) {
+        return Refusal(ExitUsage, "not a folder, nor a file named " + std::string(ProfileFileName) +
+                                      ": " + Quoted(argument));
+    }
+    return Refusal(ExitUsage, "no such folder: " + Quoted(argument));
+}
+
+std::string SettingOf(const QCommandLineParser& parser, const char* option, const char* variable) {
+    const QString value = parser.isSet(QLatin1String(option)) ? parser.value(QLatin1String(option))
+                                                              : qEnvironmentVariable(variable);
+    return value.toStdString();
+}
+
+TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
+    return {.Platform = SettingOf(parser, "platform", "QT_QPA_PLATFORM"),
+            .X11Display = SettingOf(parser, "display", "DISPLAY"),
+            .WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
+}
+
+// Qt's usage line names the program by how it was started (or not at all);
+// this one names the command.
+std::string HelpText(const QCommandLineParser& parser) {
+    return std::string("Usage: ") + CommandName + " [options] [folder]\n" +
+           parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
+}
+
+std::string VersionText() {
+    return std::string(CommandName) + " (" + ProgramName + ") " + TESSIVAR_VERSION + "\n";
+}
+
+} // namespace
+
+TStartChoice ChooseStart(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QString::fromLatin1(Description)
+            .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
+    const TOptions options;
+    parser.addOptions({options.Help, options.Version, options.UserData});
+    for (const TQtOption& qtOption : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
+                                  qtOption.TakesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("folder"), Texted(FolderHelp),
+                                 QStringLiteral("[folder]"));
+
+    if (!parser.parse(arguments)) {
+        return UsageError(ParseProblem(parser, arguments));
+    }
+    if (parser.isSet(options.Help)) {
+        return {.ExitStatus = 0, .Message = HelpText(parser), .ToStandardOutput = true};
+    }
+    if (parser.isSet(options.Version)) {
+        return {.ExitStatus = 0, .Message = VersionText(), .ToStandardOutput = true};
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1) {
+        return UsageError("more than one folder given");
+    }
+    const bool userData = parser.isSet(options.UserData);
+    if (userData && !folders.isEmpty()) {
+        return UsageError("--user-data and a folder exclude each other");
+    }
+    TStartChoice choice;
+    if (!folders.isEmpty()) {
+        choice = FolderOf(QFile::encodeName(folders.front()).toStdString());
+        if (choice.ExitStatus) {
+            return choice;
+        }
+    }
+    if (const std::optional<std::string> problem = DisplayProblem(DisplaySettingsOf(parser))) {
+        return Refusal(ExitCannotStart, "cannot open a window: " + *problem);
+    }
+    if (userData) {
+        const TUserDataChoice data = ChooseUserDataFolder();
+        if (!data.Problem.empty()) {
+            return Refusal(ExitCannotStart, data.Problem);
+        }
+        choice.Folder = data.Folder;
+    }
+    return choice;
+}
+
+QStringList ArgumentList(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+int EndEarly(const TStartChoice& choice) {
+    if (choice.ToStandardOutput) {
+        std::fputs(choice.Message.c_str(), stdout);
+    } else {
+        std::fprintf(stderr, "%s: %s\n", CommandName, choice.Message.c_str());
+    }
+    return *choice.ExitStatus;
+}
+
+} // namespace tessivar

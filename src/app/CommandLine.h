@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tessivar {
+
+inline constexpr int ExitCannotStart = 1; // no display, no data folder
+inline constexpr int ExitUsage = 2;       // an option or argument refused
+
+// What the command line asks for: start on the TESSIVAR.DB of Folder (empty:
+// the current folder), or end at once with ExitStatus after showing Message
+// (the help or the version on standard output; a refusal, one line, on
+// standard error).
+struct TStartChoice {
+    std::filesystem::path Folder{};
+    std::optional<int> ExitStatus{};
+    std::string Message{};
+    bool ToStandardOutput = false;
+};
+
+// Decides from the arguments (the program's name first) and the environment,
+// without connecting to any display; the only thing it may change on disk is
+// the user's data folder, made when --user-data asks for it.
+TStartChoice ChooseStart(const QStringList& arguments);
+
+QStringList ArgumentList(int argc, const char* const* argv);
+
+// Shows an early end's message, prefixed with the program's name on standard
+// error; returns its exit status.
+int EndEarly(const TStartChoice& choice);
+
+} // namespace tessivar

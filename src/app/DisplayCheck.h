@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tessivar {
+
+// What decides whether Qt can reach a display: the platform asked for (the
+// -platform option, else QT_QPA_PLATFORM; may list several, "wayland;xcb"),
+// the X display (-display, else DISPLAY) and WAYLAND_DISPLAY.
+struct TDisplaySettings {
+    std::string Platform;
+    std::string X11Display;
+    std::string WaylandDisplay;
+};
+
+// Why no window can be opened, as the end of the line "cannot open a window:
+// ..."; nothing when a display, or a platform that needs none, is there.
+std::optional<std::string> DisplayProblem(const TDisplaySettings& settings);
+
+} // namespace tessivar

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tessivar {
+
+// Where a start from the desktop menu keeps TESSIVAR.DB, or why there is no
+// such place (Problem is then one line, and Folder empty).
+struct TUserDataChoice {
+    std::filesystem::path Folder;
+    std::string Problem;
+};
+
+// $XDG_DATA_HOME/tessivar, by default ~/.local/share/tessivar, made with mode
+// 0700 where missing. A TESSIVAR.DB that an earlier version left in the home
+// folder is used where it lies while the data folder has none.
+TUserDataChoice ChooseUserDataFolder();
+
+} // namespace tessivar

@@ -1,0 +1,138 @@
+// The built program started the way a shell starts it, with the arguments and
+// environment of each case: what it prints first, on which stream, and its exit
+// status. Only starts that end by themselves are made: help, version,
+// refusals, and the ones that find no display.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString HelpFor = "see 'tessivar --help'";
+
+// An X display number no server has: no lock file for it.
+QString UnusedDisplay() {
+    for (int number = 900;; ++number) {
+        if (!QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
+            return QString(":%1").arg(number);
+        }
+    }
+}
+
+} // namespace
+
+class TProgramStartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachStartEndsAsDocumented_data();
+    void eachStartEndsAsDocumented();
+};
+
+// Environment entries are NAME=value; the case starts without any display
+// variable and with HOME in its temporary folder, the current folder. %1 in
+// the expected line stands for that folder.
+void TProgramStartTest::eachStartEndsAsDocumented_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<bool>("onStandardOutput");
+    QTest::addColumn<QString>("firstLine");
+
+    const QString usage = "Usage: tessivar [options] [folder]";
+    const QString version = "tessivar (Vore Vade Vudoruda) " TESSIVAR_VERSION;
+    const QStringList offscreen{"QT_QPA_PLATFORM=offscreen"};
+    QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << 0 << true << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << QStringList{} << 0 << true << usage;
+    QTest::newRow("--help beside a folder")
+        << QStringList{"--help", "."} << QStringList{} << 0 << true << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << 0 << true << version;
+    QTest::newRow("-v") << QStringList{"-v"} << QStringList{} << 0 << true << version;
+    QTest::newRow("an unknown option") << QStringList{"--bogus", "."} << offscreen << 2 << false
+                                       << "tessivar: unknown option '--bogus'; " + HelpFor;
+    QTest::newRow("an unknown short option") << QStringList{"-x"} << offscreen << 2 << false
+                                             << "tessivar: unknown option '-x'; " + HelpFor;
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"-platform"} << QStringList{} << 2 << false
+        << "tessivar: missing value after '-platform'; " + HelpFor;
+    QTest::newRow("a missing folder") << QStringList{"missing"} << offscreen << 2 << false
+                                      << "tessivar: no such folder: 'missing'";
+    QTest::newRow("a file of another name")
+        << QStringList{"notes.txt"} << offscreen << 2 << false
+        << "tessivar: not a folder, nor a file named TESSIVAR.DB: 'notes.txt'";
+    QTest::newRow("two folders") << QStringList{".", "."} << offscreen << 2 << false
+                                 << "tessivar: more than one folder given; " + HelpFor;
+    QTest::newRow("--user-data and a folder")
+        << QStringList{"--user-data", "."} << offscreen << 2 << false
+        << "tessivar: --user-data and a folder exclude each other; " + HelpFor;
+    QTest::newRow("no display")
+        << QStringList{} << QStringList{} << 1 << false
+        << "tessivar: cannot open a window: no display; neither DISPLAY nor WAYLAND_DISPLAY is "
+           "set (start it from a desktop session, or over ssh -X)";
+    QTest::newRow("no display, with a folder")
+        << QStringList{"."} << QStringList{} << 1 << false
+        << "tessivar: cannot open a window: no display; neither DISPLAY nor WAYLAND_DISPLAY is "
+           "set (start it from a desktop session, or over ssh -X)";
+    QTest::newRow("xcb without DISPLAY")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-0"} << 1
+        << false
+        << "tessivar: cannot open a window: no display; the platform \"xcb\" needs DISPLAY, "
+           "which is not set";
+    QTest::newRow("wayland without WAYLAND_DISPLAY")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=:0"} << 1 << false
+        << "tessivar: cannot open a window: no display; the platform \"wayland\" needs "
+           "WAYLAND_DISPLAY, which is not set";
+    const QString unused = UnusedDisplay();
+    QTest::newRow("an X display no server has")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unused} << 1 << false
+        << "tessivar: cannot open a window: could not connect to display " + unused +
+               "; check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+    QTest::newRow("--user-data where a file is in the way")
+        << QStringList{"--user-data"}
+        << QStringList{"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=%1/notes.txt"} << 1 << false
+        << "tessivar: cannot make the data folder '%1/notes.txt/tessivar': Not a directory";
+}
+
+void TProgramStartTest::eachStartEndsAsDocumented() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitStatus);
+    QFETCH(bool, onStandardOutput);
+    QFETCH(QString, firstLine);
+
+    const QTemporaryDir work;
+    QFile notes(work.filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"}) {
+        variables.remove(name);
+    }
+    variables.insert("HOME", work.path());
+    for (const QString& entry : environment) {
+        variables.insert(entry.section('=', 0, 0),
+                         entry.section('=', 1).replace("%1", work.path()));
+    }
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.setWorkingDirectory(work.path());
+    program.start(qEnvironmentVariable("TESSIVAR_PROGRAM"), arguments);
+    QVERIFY2(program.waitForFinished(20000), "the program did not end by itself");
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitStatus);
+    const QByteArray shown =
+        onStandardOutput ? program.readAllStandardOutput() : program.readAllStandardError();
+    const QByteArray other =
+        onStandardOutput ? program.readAllStandardError() : program.readAllStandardOutput();
+    QCOMPARE(QString::fromUtf8(shown.left(shown.indexOf('\n'))),
+             firstLine.replace("%1", work.path()));
+    QCOMPARE(other, QByteArray());
+    if (!onStandardOutput) {
+        QCOMPARE(shown.count('\n'), 1); // one line, nothing after it
+    }
+}
+
+QTEST_GUILESS_MAIN(TProgramStartTest)
+#include "ProgramStartTest.moc"

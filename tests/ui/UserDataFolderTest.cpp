@@ -1,0 +1,142 @@
+// The user's data folder that --user-data chooses: where XDG_DATA_HOME and HOME
+// put it, that every folder it makes is private, and the TESSIVAR.DB that an
+// earlier version left in the home folder.
+#include "app/UserDataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace tessivar;
+
+namespace {
+
+// Sets an environment variable for one test; "unset" removes it.
+class TEnvironmentVariable {
+public:
+    TEnvironmentVariable(const char* name, const QString& value)
+        : Name(name), Old(qgetenv(name)), WasSet(qEnvironmentVariableIsSet(name)) {
+        if (value == "unset") {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value.toLocal8Bit());
+        }
+    }
+    ~TEnvironmentVariable() {
+        if (WasSet) {
+            qputenv(Name, Old);
+        } else {
+            qunsetenv(Name);
+        }
+    }
+    TEnvironmentVariable(const TEnvironmentVariable&) = delete;
+    TEnvironmentVariable& operator=(const TEnvironmentVariable&) = delete;
+
+private:
+    const char* Name;
+    QByteArray Old;
+    bool WasSet;
+};
+
+int ModeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777)
+                                                                     : -1;
+}
+
+void MakeFile(const QString& path) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+}
+
+} // namespace
+
+class TUserDataFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theEnvironmentPlacesTheFolder_data();
+    void theEnvironmentPlacesTheFolder();
+    void anOldFileInTheHomeFolderStaysInUse();
+    void aFileInTheWayIsReported();
+};
+
+// Paths are relative to a fresh temporary folder; the home folder is "home".
+void TUserDataFolderTest::theEnvironmentPlacesTheFolder_data() {
+    QTest::addColumn<QString>("xdgDataHome");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("madePrivate");
+
+    const QStringList wholeDefault{"home/.local", "home/.local/share",
+                                   "home/.local/share/tessivar"};
+    QTest::newRow("XDG_DATA_HOME set") << "%1/data"
+                                       << "data/tessivar" << QStringList{"data", "data/tessivar"};
+    QTest::newRow("XDG_DATA_HOME unset") << "unset"
+                                         << "home/.local/share/tessivar" << wholeDefault;
+    QTest::newRow("XDG_DATA_HOME empty") << ""
+                                         << "home/.local/share/tessivar" << wholeDefault;
+    QTest::newRow("XDG_DATA_HOME relative, so ignored")
+        << "data"
+        << "home/.local/share/tessivar" << wholeDefault;
+}
+
+void TUserDataFolderTest::theEnvironmentPlacesTheFolder() {
+    QFETCH(QString, xdgDataHome);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, madePrivate);
+
+    const mode_t umask = ::umask(022);
+    const QTemporaryDir root;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(root.path()); // where a relative XDG_DATA_HOME would wrongly land
+    QVERIFY(QDir(root.path()).mkpath("home"));
+    const TEnvironmentVariable home("HOME", root.filePath("home"));
+    const TEnvironmentVariable dataHome("XDG_DATA_HOME", xdgDataHome.replace("%1", root.path()));
+
+    const TUserDataChoice choice = ChooseUserDataFolder();
+    ::umask(umask);
+    QDir::setCurrent(previous);
+
+    QCOMPARE(QString::fromStdString(choice.Problem), QString());
+    QCOMPARE(QString::fromStdString(choice.Folder.string()), root.filePath(folder));
+    for (const QString& made : madePrivate) {
+        QCOMPARE(ModeOf(root.filePath(made)), 0700);
+    }
+    QCOMPARE(ModeOf(root.filePath("home")), 0755); // made before, left as it was
+    QVERIFY(!QFile::exists(root.filePath("data")) || madePrivate.contains("data"));
+}
+
+void TUserDataFolderTest::anOldFileInTheHomeFolderStaysInUse() {
+    const QTemporaryDir root;
+    const QString data = root.filePath("data/tessivar");
+    const TEnvironmentVariable home("HOME", root.path());
+    const TEnvironmentVariable dataHome("XDG_DATA_HOME", root.filePath("data"));
+    MakeFile(root.filePath("TESSIVAR.DB"));
+
+    QCOMPARE(QString::fromStdString(ChooseUserDataFolder().Folder.string()), root.path());
+    QVERIFY(QFile::exists(root.filePath("TESSIVAR.DB")));
+    QVERIFY(!QFile::exists(data));
+
+    // Once the data folder has a file of its own, the old one is left alone.
+    QVERIFY(QDir().mkpath(data));
+    MakeFile(data + "/TESSIVAR.DB");
+    QCOMPARE(QString::fromStdString(ChooseUserDataFolder().Folder.string()), data);
+    QVERIFY(QFile::exists(root.filePath("TESSIVAR.DB")));
+}
+
+void TUserDataFolderTest::aFileInTheWayIsReported() {
+    const QTemporaryDir root;
+    const TEnvironmentVariable home("HOME", root.path());
+    const TEnvironmentVariable dataHome("XDG_DATA_HOME", root.filePath("data"));
+    MakeFile(root.filePath("data"));
+
+    const TUserDataChoice choice = ChooseUserDataFolder();
+    QCOMPARE(QString::fromStdString(choice.Problem), "cannot make the data folder '" +
+                                                         root.filePath("data/tessivar") +
+                                                         "': Not a directory");
+    QVERIFY(choice.Folder.empty());
+}
+
+QTEST_GUILESS_MAIN(TUserDataFolderTest)
+#include "UserDataFolderTest.moc"
