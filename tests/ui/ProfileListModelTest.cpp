@@ -3,7 +3,7 @@
 // before the collection changes, so a view follows it row by row.
 #include "app/ProfileListModel.h"
 
-#include "tests/core/RecordBuilder.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <QListView>
 #include <QSignalSpy>
