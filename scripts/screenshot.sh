@@ -95,7 +95,8 @@ source "$build/window-facts.sh"
 
 require_tools
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessivar-shots.XXXXXX")
-E2E_ARTIFACTS=$PWD
+# shellcheck disable=SC2034 # where xdriver.sh leaves what a failure shows
+E2E_ARTIFACTS=$E2E_DIR
 trap cleanup EXIT
 start_x
 mkdir -p "$docs"
