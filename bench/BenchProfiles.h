@@ -1,8 +1,7 @@
 #pragma once
 
-#include "profile/FieldText.h"
 #include "profile/ProfileCollection.h"
-#include "profile/ProfileRecord.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <cstdio>
 #include <memory>
@@ -15,16 +14,9 @@ namespace tessivar {
 inline TProfileCollection SortedProfiles(int count) {
     std::vector<std::unique_ptr<TProfile>> profiles;
     for (int i = 0; i < count; ++i) {
-        TProfileRecord record{};
         char name[sizeof "Person -2147483648"];
         std::snprintf(name, sizeof name, "Person %05d", i);
-        StoreFieldText(record.Name, name);
-        record.Male = 1;
-        StoreFieldText(record.Day, "1");
-        StoreFieldText(record.Month, "1");
-        StoreFieldText(record.Year, "2000");
-        BuildListText(record);
-        profiles.push_back(std::make_unique<TProfile>(record));
+        profiles.push_back(MakeProfile(MakeRecord(name, 1, "1", "1", "2000")));
     }
     return TProfileCollection(std::move(profiles), TProfileCollection::MaxCount,
                               TProfileCollection::DefaultGrowthStep, 0);

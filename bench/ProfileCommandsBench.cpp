@@ -6,12 +6,12 @@
 #include "app/ProfileListModel.h"
 #include "app/ProfileListView.h"
 #include "profile/ProfileFile.h"
+#include "tests/support/core/TempDir.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,12 +29,6 @@ constexpr int StoredCount = TProfileCollection::MaxCount - 1;
 // in a view of the main window's list size.
 struct TProfileList {
     TProfileList() {
-        std::string pattern = (fs::temp_directory_path() / "tessivar-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        Dir = pattern;
-        File = Dir / ProfileFileName;
         Model = std::make_unique<TProfileListModel>(Profiles, nullptr);
         View = std::make_unique<TProfileListView>(nullptr);
         View->setModel(Model.get());
@@ -52,14 +46,14 @@ struct TProfileList {
     ~TProfileList() {
         View.reset();
         Model.reset();
-        fs::remove_all(Dir);
     }
 
     TProfileCollection Profiles = SortedProfiles(StoredCount);
     std::unique_ptr<TProfileListModel> Model;
     std::unique_ptr<TProfileListView> View;
     TProfileRecord Working{};
-    fs::path Dir, File;
+    TTempDir Dir;
+    fs::path File = Dir / ProfileFileName;
 };
 
 // Made in main, after the application object and gone before it.

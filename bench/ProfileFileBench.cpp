@@ -6,6 +6,7 @@
 #include "profile/AtomicFile.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileFormat.h"
+#include "tests/support/core/TempDir.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -27,21 +28,15 @@ namespace fs = std::filesystem;
 // A directory on the disk that holds the temporary directory, with a full file.
 struct TFullFile {
     TFullFile() {
-        std::string pattern = (fs::temp_directory_path() / "tessivar-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        Dir = pattern;
-        File = Dir / ProfileFileName;
         Bytes = EncodeProfileFile(Profiles);
         if (!SaveProfileFile(Profiles, File)) {
             std::abort();
         }
     }
-    ~TFullFile() { fs::remove_all(Dir); }
 
     TProfileCollection Profiles = SortedProfiles(TProfileCollection::MaxCount);
-    fs::path Dir, File;
+    TTempDir Dir;
+    fs::path File = Dir / ProfileFileName;
     std::vector<unsigned char> Bytes;
 };
 

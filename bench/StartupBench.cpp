@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/TessivarApp.h"
 #include "profile/ProfileFile.h"
+#include "tests/support/core/TempDir.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -121,8 +122,8 @@ T Median(std::vector<T> values) {
 }
 
 int Run(const char* self) {
-    const fs::path root =
-        fs::temp_directory_path() / ("tessivar-startup-" + std::to_string(::getpid()));
+    const TTempDir rootDir;
+    const fs::path& root = rootDir.Get();
     const fs::path empty = root / "empty";
     const fs::path full = root / "full";
     fs::create_directories(empty);
@@ -145,7 +146,6 @@ int Run(const char* self) {
         emptyPeaks.push_back(withoutFile.PeakBytes);
         fullPeaks.push_back(withFile.PeakBytes);
     }
-    fs::remove_all(root);
 
     const double emptyTime = Median(emptyTimes);
     const double fullTime = Median(fullTimes);

@@ -1,9 +1,8 @@
 // Writes the fuzzer's seed corpus into the directory given: files of 0, 1, 3
 // and 20 profiles as the program saves them, and damaged variants of them.
-#include "profile/FieldText.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFormat.h"
-#include "profile/ProfileRecord.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,15 +20,9 @@ TBytes SavedFile(int profileCount) {
     static const char* const Names[] = {"Zevo Dodo", "Mary Chan", "Ann", "Al Rivi", "Jonathan"};
     TProfileCollection profiles;
     for (int i = 0; i < profileCount; ++i) {
-        TProfileRecord record{};
-        StoreFieldText(record.Name, Names[i % 5]);
-        record.Male = i % 2 == 0 ? 1 : 0;
-        record.Female = i % 2 == 0 ? 0 : 1;
-        StoreFieldText(record.Day, std::to_string(1 + i % 31));
-        StoreFieldText(record.Month, std::to_string(1 + i % 12));
-        StoreFieldText(record.Year, std::to_string(1950 + i));
-        BuildListText(record);
-        profiles.AddProfile(std::make_unique<TProfile>(record));
+        profiles.AddProfile(
+            MakeProfile(MakeRecord(Names[i % 5], i % 2 == 0 ? 1 : 0, std::to_string(1 + i % 31),
+                                   std::to_string(1 + i % 12), std::to_string(1950 + i))));
     }
     return EncodeProfileFile(profiles);
 }

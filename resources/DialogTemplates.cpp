@@ -7,6 +7,10 @@ namespace {
 
 using enum TControlKind;
 
+// Captions and control texts are the original templates' word for word (the
+// About box's lines but its version are this program's own); DialogTextsTest
+// holds them to the letter.
+
 constexpr std::array CreateProfileControls = {
     TControlTemplate{NameEditId, Edit, "", 43, 9, 83, 12, true},
     TControlTemplate{MaleButtonId, RadioButton, "Male", 31, 37, 28, 12, true},

@@ -5,6 +5,8 @@
 namespace tessivar {
 namespace {
 
+// Captions and their & mnemonics are the original menu resource's, word for
+// word; MainWindowTest's menuMatchesTheMenuResource holds them to the letter.
 constexpr std::array TessivarMenuItems = {
     TMenuItem{"&File", nullptr, "Exit", cmExit, "cmExit", true},
     TMenuItem{"&Profile", nullptr, "&Create Profile", cmCreateProfile, "cmCreateProfile", true},

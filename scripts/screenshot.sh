@@ -1,74 +1,79 @@
 #!/usr/bin/env bash
 # Builds the program and takes the screenshots under docs/ from the real
-# program on a virtual X display (Xvfb), each from a sample profile file.
+# program on a private X server (Xvfb), each from a sample profile file. The
+# program is driven with the end-to-end test's helpers (tests/e2e/xdriver.sh).
 #   scripts/screenshot.sh          all shots
 #   scripts/screenshot.sh main     only the ones named
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
 docs="$root/docs"
-title="Vore Vade Vudoruda"
+# shellcheck source=../tests/e2e/xdriver.sh
+source "$root/tests/e2e/xdriver.sh"
 
-# Starts the program in a fresh directory holding the sample file and waits for
-# its main window; sets $app_pid, $window and $workdir.
-start_program() {
-  workdir=$(mktemp -d)
+# Starts the program in a fresh directory holding the sample file, waits for
+# its main window and gives it the focus; sets MAIN and the client area's
+# origin CX, CY on the screen.
+start_sample() {
+  local workdir=$E2E_DIR/work
+  rm -rf "$workdir"
+  mkdir -p "$workdir"
   "$build/bin/tessivar_sample" "$workdir/TESSIVAR.DB"
-  (cd "$workdir" && exec "$build/bin/tessivar") &
-  app_pid=$!
-  window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)
+  start_program "$build/bin/tessivar" "$workdir"
+  # Popup menus carry the program's title as well; the main window is wide.
+  wait_window_title "$TESSIVAR_WINDOW_TITLE" 600
+  MAIN=$WINDOW
+  CX=$WIN_X
+  CY=$((WIN_Y + WIN_H - TESSIVAR_CLIENT_HEIGHT))
+  give_focus "$MAIN" "the main window"
   sleep 1 # the first paint
 }
 
-stop_program() {
-  kill "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  rm -rf "$workdir"
-}
-
-# Saves the main window, menu bar and client area, as docs/NAME.png.
-save_window() {
-  import -window "$window" "$docs/$1.png"
-  echo "wrote docs/$1.png"
-}
-
-# The first profile selected, so the report buttons carry their captions.
-shot_main() {
-  start_program
-  click_client 60 82
-  sleep 0.5
-  save_window main-window
-  stop_program
+stop_sample() {
+  stop_process "$APP_PID"
+  APP_PID=""
 }
 
 # Clicks at pixel X, Y of the main window's client area, under the menu bar.
 click_client() {
-  local height
-  height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
-  xdotool mousemove --window "$window" "$1" $(($2 + height - 433)) click 1
+  click_at $((CX + $1)) $((CY + $2))
+}
+
+# Saves the window with id ID, as docs/NAME.png.
+save_window() {
+  import -window "$1" "$docs/$2.png"
+  echo "wrote docs/$2.png"
+}
+
+# The first profile selected, so the report buttons carry their captions.
+shot_main() {
+  start_sample
+  click_client 60 82
+  sleep 0.5
+  save_window "$MAIN" main-window
+  stop_sample
 }
 
 # Selects the last profile of the list: its first row, then End.
 select_last_profile() {
   click_client 100 82
-  xdotool key --window "$window" End
+  press End
   sleep 0.5
 }
 
 # Opens a report with the main window's button at client X, Y, clicks the
 # dialog at X, Y of its own client area and saves it as docs/NAME.png.
 shot_report() {
-  local button_x=$1 button_y=$2 caption=$3 click_x=$4 click_y=$5 name=$6 dialog
-  start_program
+  local button_x=$1 button_y=$2 caption=$3 click_x=$4 click_y=$5 name=$6
+  start_sample
   select_last_profile
   click_client "$button_x" "$button_y"
-  dialog=$(xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1)
+  wait_window_title "$caption"
   sleep 0.5
-  xdotool mousemove --window "$dialog" "$click_x" "$click_y" click 1
+  click_at $((WIN_X + click_x)) $((WIN_Y + click_y))
   sleep 0.5
-  import -window "$dialog" "$docs/$name.png"
-  echo "wrote docs/$name.png"
-  stop_program
+  save_window "$WINDOW" "$name"
+  stop_sample
 }
 
 # The South East sector of a kua 4 profile: the Excellent one.
@@ -82,23 +87,21 @@ shot_numerology_report() {
 
 all_shots=(main house_report numerology_report)
 
-run_shots() {
-  local shots=("$@")
-  ((${#shots[@]} == 0)) && shots=("${all_shots[@]}")
-  for shot in "${shots[@]}"; do
-    "shot_$shot"
-  done
-}
-
-if [[ "${1:-}" == --on-display ]]; then
-  shift
-  run_shots "$@"
-  exit 0
-fi
-
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSIVAR_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target tessivar tessivar_sample
+# shellcheck source=/dev/null # written by the build
+source "$build/window-facts.sh"
+
+require_tools
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessivar-shots.XXXXXX")
+# shellcheck disable=SC2034 # where xdriver.sh leaves what a failure shows
+E2E_ARTIFACTS=$E2E_DIR
+trap cleanup EXIT
+start_x
 mkdir -p "$docs"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-  bash "${BASH_SOURCE[0]}" --on-display "$@"
+shots=("$@")
+((${#shots[@]} == 0)) && shots=("${all_shots[@]}")
+for shot in "${shots[@]}"; do
+  "shot_$shot"
+done

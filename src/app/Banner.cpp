@@ -42,7 +42,8 @@ TLogicalFont BannerFontOf(int height, int weight) {
     return font;
 }
 
-void DrawTextAt(QPainter& painter, int x, int y, const char* text) {
+// One of the banner's own texts, in the pen the painter holds.
+void DrawLatin1Text(QPainter& painter, int x, int y, const char* text) {
     DrawTextFromTopLeft(painter, x, y, QString::fromLatin1(text));
 }
 
@@ -104,11 +105,11 @@ void PaintBanner(QPainter& painter, const QRect& client) {
 
     painter.setPen(TextColour);
     painter.setFont(MakeFont(BannerFont));
-    DrawTextAt(painter, (R - TextWidth(painter, Title)) / 2, T + 5, Title);
+    DrawLatin1Text(painter, (R - TextWidth(painter, Title)) / 2, T + 5, Title);
 
     painter.setFont(MakeFont(BannerFontOf(24, 700)));
     for (const TBannerText& heading : Headings) {
-        DrawTextAt(painter, heading.X, heading.Y, heading.Text);
+        DrawLatin1Text(painter, heading.X, heading.Y, heading.Text);
     }
 
     painter.setPen(Qt::NoPen);
@@ -121,22 +122,22 @@ void PaintBanner(QPainter& painter, const QRect& client) {
     const int logoWidth = TextWidth(painter, Logo);
     const int logoHeight = painter.fontMetrics().height();
     painter.setPen(TextColour);
-    DrawTextAt(painter, L + 20, B - 25 - logoHeight, Logo);
+    DrawLatin1Text(painter, L + 20, B - 25 - logoHeight, Logo);
     painter.setPen(HighlightColour);
-    DrawTextAt(painter, L + 20, B - 27 - logoHeight, Logo);
+    DrawLatin1Text(painter, L + 20, B - 27 - logoHeight, Logo);
 
     painter.setFont(MakeFont(BannerFontOf(25, 700)));
     painter.setPen(TextColour);
-    DrawTextAt(painter, L + 30 + logoWidth, B - 56, Subtitle);
+    DrawLatin1Text(painter, L + 30 + logoWidth, B - 56, Subtitle);
     painter.setPen(HighlightColour);
-    DrawTextAt(painter, L + 29 + logoWidth, B - 57, Subtitle);
+    DrawLatin1Text(painter, L + 29 + logoWidth, B - 57, Subtitle);
 
     painter.setFont(MakeFont(BannerFontOf(12, 0)));
     const int webWidth = TextWidth(painter, WebAddress);
     const int smallHeight = painter.fontMetrics().height();
     painter.setPen(TextColour);
-    DrawTextAt(painter, R - webWidth - 10, B - smallHeight - 5, WebAddress);
-    DrawTextAt(painter, L + 10, B - smallHeight - 5, Version);
+    DrawLatin1Text(painter, R - webWidth - 10, B - smallHeight - 5, WebAddress);
+    DrawLatin1Text(painter, L + 10, B - smallHeight - 5, Version);
 
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowFacts.h"
 #include "resources/Menu.h"
 
 #include <array>
@@ -14,13 +15,6 @@ inline constexpr int ProfileListId = 104;
 inline constexpr int HouseReportButtonId = 105;
 inline constexpr int NumerologyButtonId = 106;
 inline constexpr int StatusBoxId = 107;
-
-// The application's name, which is also the main window's title.
-inline constexpr const char* ProgramName = "Vore Vade Vudoruda";
-
-// The client area under the menu bar at start-up.
-inline constexpr int ClientWidth = 632;
-inline constexpr int ClientHeight = 433;
 
 inline constexpr int StatusBoxTypingLimit = 512;
 

@@ -5,7 +5,7 @@
 namespace tessivar {
 
 // The main window's status box: editable, but the user can type at most
-// TypingLimit characters into it; the program's own texts are not limited.
+// typingLimit characters into it; the program's own texts are not limited.
 class TStatusBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -15,9 +15,6 @@ public:
     void ShowText(const QString& text);
 
 private:
-    void TrimTyping(int position, int charsRemoved, int charsAdded);
-
-    int TypingLimit;
     bool ShowingText = false;
 };
 

@@ -7,6 +7,10 @@
 namespace tessivar {
 namespace {
 
+// The original program's texts, word for word ("view a report(s)" included),
+// in the pieces it composed them from; the main window tests hold them to the
+// letter (tests/ui/ExpectedStatusTexts.h).
+
 constexpr std::array<std::string_view, 2> NoProfilePieces = {
     "No Profile was Created! Please click on \"Create Profile\" on the top-right ",
     "of the above list box to create a new one.",

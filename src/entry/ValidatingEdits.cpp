@@ -13,6 +13,9 @@ constexpr int LimitOf(std::size_t fieldSize) {
     return static_cast<int>(fieldSize) - 1;
 }
 
+// The messages are the original program's, word for word: the year's lacks its
+// "must" ("Year field be Numeric") and gives its range with a dash. Do not
+// correct them; ProfileDialogTest holds them to the letter.
 constexpr TFieldCheck NameCheck{LimitOf(sizeof TProfileRecord::Name), ValidateName,
                                 "Invalid character in Name"};
 constexpr TFieldCheck DayCheck{LimitOf(sizeof TProfileRecord::Day), ValidateDay,

@@ -23,7 +23,11 @@ struct TFindResult {
 // exactly as the profile list file records them.
 class TProfileCollection {
     // Owned, deleted by the collection: plain pointers move by memmove when a
-    // profile is stored or removed at the front of a long list.
+    // profile is stored or removed at the front of a long list. unique_ptr
+    // slots move one by one and make that about 7 times slower for a full list
+    // (bench/CollectionBench.cpp measures both side by side), so ownership is
+    // kept by hand here, and only here: every way in takes a unique_ptr, and
+    // the collection deletes what it removes.
     using TSlots = std::vector<TProfile*>;
 
 public:

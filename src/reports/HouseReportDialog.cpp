@@ -119,8 +119,8 @@ void THouseReportDialog::paintEvent(QPaintEvent*) {
     PaintReportBackground(painter, rect());
     const int middle = height() / 2;
     for (const TCompassLabel& label : CompassLabels) {
-        DrawTextAt(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
-                   QString::fromLatin1(label.Text), Qt::black);
+        DrawTextInColour(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
+                         QString::fromLatin1(label.Text), Qt::black);
     }
     PaintProfileHeading(painter, DecodeCp1252(FieldText(ProfileRef.Data.ListText)));
 }

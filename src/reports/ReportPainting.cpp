@@ -16,14 +16,14 @@ void PaintReportBackground(QPainter& painter, const QRect& clientArea) {
     painter.fillRect(clientArea, ReportBackground);
 }
 
-void DrawTextAt(QPainter& painter, int x, int y, const QString& text, const QColor& colour) {
+void DrawTextInColour(QPainter& painter, int x, int y, const QString& text, const QColor& colour) {
     painter.setPen(colour);
     DrawTextFromTopLeft(painter, x, y, text);
 }
 
 void PaintProfileHeading(QPainter& painter, const QString& listText) {
-    DrawTextAt(painter, 15, 5, QStringLiteral("Profile:"), Qt::black);
-    DrawTextAt(painter, 65, 5, listText, ListTextColour);
+    DrawTextInColour(painter, 15, 5, QStringLiteral("Profile:"), Qt::black);
+    DrawTextInColour(painter, 65, 5, listText, ListTextColour);
 }
 
 } // namespace tessivar

@@ -12,8 +12,9 @@ namespace tessivar {
 // reported profile's list text.
 void PaintReportBackground(QPainter& painter, const QRect& clientArea);
 
-// x and y give the top-left corner of the text, in the painter's font.
-void DrawTextAt(QPainter& painter, int x, int y, const QString& text, const QColor& colour);
+// Sets the pen to the colour first; x and y give the top-left corner of the
+// text, in the painter's font.
+void DrawTextInColour(QPainter& painter, int x, int y, const QString& text, const QColor& colour);
 
 // "Profile:" in black and the list text in blue beside it.
 void PaintProfileHeading(QPainter& painter, const QString& listText);

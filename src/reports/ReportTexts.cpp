@@ -9,6 +9,12 @@
 namespace tessivar {
 namespace {
 
+// Every text in these tables is the original program's, word for word, slips
+// and all: "is would represent", "Furstrations", "disese", "Spirtual", and
+// "inhandling", which comes of two pieces joined without a blank. A reading
+// must read as it always has, so do not correct them; ReportTextsTest and the
+// report dialog tests hold them to the letter.
+
 constexpr std::string_view CentreCaptionPattern = "%s (%s)";
 constexpr std::string_view TalentCaptionPattern = "Talent Number: %s";
 constexpr std::string_view LifeCaptionPattern = "Life Number: %s";

@@ -8,6 +8,12 @@ namespace tessivar {
 
 // Record texts are Windows-1252 bytes; these are the only conversions between
 // them and what Qt shows.
+//
+// Not QStringEncoder("windows-1252"): Qt 6.4 has that codec only through ICU
+// (QStringConverter::encodingForName knows no such built-in encoding), and it
+// encodes a character without a Windows-1252 byte as 0x1A (checked here:
+// "a\u20AC\u0109\u2603b" gives 61 80 1A 1A 62), where this program wants the
+// '?' that Windows' own conversion puts in.
 QString DecodeCp1252(std::string_view bytes);
 
 // Characters without a Windows-1252 byte become '?', which no field accepts.

@@ -1,6 +1,6 @@
-#include "RecordBuilder.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileCollection.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "readings/DirectionChart.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -11,17 +12,86 @@ namespace {
 constexpr std::array<std::int16_t, 8> RatedKuas = {1, 2, 3, 4, 6, 7, 8, 9};
 constexpr std::array<std::int16_t, 7> UnratedKuas = {0, 5, -1, 10, 11, -32768, 32767};
 
-// Sector kind of cells 1..9 (NW, N, NE, W, centre, E, SW, S, SE), one row per rated kua.
-struct TRatings {
+// The chart follows from the eight trigrams, each a stack of three lines
+// (bit 0 the bottom line, bit 2 the top one, set for an unbroken line) that
+// stands in one compass direction. A kua's own trigram marks its Excellent
+// direction; changing its lines one at a time, top, middle, bottom, middle,
+// top, middle, bottom, middle, visits the other trigrams, and so the
+// directions, of Prosperity, Spook, Longevity, Irritation, Disaster, Health,
+// Death and, last, Excellent again.
+enum TCell : int {
+    NorthWest = 1,
+    North,
+    NorthEast,
+    West,
+    Centre,
+    East,
+    SouthWest,
+    South,
+    SouthEast
+};
+enum TKind : TSectorKind {
+    Prosperity = 1,
+    Health,
+    Longevity,
+    Excellent,
+    Disaster = 6,
+    Spook,
+    Irritation,
+    Death
+};
+
+struct TTrigram {
+    unsigned Lines;
+    int Cell; // its direction
+};
+constexpr TTrigram Qian{0b111, NorthWest}, Kan{0b010, North}, Gen{0b100, NorthEast},
+    Dui{0b011, West}, Zhen{0b001, East}, Kun{0b000, SouthWest}, Li{0b101, South},
+    Xun{0b110, SouthEast};
+constexpr TTrigram AllTrigrams[] = {Qian, Kan, Gen, Dui, Zhen, Kun, Li, Xun};
+
+struct TKuaTrigram {
     std::int16_t Kua;
-    std::array<TSectorKind, 9> Cells;
+    TTrigram Trigram;
 };
-constexpr TRatings RatingsTable[] = {
-    {1, {8, 4, 7, 6, 5, 2, 9, 3, 1}}, {2, {3, 9, 1, 2, 5, 6, 4, 8, 7}},
-    {3, {7, 2, 8, 9, 5, 4, 6, 1, 3}}, {4, {6, 1, 9, 8, 5, 3, 7, 2, 4}},
-    {6, {4, 8, 2, 1, 5, 7, 3, 9, 6}}, {7, {1, 6, 3, 4, 5, 9, 2, 7, 8}},
-    {8, {2, 7, 4, 3, 5, 8, 1, 6, 9}}, {9, {9, 3, 6, 7, 5, 1, 8, 4, 2}},
+constexpr TKuaTrigram TrigramOfKua[] = {{1, Kan},  {2, Kun}, {3, Zhen}, {4, Xun},
+                                        {6, Qian}, {7, Dui}, {8, Gen},  {9, Li}};
+
+constexpr unsigned Top = 0b100, Middle = 0b010, Bottom = 0b001;
+struct TLineChange {
+    unsigned Flip;
+    TSectorKind Reached;
 };
+constexpr TLineChange LineWalk[] = {{Top, Prosperity},    {Middle, Spook},    {Bottom, Longevity},
+                                    {Middle, Irritation}, {Top, Disaster},    {Middle, Health},
+                                    {Bottom, Death},      {Middle, Excellent}};
+
+int CellOfLines(unsigned lines) {
+    for (const TTrigram& trigram : AllTrigrams) {
+        if (trigram.Lines == lines) {
+            return trigram.Cell;
+        }
+    }
+    return 0;
+}
+
+// The chart that the line walk gives for a trigram.
+TDirectionChart WalkedChart(const TTrigram& own) {
+    TDirectionChart chart{};
+    chart[Centre] = 5;
+    unsigned lines = own.Lines;
+    for (const TLineChange& change : LineWalk) {
+        lines ^= change.Flip;
+        chart[static_cast<std::size_t>(CellOfLines(lines))] = change.Reached;
+    }
+    return chart;
+}
+
+// Kuas of the East group have their good sectors (kinds 1 to 4) in the North,
+// the South, the East and the South East, those of the West group in the other
+// four directions.
+constexpr std::array<std::int16_t, 4> EastGroup = {1, 3, 4, 9};
+constexpr std::array<int, 4> EastGroupCells = {North, South, East, SouthEast};
 
 constexpr std::array<std::string_view, 10> DirectionOfCell = {
     "",       "North West", "North",      "North East", "West",
@@ -52,11 +122,30 @@ TDirectionChart Filled(std::int16_t kua) {
 }
 
 TEST(FillDirectionChart, RatesEachCellOfEveryRatedKua) {
-    for (const TRatings& row : RatingsTable) {
+    for (const TKuaTrigram& row : TrigramOfKua) {
         SCOPED_TRACE(row.Kua);
         const TDirectionChart chart = Filled(row.Kua);
+        const TDirectionChart walked = WalkedChart(row.Trigram);
+        EXPECT_EQ(chart[static_cast<std::size_t>(row.Trigram.Cell)], ExcellentSector);
         for (std::size_t cell = 1; cell <= 9; ++cell) {
-            EXPECT_EQ(chart[cell], row.Cells[cell - 1]) << DirectionOfCell[cell];
+            EXPECT_EQ(chart[cell], walked[cell]) << DirectionOfCell[cell];
+        }
+    }
+}
+
+TEST(FillDirectionChart, GoodSectorsLieInTheDirectionsOfTheKuasGroup) {
+    for (const std::int16_t kua : RatedKuas) {
+        SCOPED_TRACE(kua);
+        const bool east = std::find(EastGroup.begin(), EastGroup.end(), kua) != EastGroup.end();
+        const TDirectionChart chart = Filled(kua);
+        for (std::size_t cell = 1; cell <= 9; ++cell) {
+            if (cell == Centre) {
+                continue;
+            }
+            const bool eastCell = std::find(EastGroupCells.begin(), EastGroupCells.end(),
+                                            static_cast<int>(cell)) != EastGroupCells.end();
+            const bool good = chart[cell] >= Prosperity && chart[cell] <= Excellent;
+            EXPECT_EQ(good, east == eastCell) << DirectionOfCell[cell];
         }
     }
 }

@@ -1,55 +1,19 @@
 #pragma once
 
 #include "profile/ProfileRecord.h"
+#include "tests/support/core/TempDir.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
-#include <set>
-#include <string>
-#include <system_error>
 #include <vector>
 
 namespace tessivar {
 
 using TBytes = std::vector<unsigned char>;
-
-// A fresh directory, removed with everything in it at the end of the test.
-class TTempDir {
-public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessivar-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        Path = pattern;
-    }
-    TTempDir(const TTempDir&) = delete;
-    TTempDir& operator=(const TTempDir&) = delete;
-    ~TTempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-
-    const std::filesystem::path& Get() const { return Path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return Path / name; }
-
-    // The names in the directory, for spotting files left behind.
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Path)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
-private:
-    std::filesystem::path Path;
-};
 
 inline TBytes ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

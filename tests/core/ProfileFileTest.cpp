@@ -1,10 +1,10 @@
 #include "profile/ProfileFile.h"
 
 #include "FileTestSupport.h"
-#include "RecordBuilder.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFormat.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "RecordBuilder.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileRecord.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <array>
 #include <cstdint>

@@ -31,14 +31,16 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 
 # --- The screen: pixel places of the controls ----------------------------------
 
-# The main window's client area below the menu bar is 632 x 433 pixels; its
+# The main window's client area below the menu bar (CLIENT_HEIGHT high); its
 # children sit at fixed places in it. Centres of the controls:
 declare -A MAIN_AT=(
   [CreateButton]="550 86" [EditButton]="550 113" [DeleteButton]="550 141"
   [FirstRow]="100 83" [StatusBox]="315 215"
   [HouseReportButton]="165 287" [NumerologyButton]="465 287"
 )
-CLIENT_HEIGHT=433
+# shellcheck source=/dev/null # written by the build
+source "$build/window-facts.sh"
+CLIENT_HEIGHT=$TESSIVAR_CLIENT_HEIGHT
 
 # The profile dialog (template in dialog units of 2 pixels), centres from its
 # client origin, which lies 60 pixels right of and below the main client origin.
@@ -59,7 +61,7 @@ declare -A NUMEROLOGY_AT=(
 
 # --- The program's texts ---------------------------------------------------------
 
-MAIN_TITLE="Vore Vade Vudoruda"
+MAIN_TITLE=$TESSIVAR_WINDOW_TITLE
 PROFILE_TITLE="Create a New Profile"
 HOUSE_TITLE="Finding your Suitable House"
 NUMEROLOGY_TITLE="Your Numerology Reading"

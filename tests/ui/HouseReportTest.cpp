@@ -168,40 +168,8 @@ void HouseReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
 void HouseReportTest::typingAndOkChangeNothing() {
     TReportSession session(AllProfiles());
     session.Select(Female1999);
-    const QByteArray fileBefore = session.FileBytes();
-    const QModelIndexList selectionBefore = session.List().selectionModel()->selectedRows();
-    const QString statusBefore = session.StatusText();
-    QStringList rowsBefore;
-    for (int row = 0; row < session.List().model()->rowCount(); ++row) {
-        rowsBefore << session.List().model()->index(row, 0).data().toString();
-    }
-    QString typed;
-    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
-                              [&](QDialog& dialog) {
-                                  ClickAndRead(dialog, "SectorButton1004");
-                                  auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
-                                  box->setFocus();
-                                  QTest::keyClicks(box, "Bob, Male, 1 Jan 1900");
-                                  typed = box->toPlainText();
-                                  QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"),
-                                                    Qt::LeftButton);
-                              }));
-    QVERIFY(typed.contains("Bob, Male, 1 Jan 1900"));
-    QCOMPARE(session.FileBytes(), fileBefore);
-    QCOMPARE(session.List().selectionModel()->selectedRows(), selectionBefore);
-    QCOMPARE(session.StatusText(), statusBefore);
-    QStringList rowsAfter;
-    for (int row = 0; row < session.List().model()->rowCount(); ++row) {
-        rowsAfter << session.List().model()->index(row, 0).data().toString();
-    }
-    QCOMPARE(rowsAfter, rowsBefore);
-    QVERIFY(session.Button("EditButton").isEnabled());
-
-    // The same profile again, and the box starts afresh.
-    QString reopened;
-    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
-                              [&](QDialog& dialog) { reopened = DetailsOf(dialog); }));
-    QCOMPARE(reopened, SectorInstruction);
+    VerifyTypingAndOkChangeNothing(session, "cmHouseReport", "SectorButton1004",
+                                   "Bob, Male, 1 Jan 1900");
 }
 
 void HouseReportTest::detailsBoxTakesAtMost1023Characters() {

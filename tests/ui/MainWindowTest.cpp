@@ -8,7 +8,7 @@
 #include "app/StatusBox.h"
 #include "app/TessivarApp.h"
 #include "profile/ProfileFile.h"
-#include "tests/core/RecordBuilder.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -82,15 +82,6 @@ bool WriteProfileFile(const std::vector<TProfileRecord>& records) {
 QByteArray FileBytes() {
     QFile file(QString::fromLatin1(ProfileFileName));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename T>
-T* Child(TMainWindow& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
 }
 
 QStringList Rows(TMainWindow& window) {

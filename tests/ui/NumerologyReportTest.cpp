@@ -98,27 +98,7 @@ void NumerologyReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() 
 void NumerologyReportTest::typingAndOkChangeNothing() {
     TReportSession session(AllProfiles());
     session.Select(Autumn1999);
-    const QByteArray fileBefore = session.FileBytes();
-    const QModelIndexList selectionBefore = session.List().selectionModel()->selectedRows();
-    const QString statusBefore = session.StatusText();
-    const int rowsBefore = session.List().model()->rowCount();
-    QString typed;
-    QVERIFY(session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
-                              [&](QDialog& dialog) {
-                                  ClickAndRead(dialog, "TalentButton");
-                                  auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
-                                  box->setFocus();
-                                  QTest::keyClicks(box, "29 9 2999");
-                                  typed = box->toPlainText();
-                                  QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"),
-                                                    Qt::LeftButton);
-                              }));
-    QVERIFY(typed.contains("29 9 2999"));
-    QCOMPARE(session.FileBytes(), fileBefore);
-    QCOMPARE(session.List().selectionModel()->selectedRows(), selectionBefore);
-    QCOMPARE(session.StatusText(), statusBefore);
-    QCOMPARE(session.List().model()->rowCount(), rowsBefore);
-    QVERIFY(session.Button("DeleteButton").isEnabled());
+    VerifyTypingAndOkChangeNothing(session, "cmNumerologyReport", "TalentButton", "29 9 2999");
 }
 
 void NumerologyReportTest::withoutSelectionNothingOpens() {

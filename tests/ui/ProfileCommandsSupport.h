@@ -19,15 +19,6 @@
 
 namespace tessivar::testing {
 
-template <class T>
-T* Child(QObject& parent, const char* name) {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
 // The profile list file as its format lays it out, composed here byte by
 // byte rather than by the program's own writer.
 inline QByteArray ProfileFileBytes(const std::vector<TProfileRecord>& records,

@@ -5,7 +5,7 @@
 #include "ExpectedStatusTexts.h"
 #include "ProfileCommandsSupport.h"
 #include "profile/FieldText.h"
-#include "tests/core/RecordBuilder.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -53,15 +53,6 @@ TProfileRecord StoredRecord() {
     return record;
 }
 
-template <class T>
-T* Child(QWidget* dialog, const char* name) {
-    T* child = dialog->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        qFatal("no child %s", name);
-    }
-    return child;
-}
-
 QLineEdit* Edit(QWidget* dialog, const char* name) {
     return Child<QLineEdit>(dialog, name);
 }

@@ -3,11 +3,13 @@
 // before the collection changes, so a view follows it row by row.
 #include "app/ProfileListModel.h"
 
-#include "tests/core/RecordBuilder.h"
+#include "tests/support/core/RecordBuilder.h"
 
+#include <QAbstractItemModelTester>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdint>
 #include <vector>
 
 using namespace tessivar;
@@ -73,6 +75,8 @@ private slots:
         QFETCH(int, row);
         const auto profiles = CollectionOf({"Bbb", "Ddd"});
         TProfileListModel model(*profiles, nullptr);
+        const QAbstractItemModelTester tester(
+            &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QListView view;
         view.setModel(&model);
 
@@ -97,6 +101,27 @@ private slots:
         QCOMPARE(view.model()->rowCount(), 3);
     }
 
+    // Qt's own checks of a model, after every insert and removal: from empty
+    // to a few rows at the front, the middle and the end, and back to empty.
+    void staysAValidModelThroughInsertsAndRemovals() {
+        TProfileCollection profiles;
+        TProfileListModel model(profiles, nullptr);
+        const QAbstractItemModelTester tester(
+            &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QListView view;
+        view.setModel(&model);
+        for (const char* key : {"Mmm", "Aaa", "Zzz", "Ggg", "aaa", "Ttt"}) {
+            model.AddProfile(ProfileWithKey(key));
+        }
+        QCOMPARE(Rows(model), QStringList({"Aaa", "Ggg", "Mmm", "Ttt", "Zzz"}));
+        for (const std::int16_t index : {2, 0, 2, 1, 0}) {
+            model.RemoveProfileAt(index);
+        }
+        QCOMPARE(model.rowCount(), 0);
+        model.AddProfile(ProfileWithKey("Bbb"));
+        QCOMPARE(Rows(model), QStringList({"Bbb"}));
+    }
+
     void aFullCollectionAnnouncesNothing() {
         std::vector<std::unique_ptr<TProfile>> full;
         for (int i = 0; i < TProfileCollection::MaxCount; ++i) {
@@ -113,6 +138,8 @@ private slots:
     void removingAnnouncesTheRow() {
         const auto profiles = CollectionOf({"Aaa", "Bbb", "Ccc"});
         TProfileListModel model(*profiles, nullptr);
+        const QAbstractItemModelTester tester(
+            &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QListView view;
         view.setModel(&model);
         QString textWhenAnnounced;

@@ -6,7 +6,7 @@
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"
-#include "tests/core/RecordBuilder.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -27,15 +27,6 @@
 #include <vector>
 
 namespace tessivar::testing {
-
-template <class T>
-T* Child(const QObject& parent, const QString& name) {
-    T* child = parent.findChild<T*>(name);
-    if (child == nullptr) {
-        qFatal("no child %s", qPrintable(name));
-    }
-    return child;
-}
 
 // The program as the user starts it: a TESSIVAR.DB holding the given profiles
 // in a directory of its own, and the main window that loads it.
@@ -66,6 +57,13 @@ public:
     }
     QString StatusText() {
         return Child<QPlainTextEdit>(*Window, QStringLiteral("StatusBox"))->toPlainText();
+    }
+    QStringList Rows() {
+        QStringList rows;
+        for (int row = 0; row < List().model()->rowCount(); ++row) {
+            rows << List().model()->index(row, 0).data().toString();
+        }
+        return rows;
     }
     QByteArray FileBytes() const {
         QFile file(Dir.FilePath(QString::fromLatin1(ProfileFileName)));
@@ -153,6 +151,41 @@ inline TDetailsSeen OpenClickAndRepaint(TReportSession& session, const char* act
         seen = {};
     }
     return seen;
+}
+
+// Typing into the details box after a click and leaving with OK changes
+// nothing the program keeps: not the file, the list, its selection, the status
+// text or the per-profile commands; and the report opens afresh next time.
+inline void VerifyTypingAndOkChangeNothing(TReportSession& session, const char* actionName,
+                                           const char* buttonToClick, const QString& typing) {
+    const QByteArray fileBefore = session.FileBytes();
+    const QModelIndexList selectionBefore = session.List().selectionModel()->selectedRows();
+    const QString statusBefore = session.StatusText();
+    const QStringList rowsBefore = session.Rows();
+    QString opening, typed;
+    QVERIFY(session.RunReport([&] { session.Action(actionName).trigger(); },
+                              [&](QDialog& dialog) {
+                                  opening = DetailsOf(dialog);
+                                  ClickAndRead(dialog, buttonToClick);
+                                  auto* box = Child<QPlainTextEdit>(dialog, "DetailsBox");
+                                  box->setFocus();
+                                  QTest::keyClicks(box, typing);
+                                  typed = box->toPlainText();
+                                  QTest::mouseClick(Child<QPushButton>(dialog, "OkButton"),
+                                                    Qt::LeftButton);
+                              }));
+    QVERIFY(typed.contains(typing));
+    QCOMPARE(session.FileBytes(), fileBefore);
+    QCOMPARE(session.List().selectionModel()->selectedRows(), selectionBefore);
+    QCOMPARE(session.StatusText(), statusBefore);
+    QCOMPARE(session.Rows(), rowsBefore);
+    QVERIFY(session.Button("EditButton").isEnabled());
+    QVERIFY(session.Button("DeleteButton").isEnabled());
+
+    QString reopened;
+    QVERIFY(session.RunReport([&] { session.Action(actionName).trigger(); },
+                              [&](QDialog& dialog) { reopened = DetailsOf(dialog); }));
+    QCOMPARE(reopened, opening);
 }
 
 // Escape, the close button, Enter and OK each end a report after a click, with

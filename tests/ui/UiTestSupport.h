@@ -1,12 +1,13 @@
 #pragma once
 
+#include "tests/support/qt/ChildFinder.h"
+#include "tests/support/qt/TempWorkDir.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -15,23 +16,6 @@
 #include <utility>
 
 namespace tessivar::testing {
-
-// Runs a test in an empty directory of its own, since the program keeps its
-// file in the current one.
-class TTempWorkDir {
-public:
-    TTempWorkDir() : Previous(QDir::currentPath()) { QDir::setCurrent(Dir.path()); }
-    ~TTempWorkDir() { QDir::setCurrent(Previous); }
-    TTempWorkDir(const TTempWorkDir&) = delete;
-    TTempWorkDir& operator=(const TTempWorkDir&) = delete;
-
-    QString Path() const { return Dir.path(); }
-    QString FilePath(const QString& name) const { return Dir.filePath(name); }
-
-private:
-    QString Previous;
-    QTemporaryDir Dir;
-};
 
 // Calls `act` with the next modal window once it is up (a dialog or a message
 // box opened by exec()), from inside its own event loop. Gives up after

@@ -1,11 +1,10 @@
 // Writes a small profile list file, for screenshots and trying the program out:
 //   tessivar_sample FILE
-#include "profile/FieldText.h"
 #include "profile/ProfileFile.h"
+#include "tests/support/core/RecordBuilder.h"
 
 #include <array>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -33,15 +32,8 @@ int main(int argc, char** argv) {
     }
     tessivar::TProfileCollection profiles;
     for (const TSamplePerson& person : SamplePeople) {
-        tessivar::TProfileRecord record{};
-        tessivar::StoreFieldText(record.Name, person.Name);
-        record.Male = person.Male ? 1 : 0;
-        record.Female = person.Male ? 0 : 1;
-        tessivar::StoreFieldText(record.Day, person.Day);
-        tessivar::StoreFieldText(record.Month, person.Month);
-        tessivar::StoreFieldText(record.Year, person.Year);
-        tessivar::BuildListText(record);
-        profiles.AddProfile(std::make_unique<tessivar::TProfile>(record));
+        profiles.AddProfile(tessivar::MakeProfile(tessivar::MakeRecord(
+            person.Name, person.Male ? 1 : 0, person.Day, person.Month, person.Year)));
     }
     const tessivar::TSaveResult saved = tessivar::SaveProfileFile(profiles, argv[1]);
     if (!saved) {

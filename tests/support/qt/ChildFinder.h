@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+namespace tessivar::testing {
+
+// The child of this type and object name; a test without it cannot go on.
+template <class T>
+T* Child(const QObject& parent, const QString& name) {
+    T* child = parent.findChild<T*>(name);
+    if (child == nullptr) {
+        qFatal("no child %s", qPrintable(name));
+    }
+    return child;
+}
+
+template <class T>
+T* Child(const QObject* parent, const QString& name) {
+    return Child<T>(*parent, name);
+}
+
+} // namespace tessivar::testing
