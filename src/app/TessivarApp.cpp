@@ -2,12 +2,14 @@
 
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
+#include "profile/AtomicFile.h"
 
 namespace tessivar {
 
 TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(ProgramName));
     setDesktopFileName(QStringLiteral(TESSIVAR_APP_ID));
+    IgnoreFileSizeSignal();
 }
 
 // The main window goes before the application it belongs to.

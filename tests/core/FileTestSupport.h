@@ -1,7 +1,9 @@
 #pragma once
 
+#include "profile/AtomicFile.h"
 #include "profile/ProfileRecord.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +13,9 @@
 #include <random>
 #include <set>
 #include <string>
+#include <sys/uio.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace tessivar {
@@ -125,5 +129,18 @@ inline TBytes WellFormedFile(const std::vector<TProfileRecord>& records, std::in
     }
     return file.Byte(allowDuplicates).Get();
 }
+
+// The system's own calls, on a filesystem that has no hard links.
+class TNoHardLinksWriter final : public TFileWriter {
+public:
+    ssize_t Write(int fd, const iovec* pieces, int count) override {
+        return ::writev(fd, pieces, count);
+    }
+    int Sync(int fd) override { return ::fsync(fd); }
+    int Link(const char*, const char*) override {
+        errno = EPERM;
+        return -1;
+    }
+};
 
 } // namespace tessivar

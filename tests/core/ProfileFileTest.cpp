@@ -430,7 +430,8 @@ TEST_F(ProfileFileTest, FileWithoutWriteBitsIsReadOnlyForEveryone) {
         TLoadReport report;
         report.Outcome = TOutcome::Loaded;
         const auto profiles = LoadProfileFile(File, &report);
-        EXPECT_EQ(report.Outcome, TOutcome::Missing);
+        EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+        EXPECT_EQ(report.ReadOnlyReason, "the file is read-only");
         EXPECT_EQ(profiles->ProfileCount(), 0);
         EXPECT_EQ(profiles->Capacity(), 10);
 
@@ -452,7 +453,8 @@ TEST_F(ProfileFileTest, DirectoryInThePlaceOfTheFileIsLeftAlone) {
     WriteBytes(File / "inside", {1, 2, 3});
     TLoadReport report;
     const auto profiles = LoadProfileFile(File, &report);
-    EXPECT_EQ(report.Outcome, TOutcome::Missing);
+    EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+    EXPECT_EQ(report.ReadOnlyReason, "Is a directory");
     EXPECT_EQ(profiles->ProfileCount(), 0);
 
     for (const bool backUp : {false, true}) {
@@ -471,7 +473,8 @@ TEST_F(ProfileFileTest, PipeInThePlaceOfTheFileIsNeitherReadNorReplaced) {
     ASSERT_EQ(::mkfifo(File.c_str(), 0644), 0);
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
-    EXPECT_EQ(report.Outcome, TOutcome::Missing);
+    EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+    EXPECT_EQ(report.ReadOnlyReason, "it is not a regular file");
     const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Reason.find("not a regular file"), std::string::npos) << saved.Reason;
@@ -565,7 +568,8 @@ TEST_F(ProfileFileTest, LinkLoopIsNotFollowedForever) {
     fs::create_symlink(ProfileFileName, File);
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
-    EXPECT_EQ(report.Outcome, TOutcome::Missing);
+    EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+    EXPECT_EQ(report.ReadOnlyReason, "Too many levels of symbolic links");
     const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Reason.find("Too many levels of symbolic links"), std::string::npos)
