@@ -359,13 +359,13 @@ fs::path BackupName(const fs::path& file, int number) {
     return name;
 }
 
-// Calls `place` with one backup name after the other until it gives anything
-// but EEXIST: 0 when it placed the backup there, or its errno.
 struct TPlacedBackup {
     fs::path Name;
-    int Error = 0;
+    int Error = 0; // 0 when the backup is there
 };
 
+// Calls `place` with one backup name after the other, each taken only if
+// free, until it gives anything but EEXIST.
 TPlacedBackup PlaceUnderFreeBackupName(const fs::path& file,
                                        const std::function<int(const fs::path&)>& place) {
     for (int number = 0;; ++number) {
