@@ -673,7 +673,12 @@ TEST_F(ProfileFileTest, ReplacedFileKeepsItsModeAndNewOneGetsWhatCreatWouldGive)
         ::umask(c.Umask);
         const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
         ::umask(0);
-        ASSERT_TRUE(saved) << saved.Reason;
+        // A file only root may read as well as write is read-only for others.
+        const bool openable = c.Existing == 0 || (c.Existing & 0600) == 0600 || ::geteuid() == 0;
+        ASSERT_EQ(static_cast<bool>(saved), openable) << saved.Reason;
+        if (!openable) {
+            EXPECT_NE(saved.Reason.find("Permission denied"), std::string::npos) << saved.Reason;
+        }
         EXPECT_EQ(ModeOf(File), c.Expected);
     }
     ::umask(oldMask);
