@@ -5,6 +5,7 @@
 #include "app/MainWindowControls.h"
 #include "app/ProfileListModel.h"
 #include "app/ProfileListView.h"
+#include "app/SaveFailureBoxes.h"
 #include "app/StatusBox.h"
 #include "profile/ProfileFile.h"
 #include "resources/Menu.h"
@@ -14,6 +15,7 @@
 #include "ui/ModalResult.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,6 +33,26 @@ QString DamagedFileText(int profilesRead) {
     return QStringLiteral("%1 is damaged. %2 could be read from it. The original file will be "
                           "kept as a backup when the profiles are next saved.")
         .arg(QString::fromLatin1(ProfileFileName), count);
+}
+
+QString ReadOnlyFileText(const std::string& reason) {
+    return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
+                          "shown, and changes cannot be saved.")
+        .arg(QString::fromLatin1(ProfileFileName), QString::fromStdString(reason));
+}
+
+// What the user is told once the window is up; empty when all is well.
+QString StartUpWarningText(const TLoadReport& loaded) {
+    switch (loaded.Outcome) {
+    case TLoadReport::TOutcome::Damaged:
+        return DamagedFileText(loaded.ProfilesRead);
+    case TLoadReport::TOutcome::ReadOnly:
+        return ReadOnlyFileText(loaded.ReadOnlyReason);
+    case TLoadReport::TOutcome::Loaded:
+    case TLoadReport::TOutcome::Missing:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -91,12 +113,11 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder)
     move(0, 0);
     SetUp();
 
-    if (loaded.Outcome == TLoadReport::TOutcome::Damaged) {
-        BackupPending = true;
-        // Once the window is up, from the event loop, so it has an owner to show on.
-        const int profilesRead = loaded.ProfilesRead;
-        QTimer::singleShot(0, this, [this, profilesRead] { WarnOfDamagedFile(profilesRead); });
+    BackupPending = loaded.Outcome == TLoadReport::TOutcome::Damaged;
+    if (loaded.Outcome == TLoadReport::TOutcome::ReadOnly) {
+        ReadOnlyReason = loaded.ReadOnlyReason;
     }
+    WarnAtStartUp(loaded);
 }
 
 TMainWindow::~TMainWindow() {
@@ -172,9 +193,12 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
 
 void TMainWindow::RouteCommands() {
     for (const TCommandRoute& route : CommandRoutes) {
-        connect(Action(route.CommandId), &QAction::triggered, this, route.Handler);
+        const auto run = [this, handler = route.Handler] {
+            Commands.Run([this, handler] { (this->*handler)(); });
+        };
+        connect(Action(route.CommandId), &QAction::triggered, this, run);
         if (route.ButtonId != NoButton) {
-            connect(Button(route.ButtonId), &QPushButton::clicked, this, route.Handler);
+            connect(Button(route.ButtonId), &QPushButton::clicked, this, run);
         }
     }
 }
@@ -189,8 +213,13 @@ void TMainWindow::SetUp() {
     }
 }
 
-void TMainWindow::WarnOfDamagedFile(int profilesRead) {
-    ShowDataError(this, DamagedFileText(profilesRead));
+void TMainWindow::WarnAtStartUp(const TLoadReport& loaded) {
+    const QString warning = StartUpWarningText(loaded);
+    if (warning.isEmpty()) {
+        return;
+    }
+    // Once the window is up, from the event loop, so it has an owner to show on.
+    QTimer::singleShot(0, this, [this, warning] { ShowDataError(this, warning); });
 }
 
 void TMainWindow::ShowAbout() {
@@ -258,6 +287,39 @@ void TMainWindow::ClearListSelection() {
 
 void TMainWindow::Exit() {
     close();
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    const auto ask = [this, &mayClose] { mayClose = MayClose(); };
+    // Exit's own close runs inside its command; any other holds off the rest.
+    if (!Commands.Run(ask)) {
+        ask();
+    }
+    if (mayClose) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// Changes a failed save left in memory get one more try, then the user decides.
+bool TMainWindow::MayClose() {
+    while (ChangesUnsaved) {
+        const TSaveResult saved = SaveNow();
+        if (saved) {
+            break;
+        }
+        switch (AskAboutUnsavedChanges(this, saved.Reason)) {
+        case TUnsavedChangesAnswer::Retry:
+            break;
+        case TUnsavedChangesAnswer::QuitWithoutSaving:
+            return true;
+        case TUnsavedChangesAnswer::Cancel:
+            return false;
+        }
+    }
+    return true;
 }
 
 QAction* TMainWindow::Action(int commandId) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandGuard.h"
 #include "app/StatusTexts.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileRecord.h"
@@ -9,14 +10,18 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 
 class QAction;
+class QCloseEvent;
 class QListView;
 class QPushButton;
 
 namespace tessivar {
 
 struct TChildControl;
+struct TLoadReport;
+struct TSaveResult;
 class TProfileListModel;
 class TStatusBox;
 
@@ -44,6 +49,9 @@ public:
     void ShowSelectProfileStatus();
     void ShowReportStatus();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     struct TCommandRoute;
     struct TButtonField;
@@ -54,11 +62,12 @@ private:
     QWidget* CreateChild(const TChildControl& control, QWidget& client);
     void RouteCommands();
     void SetUp();
-    void WarnOfDamagedFile(int profilesRead);
+    void WarnAtStartUp(const TLoadReport& loaded);
     void ShowStatus(TStatus status);
     void SelectionChanged();
     void ClearListSelection();
     void Exit();
+    bool MayClose();
     QAction* Action(int commandId) const;
     QPushButton* Button(int buttonId) const;
     static QPushButton* TMainWindow::*ButtonField(int buttonId);
@@ -76,13 +85,30 @@ private:
     TStatusBox* StatusBox = nullptr;
     bool HasSelection = false;
     std::int16_t SelectedIndex = 0;
-    // Set when the load reported a damaged file: the next save keeps a backup.
+    // Set when the load reported a damaged file: the next save keeps a backup,
+    // once.
     bool BackupPending = false;
+    // Why the file could not be opened for reading and writing at start-up;
+    // while set, nothing is saved over the profiles the run never saw.
+    std::string ReadOnlyReason;
+    // A save failed and none has succeeded since.
+    bool ChangesUnsaved = false;
+    TCommandGuard Commands;
     // Set while the program itself takes the selection away, which is no
     // choice of the user's.
     bool ClearingSelection = false;
     std::map<int, QAction*> Actions; // by command id
 
+    // The selected profile as a command found it, so that after its modal run
+    // the command can tell whether it is still the one selected.
+    struct TSelectionSeen {
+        std::int16_t Index;
+        TProfileRecord Record;
+    };
+    TSelectionSeen SeeSelection() const;
+    bool StillSelected(const TSelectionSeen& seen) const;
+
+    TSaveResult SaveNow();
     void SaveProfiles();
 };
 

@@ -2,27 +2,46 @@
 
 #include "app/MainWindow.h"
 #include "app/ProfileListModel.h"
+#include "app/SaveFailureBoxes.h"
 #include "entry/ProfileDialog.h"
+#include "profile/AtomicFile.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileFile.h"
 #include "ui/DataErrorBox.h"
 #include "ui/ModalResult.h"
 
 #include <QMessageBox>
+#include <cstring>
 
 namespace tessivar {
 namespace {
 
-QString SaveFailedText(const std::string& reason) {
-    return QStringLiteral("The profiles could not be saved: %1\n\nThe change is kept until the "
-                          "program ends.")
-        .arg(QString::fromStdString(reason));
+QString DuplicateText() {
+    return QStringLiteral("A profile with the same name, gender and birth date already exists.");
 }
 
 QString ListFullText(int count) {
     return QStringLiteral("The profile list is full: it holds %1 profiles, the most it can hold. "
                           "The new profile was not added.")
         .arg(count);
+}
+
+// Whether a profile other than the one at `except` has this key and so would
+// refuse it. Every stored profile is looked at, not only those the halving
+// search would meet, so that none is lost in a list out of order.
+bool KeyTakenByAnother(const TProfileCollection& profiles, std::string_view key,
+                       std::int16_t except) {
+    if (profiles.AllowDuplicates() != 0) {
+        return false;
+    }
+    std::int16_t index = 0;
+    for (const TProfile& profile : profiles) {
+        if (index != except && TProfileCollection::CompareKeys(ProfileKey(profile), key) == 0) {
+            return true;
+        }
+        ++index;
+    }
+    return false;
 }
 
 } // namespace
@@ -46,8 +65,15 @@ void TMainWindow::CreateProfile() {
     if (RunModal(dialog) != ResultOk) {
         return;
     }
-    if (StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles) == TStoreOutcome::Full) {
+    switch (StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles)) {
+    case TStoreOutcome::Stored:
+        break;
+    case TStoreOutcome::Duplicate:
+        ShowDataError(this, DuplicateText());
+        break;
+    case TStoreOutcome::Full:
         ShowDataError(this, ListFullText(Profiles->ProfileCount()));
+        break;
     }
     SaveProfiles();
     ShowSelectProfileStatus();
@@ -57,13 +83,24 @@ void TMainWindow::EditProfile() {
     if (!HasSelection) {
         return;
     }
+    // The dialog shows its record only when it opens, so it may be built
+    // before the record is filled in.
     TProfileDialog dialog(ClientArea(), WorkingProfile.Data);
-    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
-    if (RunModal(dialog) != ResultOk) {
+    const TSelectionSeen selected = SeeSelection();
+    WorkingProfile.Data = selected.Record;
+    if (RunModal(dialog) != ResultOk || !StillSelected(selected)) {
+        return;
+    }
+    BuildListText(WorkingProfile.Data);
+    // Refused before anything is removed: the edited profile would replace
+    // another one and vanish itself.
+    if (KeyTakenByAnother(*Profiles, FieldText(WorkingProfile.Data.ListText), SelectedIndex)) {
+        ShowDataError(this, DuplicateText());
         return;
     }
     ProfileModel->RemoveProfileAt(SelectedIndex);
-    // The old version has just made room, so the list cannot be full here.
+    // The old version has just made room and no other has its key, so the
+    // new one is stored.
     StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles);
     SaveProfiles();
     ShowSelectProfileStatus();
@@ -73,11 +110,12 @@ void TMainWindow::DeleteProfile() {
     if (!HasSelection) {
         return;
     }
+    const TSelectionSeen selected = SeeSelection();
     QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
                          QStringLiteral("Do you want to delete?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() != QMessageBox::Yes) {
+    if (question.exec() != QMessageBox::Yes || !StillSelected(selected)) {
         return;
     }
     ProfileModel->RemoveProfileAt(SelectedIndex);
@@ -89,14 +127,37 @@ void TMainWindow::DeleteProfile() {
     }
 }
 
-void TMainWindow::SaveProfiles() {
-    const TSaveResult saved =
-        SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending});
-    if (saved) {
-        BackupPending = false;
-        return;
+TMainWindow::TSelectionSeen TMainWindow::SeeSelection() const {
+    return {SelectedIndex, Profiles->ProfileAt(SelectedIndex).Data};
+}
+
+// Equal bytes at the same row: the same profile, or one no different from it.
+bool TMainWindow::StillSelected(const TSelectionSeen& seen) const {
+    return HasSelection && SelectedIndex == seen.Index &&
+           SelectedIndex < Profiles->ProfileCount() &&
+           std::memcmp(&Profiles->ProfileAt(SelectedIndex).Data, &seen.Record,
+                       sizeof seen.Record) == 0;
+}
+
+TSaveResult TMainWindow::SaveNow() {
+    TSaveResult saved;
+    if (ReadOnlyReason.empty()) {
+        saved = SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending});
+    } else {
+        saved.Reason = FileFailure("Cannot save", DataFile, ReadOnlyReason).Failure;
     }
-    ShowDataError(this, SaveFailedText(saved.Reason));
+    // One backup of a damaged file is enough, even when the save then failed.
+    if (saved || !saved.Backup.empty()) {
+        BackupPending = false;
+    }
+    ChangesUnsaved = !saved;
+    return saved;
+}
+
+void TMainWindow::SaveProfiles() {
+    if (const TSaveResult saved = SaveNow(); !saved) {
+        ShowSaveFailure(this, saved.Reason);
+    }
 }
 
 } // namespace tessivar

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
+#include "profile/AtomicFile.h"
 
 namespace tessivar {
 
@@ -9,6 +10,7 @@ TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(ProgramName));
     setApplicationVersion(QStringLiteral(TESSIVAR_VERSION));
     setDesktopFileName(QStringLiteral(TESSIVAR_APP_ID));
+    IgnoreFileSizeSignal();
 }
 
 // The main window goes before the application it belongs to.

@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -142,7 +145,7 @@ bool ProcShows(int fd) {
 }
 
 // The filesystem, or a kernel before 3.11, has no unnamed files.
-bool HasNoUnnamedFiles(int error) {
+bool MeansNoUnnamedFiles(int error) {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
@@ -251,10 +254,237 @@ TFileStatus FlushAndClose(TFileDescriptor& fd, const fs::path& file, std::string
     return {};
 }
 
+TFileStatus FlushDirectory(const TFileDescriptor& directoryFd, const fs::path& directory,
+                           TFileWriter& writer) {
+    if (writer.Sync(directoryFd.Get()) != 0) {
+        return FileFailure("Cannot flush the directory", directory, errno);
+    }
+    return {};
+}
+
+// The mode the new file gets: the old one's, or that of a newly created file.
+TFileStatus ModeForReplacing(const fs::path& target, mode_t& mode) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else if (errno == ENOENT) {
+        mode = NewFileMode();
+    } else {
+        return FileFailure("Cannot check", target, errno);
+    }
+    return {};
+}
+
+// The new file of a save while it is written: unnamed, or where that cannot
+// be, under a saving name that goes again unless the save succeeds.
+struct TTemporaryFile {
+    TFileDescriptor Fd;
+    std::optional<TCreatedFile> Named;
+
+    TFileStatus Failure(std::string_view doing, const fs::path& target, int error) const {
+        const std::string what = std::string(doing) + " the temporary file";
+        return Named ? FileFailure(what, Named->Get(), error)
+                     : FileFailure(what + " for", target, error);
+    }
+};
+
+// Unnamed until complete, so that a kill before leaves nothing behind; linkat
+// names it through /proc, so without /proc it is named from the start.
+TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::path& target,
+                                mode_t mode, TFileWriter& writer, TTemporaryFile& temporary) {
+    temporary.Fd = TFileDescriptor(writer.OpenUnnamed(directoryFd.Get(), mode));
+    if (!temporary.Fd && !MeansNoUnnamedFiles(errno)) {
+        return FileFailure("Cannot create a temporary file for", target, errno);
+    }
+    if (temporary.Fd && !ProcShows(temporary.Fd.Get())) {
+        temporary.Fd.Close();
+    }
+    if (!temporary.Fd) {
+        std::string name = SavingTemplateOf(target);
+        temporary.Fd = TFileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
+        if (!temporary.Fd) {
+            return FileFailure("Cannot create a temporary file for", target, errno);
+        }
+        temporary.Named.emplace(std::move(name));
+    }
+    return {};
+}
+
+// Writes and flushes the whole new file; the mode goes first, so the flush
+// covers it too.
+TFileStatus WriteTemporaryFile(TTemporaryFile& temporary, const fs::path& target, mode_t mode,
+                               const TNextPieces& nextPieces, TFileWriter& writer) {
+    if (::fchmod(temporary.Fd.Get(), mode) != 0) {
+        return temporary.Failure("Cannot set the mode of", target, errno);
+    }
+    for (TPieces pieces = nextPieces(); !pieces.empty(); pieces = nextPieces()) {
+        if (const int error = WriteAll(temporary.Fd.Get(), pieces, writer); error != 0) {
+            return temporary.Failure("Cannot write", target, error);
+        }
+    }
+    if (writer.Sync(temporary.Fd.Get()) != 0) {
+        return temporary.Failure("Cannot flush", target, errno);
+    }
+    return {};
+}
+
+// Gives the complete file its saving name, if it has none yet, and closes it.
+TFileStatus NameAndClose(TTemporaryFile& temporary, const fs::path& target) {
+    if (!temporary.Named) {
+        if (const int error = LinkUnnamed(temporary.Fd.Get(), target, temporary.Named);
+            error != 0) {
+            return temporary.Failure("Cannot name", target, error);
+        }
+    }
+    if (temporary.Fd.Close() != 0) {
+        return temporary.Failure("Cannot close", target, errno);
+    }
+    return {};
+}
+
+// From here on the new file is the file.
+TFileStatus RenameOver(TTemporaryFile& temporary, const fs::path& target) {
+    const fs::path& name = temporary.Named->Get();
+    if (::rename(name.c_str(), target.c_str()) != 0) {
+        return FileFailure("Cannot rename " + name.string() + " to", target, errno);
+    }
+    temporary.Named->Keep();
+    return {};
+}
+
+// The one rule for backup names: FILE.bak, then FILE.bak.1, FILE.bak.2, ...
+fs::path BackupName(const fs::path& file, int number) {
+    fs::path name = file;
+    name += number == 0 ? ".bak" : ".bak." + std::to_string(number);
+    return name;
+}
+
+struct TPlacedBackup {
+    fs::path Name;
+    int Error = 0; // 0 when the backup is there
+};
+
+// Calls `place` with one backup name after the other, each taken only if
+// free, until it gives anything but EEXIST.
+TPlacedBackup PlaceUnderFreeBackupName(const fs::path& file,
+                                       const std::function<int(const fs::path&)>& place) {
+    for (int number = 0;; ++number) {
+        fs::path name = BackupName(file, number);
+        if (const int error = place(name); error != EEXIST) {
+            return {std::move(name), error};
+        }
+    }
+}
+
+// The filesystem has no hard links, or none for this file.
+bool MeansNoHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK ||
+           error == ENOSYS;
+}
+
+// As renameat2(RENAME_NOREPLACE): 0 or errno. Where the filesystem cannot
+// promise that, a name found free is taken; only another backup being made at
+// that very moment could take it between the look and the rename.
+int RenameIfFree(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        return EEXIST;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// errno of the failed call, or 0.
+int CopyBytes(int from, int to, TFileWriter& writer, bool& readFailed) {
+    unsigned char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            readFailed = got < 0;
+            return got < 0 ? errno : 0;
+        }
+        const std::span<const unsigned char> piece(buffer, static_cast<std::size_t>(got));
+        if (const int error = WriteAll(to, {&piece, 1}, writer); error != 0) {
+            return error;
+        }
+    }
+}
+
+// Where there are no hard links: the bytes go to a saving name first, which
+// the next save removes should this be killed, and only a complete copy takes
+// a backup name.
+TBackupResult CopyIntoBackup(const fs::path& source, TFileWriter& writer) {
+    TFileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in) {
+        return {FileFailure("Cannot read", source, errno), {}};
+    }
+    struct stat info {};
+    if (::fstat(in.Get(), &info) != 0) {
+        return {FileFailure("Cannot check", source, errno), {}};
+    }
+    std::string name = SavingTemplateOf(source);
+    TFileDescriptor out(::mkostemp(name.data(), O_CLOEXEC));
+    if (!out) {
+        return {FileFailure("Cannot create the backup copy of", source, errno), {}};
+    }
+    TCreatedFile copy(name);
+    if (::fchmod(out.Get(), info.st_mode & 0777) != 0) {
+        return {FileFailure("Cannot set the mode of the backup copy", copy.Get(), errno), {}};
+    }
+    bool readFailed = false;
+    if (const int error = CopyBytes(in.Get(), out.Get(), writer, readFailed); error != 0) {
+        return {readFailed ? FileFailure("Cannot read", source, error)
+                           : FileFailure("Cannot write the backup copy", copy.Get(), error),
+                {}};
+    }
+    if (TFileStatus closed = FlushAndClose(out, copy.Get(), "the backup copy", writer); !closed) {
+        return {std::move(closed), {}};
+    }
+    TPlacedBackup placed = PlaceUnderFreeBackupName(
+        source, [&copy](const fs::path& backup) { return RenameIfFree(copy.Get(), backup); });
+    if (placed.Error != 0) {
+        return {
+            FileFailure("Cannot rename " + copy.Get().string() + " to", placed.Name, placed.Error),
+            {}};
+    }
+    copy.Keep();
+    return {{}, std::move(placed.Name)};
+}
+
+// The backup as a second name of the file itself. Neither a failure nor a
+// backup: the filesystem has no hard links.
+TBackupResult LinkIntoBackup(const fs::path& source, TFileWriter& writer) {
+    TPlacedBackup placed = PlaceUnderFreeBackupName(source, [&](const fs::path& backup) {
+        return writer.Link(source.c_str(), backup.c_str()) == 0 ? 0 : errno;
+    });
+    if (placed.Error == 0) {
+        return {{}, std::move(placed.Name)};
+    }
+    if (MeansNoHardLinks(placed.Error)) {
+        return {};
+    }
+    return {FileFailure("Cannot create the backup", placed.Name, placed.Error), {}};
+}
+
 } // namespace
 
 int TFileWriter::OpenUnnamed(int directory, mode_t mode) {
     return ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+int TFileWriter::Link(const char* existing, const char* name) {
+    return ::link(existing, name);
 }
 
 TFileWriter& SystemFileWriter() {
@@ -281,76 +511,33 @@ TFileStatus ReplaceFileAtomically(const fs::path& file, const TNextPieces& nextP
     if (target.Error != 0) {
         return FileFailure("Cannot follow the link", file, target.Error);
     }
-    struct stat old {};
     mode_t mode = 0;
-    if (::stat(target.Path.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else if (errno == ENOENT) {
-        mode = NewFileMode();
-    } else {
-        return FileFailure("Cannot check", target.Path, errno);
+    if (TFileStatus status = ModeForReplacing(target.Path, mode); !status) {
+        return status;
     }
-
     // Opened first, so that nothing short of a failing disk stops the save
     // once the new file has taken the old one's place.
     const fs::path directory = DirectoryOf(target.Path);
-    TFileDescriptor directoryFd = OpenDirectory(directory);
+    const TFileDescriptor directoryFd = OpenDirectory(directory);
     if (!directoryFd) {
         return FileFailure("Cannot open the directory", directory, errno);
     }
-    // Unnamed until complete, so that a kill before leaves nothing behind;
-    // linkat names it through /proc, so without /proc it is named from the start.
-    TFileDescriptor fd(writer.OpenUnnamed(directoryFd.Get(), mode));
-    if (!fd && !HasNoUnnamedFiles(errno)) {
-        return FileFailure("Cannot create a temporary file for", target.Path, errno);
+    TTemporaryFile temporary;
+    TFileStatus status = CreateTemporaryFile(directoryFd, target.Path, mode, writer, temporary);
+    if (status) {
+        status = WriteTemporaryFile(temporary, target.Path, mode, nextPieces, writer);
     }
-    if (fd && !ProcShows(fd.Get())) {
-        fd.Close();
+    if (status) {
+        status = NameAndClose(temporary, target.Path);
     }
-    std::optional<TCreatedFile> named;
-    if (!fd) {
-        std::string name = SavingTemplateOf(target.Path);
-        fd = TFileDescriptor(::mkostemp(name.data(), O_CLOEXEC));
-        if (!fd) {
-            return FileFailure("Cannot create a temporary file for", target.Path, errno);
-        }
-        named.emplace(std::move(name));
+    if (status) {
+        status = RenameOver(temporary, target.Path);
     }
-    const auto failure = [&](std::string_view doing, int error) {
-        const std::string what = std::string(doing) + " the temporary file";
-        return named ? FileFailure(what, named->Get(), error)
-                     : FileFailure(what + " for", target.Path, error);
-    };
-
-    // The mode before the flush, which then covers it too.
-    if (::fchmod(fd.Get(), mode) != 0) {
-        return failure("Cannot set the mode of", errno);
+    if (!status) {
+        return status;
     }
-    for (TPieces pieces = nextPieces(); !pieces.empty(); pieces = nextPieces()) {
-        if (const int error = WriteAll(fd.Get(), pieces, writer); error != 0) {
-            return failure("Cannot write", error);
-        }
-    }
-    if (writer.Sync(fd.Get()) != 0) {
-        return failure("Cannot flush", errno);
-    }
-    if (!named) {
-        if (const int error = LinkUnnamed(fd.Get(), target.Path, named); error != 0) {
-            return failure("Cannot name", error);
-        }
-    }
-    if (fd.Close() != 0) {
-        return failure("Cannot close", errno);
-    }
-    if (::rename(named->Get().c_str(), target.Path.c_str()) != 0) {
-        return FileFailure("Cannot rename " + named->Get().string() + " to", target.Path, errno);
-    }
-    named->Keep();
     RemoveLeftSavings(directoryFd.Get(), target.Path);
-    if (writer.Sync(directoryFd.Get()) != 0) {
-        return FileFailure("Cannot flush the directory", directory, errno);
-    }
-    return {};
+    return FlushDirectory(directoryFd, directory, writer);
 }
 
 TBackupResult BackUpFile(const fs::path& file, TFileWriter& writer) {
@@ -358,62 +545,38 @@ TBackupResult BackUpFile(const fs::path& file, TFileWriter& writer) {
     if (source.Error != 0) {
         return {FileFailure("Cannot follow the link", file, source.Error), {}};
     }
-    TFileDescriptor in(::open(source.Path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in) {
+    struct stat info {};
+    if (::lstat(source.Path.c_str(), &info) != 0) {
         if (errno == ENOENT) {
             return {};
         }
-        return {FileFailure("Cannot read", source.Path, errno), {}};
-    }
-    struct stat info {};
-    if (::fstat(in.Get(), &info) != 0) {
         return {FileFailure("Cannot check", source.Path, errno), {}};
     }
-
+    if (!S_ISREG(info.st_mode)) {
+        return {FileFailure("Cannot back up", source.Path, "it is not a regular file"), {}};
+    }
     const fs::path directory = DirectoryOf(source.Path);
-    TFileDescriptor directoryFd = OpenDirectory(directory);
+    const TFileDescriptor directoryFd = OpenDirectory(directory);
     if (!directoryFd) {
         return {FileFailure("Cannot open the directory", directory, errno), {}};
     }
-    // O_EXCL: an earlier backup is never overwritten, the next number is taken.
-    fs::path name;
-    TFileDescriptor out;
-    for (int number = 0; !out; ++number) {
-        name = source.Path;
-        name += number == 0 ? ".bak" : ".bak." + std::to_string(number);
-        out = TFileDescriptor(
-            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0777));
-        if (!out && errno != EEXIST) {
-            return {FileFailure("Cannot create the backup", name, errno), {}};
-        }
+    TBackupResult backup = LinkIntoBackup(source.Path, writer);
+    if (backup.Status && backup.Backup.empty()) {
+        backup = CopyIntoBackup(source.Path, writer);
     }
-    TCreatedFile backup(name);
+    if (!backup.Status) {
+        return backup;
+    }
+    // A backup that might not outlast a crash is no backup to count on.
+    if (TFileStatus flushed = FlushDirectory(directoryFd, directory, writer); !flushed) {
+        ::unlink(backup.Backup.c_str());
+        return {std::move(flushed), {}};
+    }
+    return backup;
+}
 
-    unsigned char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return {FileFailure("Cannot read", source.Path, errno), {}};
-        }
-        if (got == 0) {
-            break;
-        }
-        const std::span<const unsigned char> piece(buffer, static_cast<std::size_t>(got));
-        if (const int error = WriteAll(out.Get(), {&piece, 1}, writer); error != 0) {
-            return {FileFailure("Cannot write the backup", name, error), {}};
-        }
-    }
-    if (TFileStatus closed = FlushAndClose(out, name, "the backup", writer); !closed) {
-        return {std::move(closed), {}};
-    }
-    if (writer.Sync(directoryFd.Get()) != 0) {
-        return {FileFailure("Cannot flush the directory", directory, errno), {}};
-    }
-    backup.Keep();
-    return {{}, name};
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace tessivar

@@ -22,6 +22,9 @@ public:
     // file without a name. Tests fail it with EOPNOTSUPP to take the way of the
     // filesystems that have no such files.
     virtual int OpenUnnamed(int directory, mode_t mode);
+    // As link(2): 0, or -1 with errno set. Tests fail it with EPERM to take the
+    // way of the filesystems that have no hard links.
+    virtual int Link(const char* existing, const char* name);
 };
 
 TFileWriter& SystemFileWriter();
@@ -50,6 +53,11 @@ using TNextPieces = std::function<TPieces()>;
 // every save that succeeds removes the regular files so named next to FILE.
 inline constexpr std::string_view SavingMark = ".saving-";
 
+// Not QSaveFile: the core has no Qt, and QSaveFile (as of Qt 6.4) replaces the
+// file and reports success even when the flush fails with EIO, does not flush
+// the directory after the rename, and leaves the temporary file of a killed
+// save behind for good.
+//
 // Puts the pieces in the place of `file` so that at every moment the file is its
 // complete old or its complete new self: a temporary file next to it is
 // written, flushed and renamed over it. A symbolic link is followed and the file
@@ -63,10 +71,17 @@ struct TBackupResult {
     std::filesystem::path Backup; // empty when there was no file to back up
 };
 
-// Copies the bytes of `file` (links followed) to FILE.bak next to it, or to
-// FILE.bak.1, .bak.2, ... when that name is taken; an earlier backup is never
-// overwritten. No file, no backup.
+// Keeps the bytes of `file` (links followed) under the first free name of
+// FILE.bak, FILE.bak.1, FILE.bak.2, ... next to it, taken exclusively: an
+// earlier backup is never overwritten. The backup is a hard link of the file,
+// so it costs no time and no space and a kill cannot leave half of it; where
+// the filesystem has no hard links, a copy is written under a saving name and
+// renamed into place. No file, no backup.
 TBackupResult BackUpFile(const std::filesystem::path& file,
                          TFileWriter& writer = SystemFileWriter());
+
+// A write past the file-size limit (ulimit -f) then fails with EFBIG, and the
+// save says so, instead of SIGXFSZ ending the program with the change lost.
+void IgnoreFileSizeSignal();
 
 } // namespace tessivar

@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -21,17 +23,71 @@ bool IsReadOnly(const struct stat& info) {
     return (info.st_mode & 0222) == 0;
 }
 
+// An existing file opened for reading and writing, or why not. Whatever keeps
+// it from being opened so (permission, owner, a read-only mount, no regular
+// file) makes it read-only; only a file that is not there is missing.
+struct TOpenedFile {
+    TFileDescriptor Fd;
+    bool Missing = false;
+    std::string ReadOnlyReason;
+};
+
+std::string ReadOnlyReasonOf(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        return std::generic_category().message(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return "it is not a regular file";
+    }
+    return IsReadOnly(info) ? "the file is read-only" : std::string();
+}
+
+TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
+    TOpenedFile opened;
+    // Looked at before it is opened: opening a pipe or a device may block or
+    // do something.
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        opened.Missing = errno == ENOENT || errno == ENOTDIR;
+        opened.ReadOnlyReason = std::generic_category().message(errno);
+        return opened;
+    }
+    if (opened.ReadOnlyReason = ReadOnlyReasonOf(info); !opened.ReadOnlyReason.empty()) {
+        return opened;
+    }
+    opened.Fd = TFileDescriptor(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    if (!opened.Fd) {
+        opened.ReadOnlyReason = std::generic_category().message(errno);
+    } else if (::fstat(opened.Fd.Get(), &info) != 0) {
+        opened.ReadOnlyReason = std::generic_category().message(errno);
+    } else {
+        // What was opened is what counts, should the name have changed meanwhile.
+        opened.ReadOnlyReason = ReadOnlyReasonOf(info);
+    }
+    if (!opened.ReadOnlyReason.empty()) {
+        opened.Fd.Close();
+    }
+    return opened;
+}
+
 TParsedProfileFile MissingFile() {
-    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0}};
+    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0, {}}};
+}
+
+TParsedProfileFile ReadOnlyFile(std::string reason) {
+    return {std::make_unique<TProfileCollection>(),
+            {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason)}};
 }
 
 TParsedProfileFile ReadProfileFile(const fs::path& file) {
-    // For reading and writing: a file that cannot be written is taken as missing.
-    TFileDescriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
-    struct stat info {};
-    if (!fd || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || IsReadOnly(info)) {
+    const TOpenedFile opened = OpenForReadingAndWriting(file);
+    if (opened.Missing) {
         return MissingFile();
     }
+    if (!opened.Fd) {
+        return ReadOnlyFile(opened.ReadOnlyReason);
+    }
+    const TFileDescriptor& fd = opened.Fd;
     // One pass through a small buffer: the profiles are the only copy of the
     // file in memory, and reading stops where more bytes could change nothing.
     TProfileFileParser parser;
@@ -57,20 +113,11 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
 
 // Why the file must not be replaced, before anything is written; empty when it may.
 TFileStatus CheckReplaceable(const fs::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
-        return errno == ENOENT ? TFileStatus{} : FileFailure("Cannot save", file, errno);
+    const TOpenedFile opened = OpenForReadingAndWriting(file);
+    if (opened.Missing || opened.Fd) {
+        return {};
     }
-    if (S_ISDIR(info.st_mode)) {
-        return FileFailure("Cannot save", file, EISDIR);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return FileFailure("Cannot save", file, "it is not a regular file");
-    }
-    if (IsReadOnly(info)) {
-        return FileFailure("Cannot save", file, "the file is read-only");
-    }
-    return {};
+    return FileFailure("Cannot save", file, opened.ReadOnlyReason);
 }
 
 } // namespace

@@ -14,12 +14,14 @@ inline constexpr const char* ProfileFileName = "TESSIVAR.DB";
 // What LoadProfileFile found, for the caller to tell the user.
 struct TLoadReport {
     enum class TOutcome {
-        Loaded,  // a well-formed file
-        Missing, // no file, or one that cannot be opened for reading and writing
-        Damaged, // a file off the format; the complete profiles in it were kept
+        Loaded,   // a well-formed file
+        Missing,  // no file
+        Damaged,  // a file off the format; the complete profiles in it were kept
+        ReadOnly, // a file this process cannot open for reading and writing; not read
     };
     TOutcome Outcome = TOutcome::Missing;
     std::int16_t ProfilesRead = 0;
+    std::string ReadOnlyReason; // why, for ReadOnly: "Permission denied", ...
 };
 
 // Never null: a file that cannot be read gives a new empty collection.
@@ -33,7 +35,8 @@ struct TSaveOptions {
 };
 
 // True when the whole file was written; otherwise Reason says why, in words a
-// person can read, and the file on disk is as it was.
+// person can read, and the file on disk is as it was. An existing file that
+// cannot be opened for reading and writing is never replaced.
 struct TSaveResult {
     bool Saved = false;
     std::string Reason;

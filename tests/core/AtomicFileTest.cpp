@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 #include <vector>
@@ -72,8 +73,17 @@ public:
         }
         return TFileWriter::OpenUnnamed(directory, mode);
     }
+    int Link(const char* existing, const char* name) override {
+        if (LinkError != 0) {
+            errno = LinkError;
+            return -1;
+        }
+        return TFileWriter::Link(existing, name);
+    }
 
     bool Interrupt = false;
+    // Not 0: the filesystem has no hard links, or fails to make one.
+    int LinkError = 0;
     // Not 0: the filesystem has no unnamed files, or fails to make one.
     int UnnamedError = 0;
     const TTempDir* Watched = nullptr;
@@ -303,38 +313,89 @@ TEST_P(ReplaceTest, SuccessfulSaveRemovesTheSavingFilesThatKilledSavesLeft) {
     EXPECT_EQ(ReadBytes(Dir / "elsewhere"), OldBytes);
 }
 
-TEST_F(AtomicFileTest, BackupFailingPartWayLeavesNoPartialBackup) {
+// Where there are no hard links the backup is a copy: a copy that fails
+// part-way leaves nothing, under the backup's name or any other.
+TEST_F(AtomicFileTest, CopiedBackupFailingPartWayLeavesNoPartialBackup) {
     WriteBytes(Dir / "TESSIVAR.DB.bak", NewBytes);
     for (const std::size_t budget : {0, 1, 200, 362}) {
         SCOPED_TRACE(budget);
         TLimitedWriter writer(budget, 100);
+        writer.LinkError = EPERM;
         const TBackupResult backup = BackUpFile(File, writer);
         EXPECT_FALSE(backup.Status);
-        EXPECT_NE(backup.Status.Failure.find("Cannot write the backup " +
-                                             (Dir / "TESSIVAR.DB.bak.1").string()),
+        EXPECT_NE(backup.Status.Failure.find("Cannot write the backup copy " +
+                                             (Dir / "TESSIVAR.DB.saving-").string()),
                   std::string::npos)
+            << backup.Status.Failure;
+        EXPECT_NE(backup.Status.Failure.find("No space left on device"), std::string::npos)
             << backup.Status.Failure;
         EXPECT_TRUE(backup.Backup.empty());
         EXPECT_EQ(Dir.Names(), (std::set<std::string>{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
         EXPECT_EQ(ReadBytes(Dir / "TESSIVAR.DB.bak"), NewBytes);
     }
-    TLimitedWriter writer(OldBytes.size(), 100);
-    const TBackupResult backup = BackUpFile(File, writer);
-    ASSERT_TRUE(backup.Status) << backup.Status.Failure;
-    EXPECT_EQ(backup.Backup, Dir / "TESSIVAR.DB.bak.1");
-    EXPECT_EQ(ReadBytes(backup.Backup), OldBytes);
 }
 
+ino_t InodeOf(const fs::path& file) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(file.c_str(), &info), 0) << file;
+    return info.st_ino;
+}
+
+// A hard link where the filesystem makes one; a copy where it says it has
+// none; any other refusal is the backup's failure, and so the save's.
+TEST_F(AtomicFileTest, BackupIsALinkWhereThereAreHardLinksAndACopyWhereNot) {
+    const struct Case {
+        int LinkError;
+        bool Linked, Made;
+    } cases[] = {
+        {0, true, true},        {EPERM, false, true},   {EOPNOTSUPP, false, true},
+        {EXDEV, false, true},   {EMLINK, false, true},  {ENOSYS, false, true},
+        {EACCES, false, false}, {ENOSPC, false, false}, {EROFS, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LinkError);
+        TLimitedWriter writer(SIZE_MAX);
+        writer.LinkError = c.LinkError;
+        const TBackupResult backup = BackUpFile(File, writer);
+        EXPECT_EQ(static_cast<bool>(backup.Status), c.Made) << backup.Status.Failure;
+        if (c.Made) {
+            EXPECT_EQ(backup.Backup, Dir / "TESSIVAR.DB.bak");
+            EXPECT_EQ(ReadBytes(backup.Backup), OldBytes);
+            EXPECT_EQ(InodeOf(backup.Backup) == InodeOf(File), c.Linked);
+            fs::remove(backup.Backup);
+        } else {
+            EXPECT_EQ(backup.Status.Failure, "Cannot create the backup " +
+                                                 (Dir / "TESSIVAR.DB.bak").string() + ": " +
+                                                 std::strerror(c.LinkError));
+        }
+        EXPECT_EQ(ReadBytes(File), OldBytes);
+        EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
+    }
+}
+
+// Both ways take the first free name and never write through what holds one.
 TEST_F(AtomicFileTest, BackupTakesTheFirstFreeNameAndFollowsNoLinkThere) {
-    WriteBytes(Dir / "TESSIVAR.DB.bak", NewBytes);
-    fs::create_symlink("elsewhere", Dir / "TESSIVAR.DB.bak.1");
-    fs::create_directory(Dir / "TESSIVAR.DB.bak.2");
-    const TBackupResult backup = BackUpFile(File);
-    ASSERT_TRUE(backup.Status) << backup.Status.Failure;
-    EXPECT_EQ(backup.Backup, Dir / "TESSIVAR.DB.bak.3");
-    EXPECT_EQ(ReadBytes(backup.Backup), OldBytes);
-    EXPECT_EQ(ReadBytes(Dir / "TESSIVAR.DB.bak"), NewBytes);
-    EXPECT_FALSE(fs::exists(Dir / "elsewhere"));
+    for (const int linkError : {0, EPERM}) {
+        SCOPED_TRACE(linkError);
+        WriteBytes(Dir / "TESSIVAR.DB.bak", NewBytes);
+        fs::create_symlink("elsewhere", Dir / "TESSIVAR.DB.bak.1");
+        fs::create_directory(Dir / "TESSIVAR.DB.bak.2");
+        TLimitedWriter writer(SIZE_MAX);
+        writer.LinkError = linkError;
+        const TBackupResult backup = BackUpFile(File, writer);
+        ASSERT_TRUE(backup.Status) << backup.Status.Failure;
+        EXPECT_EQ(backup.Backup, Dir / "TESSIVAR.DB.bak.3");
+        EXPECT_EQ(ReadBytes(backup.Backup), OldBytes);
+        EXPECT_EQ(ReadBytes(Dir / "TESSIVAR.DB.bak"), NewBytes);
+        EXPECT_FALSE(fs::exists(Dir / "elsewhere"));
+        EXPECT_TRUE(fs::is_symlink(Dir / "TESSIVAR.DB.bak.1"));
+        EXPECT_TRUE(fs::is_directory(Dir / "TESSIVAR.DB.bak.2"));
+        for (const char* name :
+             {"TESSIVAR.DB.bak", "TESSIVAR.DB.bak.1", "TESSIVAR.DB.bak.2", "TESSIVAR.DB.bak.3"}) {
+            fs::remove(Dir / name);
+        }
+        EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
+    }
 }
 
 } // namespace

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "profile/AtomicFile.h"
 #include "profile/ProfileRecord.h"
 #include "tests/support/core/TempDir.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
+#include <set>
+#include <string>
+#include <sys/uio.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace tessivar {
@@ -89,5 +98,48 @@ inline TBytes WellFormedFile(const std::vector<TProfileRecord>& records, std::in
     }
     return file.Byte(allowDuplicates).Get();
 }
+
+// What `work` said, run in a child process, so that what it changes of the
+// process (its user, its limits) stays there. Empty when the child died
+// before it could tell; `exited` says whether it ended by itself.
+inline std::string RunInChild(const std::function<std::string()>& work, bool& exited) {
+    exited = false;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const std::string said = work();
+        const bool told =
+            ::write(pipeFds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(told ? 0 : 1);
+    }
+    ::close(pipeFds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    exited = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+             WEXITSTATUS(status) == 0;
+    return said;
+}
+
+// The system's own calls, on a filesystem that has no hard links.
+class TNoHardLinksWriter final : public TFileWriter {
+public:
+    ssize_t Write(int fd, const iovec* pieces, int count) override {
+        return ::writev(fd, pieces, count);
+    }
+    int Sync(int fd) override { return ::fsync(fd); }
+    int Link(const char*, const char*) override {
+        errno = EPERM;
+        return -1;
+    }
+};
 
 } // namespace tessivar

@@ -1,4 +1,5 @@
 #include "FileTestSupport.h"
+#include "profile/AtomicFile.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 
@@ -80,22 +81,39 @@ TEST_F(SmallFilesystemTest, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(report.Outcome, TOutcome::Loaded);
 }
 
-TEST_F(SmallFilesystemTest, FullDiskRefusesTheBackupAndSoTheSave) {
+// The backup is a second name of the damaged file and needs no room; the save
+// still fails, and the backup stays for the next one.
+TEST_F(SmallFilesystemTest, FullDiskStillKeepsTheBackupButNotTheSave) {
     const TBytes damaged = TFileBuilder().Header(4, 10, 5).Profile(RandomRecord(9)).Get();
     WriteBytes(File, damaged);
     Fill();
-    const TSaveResult saved =
-        SaveProfileFile(TProfileCollection(), File, {.BackUpExistingFirst = true});
+    const TSaveResult saved = SaveProfileFile(CollectionOf(3), File, {.BackUpExistingFirst = true});
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.Reason.find("backup"), std::string::npos) << saved.Reason;
     EXPECT_NE(saved.Reason.find("No space left on device"), std::string::npos) << saved.Reason;
-    EXPECT_TRUE(saved.Backup.empty());
+    EXPECT_EQ(saved.Backup, Dir / "TESSIVAR.DB.bak");
+    EXPECT_EQ(ReadBytes(File), damaged);
+    EXPECT_EQ(ReadBytes(Dir / "TESSIVAR.DB.bak"), damaged);
+    EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "TESSIVAR.DB.bak", "filler"}));
+}
+
+// Without hard links the backup is a copy, which needs the room the disk has not.
+TEST_F(SmallFilesystemTest, FullDiskRefusesACopiedBackup) {
+    const TBytes damaged = TFileBuilder().Header(4, 10, 5).Profile(RandomRecord(9)).Get();
+    WriteBytes(File, damaged);
+    Fill();
+    TNoHardLinksWriter writer;
+    const TBackupResult backup = BackUpFile(File, writer);
+    EXPECT_FALSE(backup.Status);
+    EXPECT_NE(backup.Status.Failure.find("backup"), std::string::npos) << backup.Status.Failure;
+    EXPECT_NE(backup.Status.Failure.find("No space left on device"), std::string::npos)
+        << backup.Status.Failure;
+    EXPECT_TRUE(backup.Backup.empty());
     EXPECT_EQ(ReadBytes(File), damaged);
     EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "filler"}));
 }
 
 // Root may write anywhere on a writable filesystem; this one is not writable.
-TEST_F(SmallFilesystemTest, ReadOnlyFilesystemIsNotWrittenAndLoadsAsMissing) {
+TEST_F(SmallFilesystemTest, ReadOnlyFilesystemIsNotWrittenAndLoadsAsReadOnly) {
     ASSERT_TRUE(SaveProfileFile(CollectionOf(2), File));
     const TBytes old = ReadBytes(File);
     ASSERT_EQ(::mount("tmpfs", Dir.Get().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
@@ -103,7 +121,8 @@ TEST_F(SmallFilesystemTest, ReadOnlyFilesystemIsNotWrittenAndLoadsAsMissing) {
 
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
-    EXPECT_EQ(report.Outcome, TOutcome::Missing);
+    EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+    EXPECT_EQ(report.ReadOnlyReason, "Read-only file system");
     for (const bool backUp : {false, true}) {
         const TSaveResult saved =
             SaveProfileFile(CollectionOf(3), File, {.BackUpExistingFirst = backUp});

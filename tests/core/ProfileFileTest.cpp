@@ -9,11 +9,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <pwd.h>
 #include <span>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -430,7 +434,8 @@ TEST_F(ProfileFileTest, FileWithoutWriteBitsIsReadOnlyForEveryone) {
         TLoadReport report;
         report.Outcome = TOutcome::Loaded;
         const auto profiles = LoadProfileFile(File, &report);
-        EXPECT_EQ(report.Outcome, TOutcome::Missing);
+        EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+        EXPECT_EQ(report.ReadOnlyReason, "the file is read-only");
         EXPECT_EQ(profiles->ProfileCount(), 0);
         EXPECT_EQ(profiles->Capacity(), 10);
 
@@ -447,12 +452,87 @@ TEST_F(ProfileFileTest, FileWithoutWriteBitsIsReadOnlyForEveryone) {
     }
 }
 
+// What another user gets from the file: the load's outcome and reason, and
+// the save's reason; run in a child that has become that user for good.
+std::string LoadAndSaveAs(uid_t uid, gid_t gid, const fs::path& file) {
+    bool exited = false;
+    const std::string said = RunInChild(
+        [&]() -> std::string {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) {
+                return "cannot become the user";
+            }
+            TLoadReport report;
+            const auto profiles = LoadProfileFile(file, &report);
+            TProfileCollection changed;
+            changed.AddProfile(MakeProfile(MakeRecord("Bob", 1, "2", "2", "1970")));
+            const TSaveResult saved = SaveProfileFile(changed, file, {.BackUpExistingFirst = true});
+            return (report.Outcome == TOutcome::ReadOnly ? "read-only: " : "other: ") +
+                   report.ReadOnlyReason + ", " + std::to_string(profiles->ProfileCount()) +
+                   " profiles; " + (saved ? std::string("saved") : saved.Reason);
+        },
+        exited);
+    EXPECT_TRUE(exited);
+    return said;
+}
+
+// In a folder of the user's own, a file this user may not write is read-only:
+// it loads empty, and the save, which could rename over it, is refused before
+// anything is written; bytes, owner and mode stay.
+TEST_F(ProfileFileTest, FileThisUserCannotWriteIsReadOnlyInTheirOwnFolder) {
+    const passwd* nobody = ::getpwnam("nobody");
+    const uid_t runnerUid = nobody != nullptr ? nobody->pw_uid : 0;
+    const gid_t runnerGid = nobody != nullptr ? nobody->pw_gid : 0;
+    const passwd* daemon = ::getpwnam("daemon");
+    if (::geteuid() != 0 || nobody == nullptr || daemon == nullptr) {
+        GTEST_SKIP() << "needs root, and the users nobody and daemon, to give the folder and the "
+                        "file to different users";
+    }
+    const struct Case {
+        const char* Name;
+        uid_t Owner;
+        gid_t Group;
+        mode_t Mode;
+    } cases[] = {
+        {"root's 0644 file", 0, 0, 0644},
+        {"another user's 0600 file", daemon->pw_uid, daemon->pw_gid, 0600},
+    };
+    ASSERT_EQ(::chmod(Dir.Get().c_str(), 0755), 0);
+    const TBytes file = WellFormedFile(RandomRecords(4), 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path folder = Dir / "folder";
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), runnerUid, runnerGid), 0);
+        const fs::path data = folder / ProfileFileName;
+        WriteBytes(data, file);
+        ASSERT_EQ(::chown(data.c_str(), c.Owner, c.Group), 0);
+        ASSERT_EQ(::chmod(data.c_str(), c.Mode), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(data.c_str(), &before), 0);
+
+        EXPECT_EQ(LoadAndSaveAs(runnerUid, runnerGid, data),
+                  "read-only: Permission denied, 0 profiles; Cannot save " + data.string() +
+                      ": Permission denied");
+        struct stat after {};
+        ASSERT_EQ(::stat(data.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, c.Owner);
+        EXPECT_EQ(after.st_gid, c.Group);
+        EXPECT_EQ(after.st_mode & 07777, c.Mode);
+        EXPECT_EQ(ReadBytes(data), file);
+        EXPECT_EQ(fs::directory_iterator(folder)->path(), data);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+}
+
 TEST_F(ProfileFileTest, DirectoryInThePlaceOfTheFileIsLeftAlone) {
     ASSERT_TRUE(fs::create_directory(File));
     WriteBytes(File / "inside", {1, 2, 3});
     TLoadReport report;
     const auto profiles = LoadProfileFile(File, &report);
-    EXPECT_EQ(report.Outcome, TOutcome::Missing);
+    EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+    EXPECT_EQ(report.ReadOnlyReason, "Is a directory");
     EXPECT_EQ(profiles->ProfileCount(), 0);
 
     for (const bool backUp : {false, true}) {
@@ -471,7 +551,8 @@ TEST_F(ProfileFileTest, PipeInThePlaceOfTheFileIsNeitherReadNorReplaced) {
     ASSERT_EQ(::mkfifo(File.c_str(), 0644), 0);
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
-    EXPECT_EQ(report.Outcome, TOutcome::Missing);
+    EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+    EXPECT_EQ(report.ReadOnlyReason, "it is not a regular file");
     const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Reason.find("not a regular file"), std::string::npos) << saved.Reason;
@@ -565,7 +646,8 @@ TEST_F(ProfileFileTest, LinkLoopIsNotFollowedForever) {
     fs::create_symlink(ProfileFileName, File);
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
-    EXPECT_EQ(report.Outcome, TOutcome::Missing);
+    EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
+    EXPECT_EQ(report.ReadOnlyReason, "Too many levels of symbolic links");
     const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Reason.find("Too many levels of symbolic links"), std::string::npos)
@@ -591,7 +673,12 @@ TEST_F(ProfileFileTest, ReplacedFileKeepsItsModeAndNewOneGetsWhatCreatWouldGive)
         ::umask(c.Umask);
         const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
         ::umask(0);
-        ASSERT_TRUE(saved) << saved.Reason;
+        // A file only root may read as well as write is read-only for others.
+        const bool openable = c.Existing == 0 || (c.Existing & 0600) == 0600 || ::geteuid() == 0;
+        ASSERT_EQ(static_cast<bool>(saved), openable) << saved.Reason;
+        if (!openable) {
+            EXPECT_NE(saved.Reason.find("Permission denied"), std::string::npos) << saved.Reason;
+        }
         EXPECT_EQ(ModeOf(File), c.Expected);
     }
     ::umask(oldMask);

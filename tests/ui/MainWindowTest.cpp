@@ -187,14 +187,23 @@ private slots:
         QVERIFY(!ModalCameWithin(100));
     }
 
-    void readOnlyFileCountsAsMissing() {
+    // Empty, as if missing, but the user is told why, once.
+    void readOnlyFileLoadsEmptyWithAWarning() {
         TTempWorkDir dir;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
         std::filesystem::permissions(ProfileFileName, std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
+        const auto seen = AnswerMessageBox(QMessageBox::Ok);
         TMainWindow window;
+        QVERIFY(!seen->Shown); // not from inside the constructor
         ShowAndWait(window);
+        QTRY_VERIFY(seen->Shown);
+        QCOMPARE(seen->Title, "Data error");
+        QCOMPARE(seen->Parent, &window);
+        QCOMPARE(seen->Text, "TESSIVAR.DB cannot be opened for reading and writing: the file is "
+                             "read-only. Its profiles are not shown, and changes cannot be saved.");
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(!ModalCameWithin(100));
         QVERIFY(Rows(window).isEmpty());
         QCOMPARE(Status(window), NoProfileText);

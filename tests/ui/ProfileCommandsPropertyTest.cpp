@@ -65,6 +65,17 @@ public:
         Records.insert(place, record);
     }
 
+    // An edit onto another profile's list text is refused.
+    bool TakenByAnother(const TProfileRecord& record, std::size_t except) const {
+        for (std::size_t i = 0; i < Records.size(); ++i) {
+            if (i != except &&
+                CompareListTexts(FieldText(Records[i].ListText), FieldText(record.ListText)) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::vector<TProfileRecord> Records;
     int Capacity = 10;
 };
@@ -105,6 +116,7 @@ private slots:
             const int count = static_cast<int>(model.Records.size());
             const int kind = count == 0 ? 0 : Below(4); // 0, 1 create; 2 edit; 3 delete
             const bool cancel = Below(10) == 0;
+            bool changed = !cancel; // ended with OK or Yes and not refused
             const TProfileEntry entry = RandomEntry();
             QString what;
             if (kind < 2) {
@@ -127,10 +139,15 @@ private slots:
                     if (cancel) {
                         CancelThrough(edit, entry);
                     } else {
-                        EnterThrough(edit, entry);
-                        const TProfileRecord old = model.Records[static_cast<std::size_t>(row)];
-                        model.Records.erase(model.Records.begin() + row);
-                        model.Add(TModel::Entered(old, entry));
+                        const auto run = EnterThrough(edit, entry);
+                        const auto at = static_cast<std::size_t>(row);
+                        const TProfileRecord edited = TModel::Entered(model.Records[at], entry);
+                        changed = !model.TakenByAnother(edited, at);
+                        QCOMPARE(run->Box->Shown, !changed);
+                        if (changed) {
+                            model.Records.erase(model.Records.begin() + row);
+                            model.Add(edited);
+                        }
                     }
                 } else {
                     what = QStringLiteral("delete row %1").arg(row);
@@ -143,7 +160,7 @@ private slots:
                     }
                 }
             }
-            if (!cancel) {
+            if (changed) {
                 selected = false;
                 saved = true;
             }

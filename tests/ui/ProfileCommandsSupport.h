@@ -3,6 +3,7 @@
 // The main window with its profile file, driven through its real commands.
 #include "UiTestSupport.h"
 #include "app/MainWindow.h"
+#include "profile/AtomicFile.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace tessivar::testing {
@@ -51,6 +53,29 @@ inline bool WriteFileBytes(const QByteArray& bytes,
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
 }
+
+// While it lives, no file of this process may grow past `bytes` (ulimit -f):
+// every save of more fails as on a full disk, and the program must live on.
+// Only the soft limit is lowered, so that it can be raised again.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        IgnoreFileSizeSignal();
+        ::getrlimit(RLIMIT_FSIZE, &Before);
+        const rlimit lowered{bytes, Before.rlim_max};
+        if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
+            qFatal("cannot lower the file size limit");
+        }
+    }
+    ~TFileSizeLimit() { Lift(); }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+    void Lift() { ::setrlimit(RLIMIT_FSIZE, &Before); }
+
+private:
+    rlimit Before{};
+};
 
 // The program in a directory of its own, started on whatever file the test
 // put there first.

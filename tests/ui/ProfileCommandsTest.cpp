@@ -9,8 +9,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 #include <cstring>
+#include <filesystem>
+#include <optional>
+#include <pwd.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -43,6 +50,40 @@ std::vector<TProfileRecord> Records(std::initializer_list<TProfileRecord> record
     return records;
 }
 
+// Ways for TESSIVAR.DB to exist and yet not open for reading and writing.
+enum TUnusable : int { NoWriteBits, Pipe, Directory, RootsFile, OtherUsersPrivateFile };
+
+struct TUser {
+    uid_t Uid;
+    gid_t Gid;
+};
+
+std::optional<TUser> UserNamed(const char* name) {
+    const passwd* user = ::getpwnam(name);
+    return user == nullptr ? std::nullopt : std::optional<TUser>({user->pw_uid, user->pw_gid});
+}
+
+// Root acts as `user` while this lives, and as root again after; no user:
+// no change.
+class TEffectiveUser {
+public:
+    explicit TEffectiveUser(std::optional<TUser> user) : Changed(user.has_value()) {
+        if (Changed && (::setegid(user->Gid) != 0 || ::seteuid(user->Uid) != 0)) {
+            qFatal("cannot act as user %u", static_cast<unsigned>(user->Uid));
+        }
+    }
+    ~TEffectiveUser() {
+        if (Changed && (::seteuid(0) != 0 || ::setegid(0) != 0)) {
+            qFatal("cannot act as root again");
+        }
+    }
+    TEffectiveUser(const TEffectiveUser&) = delete;
+    TEffectiveUser& operator=(const TEffectiveUser&) = delete;
+
+private:
+    bool Changed;
+};
+
 } // namespace
 
 class ProfileCommandsTest : public QObject {
@@ -53,6 +94,16 @@ class ProfileCommandsTest : public QObject {
         QVERIFY(session.SelectedRows().isEmpty());
         QVERIFY(!session.ProfileCommandsOn());
         QCOMPARE(session.Status(), status);
+    }
+
+    void VerifyDuplicateBox(TCommandSession& session, const TMessageBoxSeen& box) {
+        QVERIFY(box.Shown);
+        QCOMPARE(box.Title, QStringLiteral("Data error"));
+        QCOMPARE(box.Icon, QMessageBox::Warning);
+        QCOMPARE(box.Parent, static_cast<QWidget*>(&session.MainWindow()));
+        QCOMPARE(box.Text,
+                 QStringLiteral("A profile with the same name, gender and birth date already "
+                                "exists."));
     }
 
 private slots:
@@ -162,9 +213,9 @@ private slots:
         QCOMPARE(shown, QStringLiteral("Bob"));
     }
 
-    // Ann vs ANN with the same gender and date: nothing added, but the file is
-    // written again all the same.
-    void aDuplicateAddsNothingButTheFileIsSaved() {
+    // Ann vs ANN with the same gender and date: nothing added, the user told
+    // why, and the file written again all the same.
+    void aDuplicateIsRefusedWithABoxButTheFileIsSaved() {
         TCommandSession session;
         const QByteArray file = ProfileFileBytes({MakeRecord("ANN", 0, "1", "1", "1960")}, 10);
         QVERIFY(WriteFileBytes(file));
@@ -172,25 +223,40 @@ private slots:
         QVERIFY(WriteFileBytes("stale"));
         const auto run =
             EnterThrough(Command(session, Create, true), {"Ann", false, "1", "1", "1960"});
-        QVERIFY(!run->Box->Shown);
+        VerifyDuplicateBox(session, *run->Box);
         QCOMPARE(session.Rows(), QStringList{"ANN, Female, 1 Jan 1960"});
         QCOMPARE(FileBytes(), file);
         VerifyNothingSelected(session, SelectProfileText);
     }
 
-    void anEditOntoAnotherListTextLeavesOneProfileFewer() {
+    // Replacing Ann would lose her; the edited profile stays as it was, the
+    // file is not written, and the row stays selected for another try.
+    void anEditOntoAnotherListTextIsRefused() {
         TCommandSession session;
         const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
-        QVERIFY(
-            WriteFileBytes(ProfileFileBytes({ann, MakeRecord("Bob", 1, "2", "2", "1970")}, 10)));
+        const TProfileRecord bob = MakeRecord("Bob", 1, "2", "2", "1970");
+        QVERIFY(WriteFileBytes(ProfileFileBytes({ann, bob}, 10)));
         session.Start();
+        QVERIFY(WriteFileBytes("stale"));
         session.ClickRow(1);
+        // "aNN, Female, 1 Jan 1960" equals Ann's list text but for case.
         const auto run =
             EnterThrough(Command(session, Edit, true), {"aNN", false, "1", "01", "1960"});
-        QVERIFY(!run->Box->Shown);
-        // "aNN, Female, 1 Jan 1960" equals Ann's list text but for case.
-        QCOMPARE(session.Rows(), QStringList{"Ann, Female, 1 Jan 1960"});
-        QCOMPARE(FileBytes(), ProfileFileBytes({ann}, 10));
+        VerifyDuplicateBox(session, *run->Box);
+        QCOMPARE(session.Rows(), (QStringList{"Ann, Female, 1 Jan 1960", "Bob, Male, 2 Feb 1970"}));
+        QCOMPARE(FileBytes(), QByteArray("stale"));
+        QCOMPARE(session.SelectedRows(), QList<int>{1});
+        QVERIFY(session.ProfileCommandsOn());
+
+        // Its own list text in other letters is no other profile's.
+        const auto own =
+            EnterThrough(Command(session, Edit, false), {"BOB", true, "2", "2", "1970"});
+        QVERIFY(!own->Box->Shown);
+        TProfileRecord renamed = bob;
+        std::memcpy(renamed.Name, "BOB", 3);
+        BuildListText(renamed);
+        QCOMPARE(session.Rows(), (QStringList{"Ann, Female, 1 Jan 1960", "BOB, Male, 2 Feb 1970"}));
+        QCOMPARE(FileBytes(), ProfileFileBytes({ann, renamed}, 10));
         VerifyNothingSelected(session, SelectProfileText);
     }
 
@@ -296,28 +362,99 @@ private slots:
         QCOMPARE(session.Rows().size(), 1);
     }
 
-    // Read-only: loaded as no file, and every save refused; the user hears of
-    // it and the change stays in the list.
-    void aSaveThatFailsIsReportedAndTheFileKept() {
+    // A file this process cannot open for reading and writing, whatever the
+    // reason, is read-only: it loads empty, the user hears why once the window
+    // is up, and every save is refused, leaving the file, its owner and its
+    // mode as they were; the change stays in the list.
+    void anUnusableFileIsExplainedAndNeverReplaced_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no write bits") << int{TUnusable::NoWriteBits} << "the file is read-only";
+        QTest::newRow("pipe") << int{TUnusable::Pipe} << "it is not a regular file";
+        QTest::newRow("directory") << int{TUnusable::Directory} << "Is a directory";
+        QTest::newRow("root's 0644 file, another user runs")
+            << int{TUnusable::RootsFile} << "Permission denied";
+        QTest::newRow("another user's 0600 file")
+            << int{TUnusable::OtherUsersPrivateFile} << "Permission denied";
+    }
+
+    void anUnusableFileIsExplainedAndNeverReplaced() {
+        QFETCH(int, kind);
+        QFETCH(QString, reason);
         TCommandSession session;
         const QByteArray file = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
-        QVERIFY(WriteFileBytes(file));
-        const QString name = QString::fromLatin1(ProfileFileName);
-        QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                                QFileDevice::ReadOther));
-        session.Start();
-        QVERIFY(session.Rows().isEmpty());
-        const auto run =
-            EnterThrough(Command(session, Create, true), {"Bob", true, "2", "2", "1970"});
-        QVERIFY(run->Box->Shown);
-        QCOMPARE(run->Box->Title, QStringLiteral("Data error"));
-        QCOMPARE(run->Box->Parent, static_cast<QWidget*>(&session.MainWindow()));
-        QCOMPARE(run->Box->Icon, QMessageBox::Warning);
-        QVERIFY2(run->Box->Text.contains(QStringLiteral("read-only")), qPrintable(run->Box->Text));
-        QVERIFY(run->Box->Text.contains(QStringLiteral("kept until the program ends")));
-        QCOMPARE(FileBytes(), file);
-        QCOMPARE(session.Rows(), QStringList{"Bob, Male, 2 Feb 1970"});
-        VerifyNothingSelected(session, SelectProfileText);
+        const std::filesystem::path name = ProfileFileName;
+        const bool asAnotherUser =
+            kind == TUnusable::RootsFile || kind == TUnusable::OtherUsersPrivateFile;
+        const std::optional<TUser> runner = UserNamed("nobody");
+        const std::optional<TUser> owner = UserNamed("daemon");
+        if (asAnotherUser && (::geteuid() != 0 || !runner || !owner)) {
+            QSKIP("needs root, and the users nobody and daemon, to give the folder and the file "
+                  "to different users");
+        }
+        switch (kind) {
+        case TUnusable::NoWriteBits:
+            QVERIFY(WriteFileBytes(file));
+            std::filesystem::permissions(name, std::filesystem::perms(0444));
+            break;
+        case TUnusable::Pipe:
+            QCOMPARE(::mkfifo(name.c_str(), 0644), 0);
+            break;
+        case TUnusable::Directory:
+            QVERIFY(std::filesystem::create_directory(name));
+            break;
+        case TUnusable::RootsFile:
+        case TUnusable::OtherUsersPrivateFile: {
+            QVERIFY(WriteFileBytes(file));
+            const bool roots = kind == TUnusable::RootsFile;
+            QCOMPARE(::chmod(name.c_str(), roots ? 0644 : 0600), 0);
+            QCOMPARE(::chown(name.c_str(), roots ? 0 : owner->Uid, roots ? 0 : owner->Gid), 0);
+            // The folder is the runner's own, so only the file stands in the way.
+            QCOMPARE(::chown(".", runner->Uid, runner->Gid), 0);
+            break;
+        }
+        }
+        struct stat before {};
+        QCOMPARE(::stat(name.c_str(), &before), 0);
+        {
+            const TEffectiveUser user(asAnotherUser ? runner : std::nullopt);
+            const auto warning = AnswerMessageBox(QMessageBox::Ok);
+            session.Start();
+            QTRY_VERIFY(warning->Shown);
+            QCOMPARE(warning->Title, QStringLiteral("Data error"));
+            QCOMPARE(warning->Parent, static_cast<QWidget*>(&session.MainWindow()));
+            QCOMPARE(warning->Icon, QMessageBox::Warning);
+            QVERIFY2(warning->Text.contains(reason), qPrintable(warning->Text));
+            QVERIFY2(warning->Text.contains(QStringLiteral("profiles are not shown")),
+                     qPrintable(warning->Text));
+            QVERIFY2(warning->Text.contains(QStringLiteral("cannot be saved")),
+                     qPrintable(warning->Text));
+            QVERIFY(session.Rows().isEmpty());
+            QCOMPARE(session.Status(), NoProfileText);
+
+            const auto run =
+                EnterThrough(Command(session, Create, true), {"Bob", true, "2", "2", "1970"});
+            QVERIFY(run->Box->Shown);
+            QCOMPARE(run->Box->Title, QStringLiteral("Data error"));
+            QCOMPARE(run->Box->Parent, static_cast<QWidget*>(&session.MainWindow()));
+            QCOMPARE(run->Box->Icon, QMessageBox::Warning);
+            QVERIFY2(run->Box->Text.contains(reason), qPrintable(run->Box->Text));
+            QVERIFY(run->Box->Text.contains(QStringLiteral("kept until the program ends")));
+            QCOMPARE(session.Rows(), QStringList{"Bob, Male, 2 Feb 1970"});
+            VerifyNothingSelected(session, SelectProfileText);
+        }
+        struct stat after {};
+        QCOMPARE(::stat(name.c_str(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (S_ISREG(after.st_mode)) {
+            QCOMPARE(FileBytes(), file);
+        }
+        QCOMPARE(QDir(session.Dir.Path())
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{"TESSIVAR.DB"});
     }
 
     // A damaged file's bytes are kept once, by the first save after loading it.
@@ -347,7 +484,7 @@ private slots:
     }
 
     // At 16380 profiles a new one cannot be stored: the user is told, instead
-    // of the profile vanishing. A duplicate stays silent even then.
+    // of the profile vanishing. A duplicate is told as a duplicate even then.
     void aFullListSaysSo() {
         TCommandSession session;
         std::vector<std::unique_ptr<TProfile>> profiles;
@@ -375,7 +512,211 @@ private slots:
 
         const auto duplicate =
             EnterThrough(Command(session, Create, false), {"p10005", true, "1", "1", "1960"});
-        QVERIFY(!duplicate->Box->Shown);
+        VerifyDuplicateBox(session, *duplicate->Box);
+    }
+
+    // Keys pressed twice before the first box shows queue the command twice;
+    // the second must not run inside the first one's box or dialog.
+    void aQueuedSecondCommandDoesNotRunInsideTheFirst_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("delete, answered Yes") << "cmDeleteProfile" << 2;
+        QTest::newRow("create, cancelled") << "cmCreateProfile" << 3;
+    }
+
+    void aQueuedSecondCommandDoesNotRunInsideTheFirst() {
+        QFETCH(QString, action);
+        QFETCH(int, rowsAfter);
+        TCommandSession session;
+        const auto records =
+            Records({MakeRecord("Ann", 0, "1", "1", "1960"), MakeRecord("Bob", 1, "2", "2", "1970"),
+                     MakeRecord("Cy", 1, "3", "3", "1980")});
+        QVERIFY(WriteFileBytes(ProfileFileBytes(records, 10)));
+        session.Start();
+        session.ClickRow(0);
+        // Every modal window that comes up is counted and, a little later, so
+        // that a queued command has had its chance, answered.
+        auto opened = std::make_shared<int>(0);
+        QTimer watcher;
+        QPointer<QWidget> last;
+        connect(&watcher, &QTimer::timeout, [&last, opened] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == last) {
+                return;
+            }
+            last = modal;
+            ++*opened;
+            QTimer::singleShot(200, modal, [modal] {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    box->button(QMessageBox::Yes)->click();
+                } else {
+                    qobject_cast<QDialog*>(modal)->reject();
+                }
+            });
+        });
+        watcher.start(10);
+        QAction* command = &session.Action(action.toLatin1().constData());
+        for (int i = 0; i < 2; ++i) {
+            QMetaObject::invokeMethod(command, &QAction::trigger, Qt::QueuedConnection);
+        }
+        QTRY_VERIFY(*opened >= 1);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QTest::qWait(300);
+        watcher.stop();
+        QCOMPARE(*opened, 1);
+        QCOMPARE(session.Rows().size(), rowsAfter);
+        QCOMPARE(LoadProfileFile()->ProfileCount(), rowsAfter);
+    }
+
+    // Were a second command to run inside the first one's modal run (called
+    // here straight, as the routing would not let it), the first must find
+    // its profile gone from the selection and change nothing.
+    void aCommandWhoseSelectionVanishedChangesNothing_data() {
+        QTest::addColumn<bool>("outerIsEdit");
+        QTest::newRow("edit, a delete inside") << true;
+        QTest::newRow("delete, an edit inside") << false;
+    }
+
+    void aCommandWhoseSelectionVanishedChangesNothing() {
+        QFETCH(bool, outerIsEdit);
+        TCommandSession session;
+        const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
+        const TProfileRecord bob = MakeRecord("Bob", 1, "2", "2", "1970");
+        const TProfileRecord cy = MakeRecord("Cy", 1, "3", "3", "1980");
+        QVERIFY(WriteFileBytes(ProfileFileBytes({ann, bob, cy}, 10)));
+        session.Start();
+        session.ClickRow(1);
+        TMainWindow& window = session.MainWindow();
+        TProfileRecord dee = bob;
+        std::memcpy(dee.Name, "Dee", 3);
+        BuildListText(dee);
+        if (outerIsEdit) {
+            RunProfileDialog(Command(session, Edit, false), [&window](QWidget* dialog) {
+                auto yes = AnswerMessageBox(QMessageBox::Yes);
+                window.DeleteProfile();
+                StopAnswering(*yes);
+                EnterProfile(dialog, {"Eve", true, "2", "2", "1970"});
+            });
+            QCOMPARE(session.Rows(),
+                     (QStringList{"Ann, Female, 1 Jan 1960", "Cy, Male, 3 Mar 1980"}));
+            QCOMPARE(FileBytes(), ProfileFileBytes({ann, cy}, 10));
+        } else {
+            WhenModal([&window](QWidget* box) {
+                RunProfileDialog([&window] { window.EditProfile(); },
+                                 [](QWidget* dialog) {
+                                     EnterProfile(dialog, {"Dee", true, "2", "2", "1970"});
+                                 });
+                qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+            });
+            Command(session, Delete, false)();
+            QCOMPARE(session.Rows(), (QStringList{"Ann, Female, 1 Jan 1960", "Cy, Male, 3 Mar 1980",
+                                                  "Dee, Male, 2 Feb 1970"}));
+            QCOMPARE(FileBytes(), ProfileFileBytes({ann, cy, dee}, 10));
+        }
+        VerifyNothingSelected(session, SelectProfileText);
+    }
+
+    // A change a failed save left in memory is not thrown away at exit
+    // without a word: one more try, then the user decides.
+    void exitWithUnsavedChangesAsks_data() {
+        QTest::addColumn<bool>("byMenu");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        const auto rows = [](const char* way, bool byMenu) {
+            const QString prefix = QString::fromLatin1(way);
+            QTest::newRow(qPrintable(prefix + ", retry once room is back"))
+                << byMenu << int{QMessageBox::Retry} << true << true;
+            QTest::newRow(qPrintable(prefix + ", quit without saving"))
+                << byMenu << int{QMessageBox::Discard} << true << false;
+            QTest::newRow(qPrintable(prefix + ", cancel"))
+                << byMenu << int{QMessageBox::Cancel} << false << false;
+        };
+        rows("Exit", true);
+        rows("close button", false);
+    }
+
+    void exitWithUnsavedChangesAsks() {
+        QFETCH(bool, byMenu);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        TCommandSession session;
+        const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
+        const QByteArray file = ProfileFileBytes({ann}, 10);
+        QVERIFY(WriteFileBytes(file));
+        session.Start();
+        TFileSizeLimit limit(100);
+        const auto run =
+            EnterThrough(Command(session, Create, true), {"Bob", true, "2", "2", "1970"});
+        QVERIFY(run->Box->Shown);
+        QVERIFY2(run->Box->Text.contains(QStringLiteral("File too large")),
+                 qPrintable(run->Box->Text));
+
+        TMessageBoxSeen question;
+        QStringList captions;
+        WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            question.Shown = true;
+            question.Title = box->windowTitle();
+            question.Text = box->text();
+            question.Parent = box->parentWidget();
+            for (QAbstractButton* button : box->buttons()) {
+                captions << button->text().remove(QLatin1Char('&'));
+            }
+            limit.Lift();
+            box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
+        });
+        if (byMenu) {
+            session.Action("cmExit").trigger();
+        } else {
+            session.MainWindow().close();
+        }
+        QVERIFY(question.Shown);
+        QCOMPARE(question.Title, QStringLiteral("Data error"));
+        QCOMPARE(question.Parent, static_cast<QWidget*>(&session.MainWindow()));
+        QVERIFY2(question.Text.contains(QStringLiteral("File too large")),
+                 qPrintable(question.Text));
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"Cancel", "Quit without saving", "Retry"}));
+        QCOMPARE(session.MainWindow().isVisible(), !closes);
+        const TProfileRecord bob = MakeRecord("Bob", 1, "2", "2", "1970");
+        QCOMPARE(FileBytes(), saved ? ProfileFileBytes({ann, bob}, 10) : file);
+        if (!closes) {
+            // Room is back by now: the next close saves without a question.
+            auto asked = AnswerMessageBox(QMessageBox::Cancel);
+            QVERIFY(session.MainWindow().close());
+            StopAnswering(*asked);
+            QVERIFY(!asked->Shown);
+            QCOMPARE(FileBytes(), ProfileFileBytes({ann, bob}, 10));
+        }
+    }
+
+    // The bytes of a damaged file are kept once, however many saves then fail.
+    void failedSavesAfterADamagedLoadKeepOneBackup() {
+        TCommandSession session;
+        QByteArray damaged = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
+        damaged[2] = 2; // two profiles announced, one there
+        QVERIFY(WriteFileBytes(damaged));
+        auto warning = AnswerMessageBox(QMessageBox::Ok);
+        session.Start();
+        QTRY_VERIFY(warning->Shown);
+        {
+            TFileSizeLimit limit(100);
+            for (const char* name : {"Bob", "Cy", "Dee"}) {
+                const auto run = EnterThrough(Command(session, Create, true),
+                                              {QString::fromLatin1(name), true, "2", "2", "1970"});
+                QVERIFY(run->Box->Shown);
+            }
+        }
+        QCOMPARE(QDir(session.Dir.Path()).entryList(QDir::Files),
+                 (QStringList{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
+        QCOMPARE(FileBytes(), damaged);
+        EnterThrough(Command(session, Create, true), {"Eve", false, "2", "2", "1970"});
+        QCOMPARE(QDir(session.Dir.Path()).entryList(QDir::Files),
+                 (QStringList{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
+        QCOMPARE(FileBytes(session.Dir.FilePath(QStringLiteral("TESSIVAR.DB.bak"))), damaged);
+        QCOMPARE(LoadProfileFile()->ProfileCount(), 5);
     }
 };
 

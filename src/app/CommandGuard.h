@@ -1,0 +1,32 @@
+#pragma once
+
+namespace tessivar {
+
+// One command at a time. A command's dialog or question runs an event loop of
+// its own; a command that arrives meanwhile (a key pressed twice before the
+// first box showed, a click queued behind it) is dropped instead of running
+// inside the first one and acting on what that one is about to change.
+class TCommandGuard {
+public:
+    // Runs `command` unless another is running; says whether it ran.
+    template <class TCommand>
+    bool Run(TCommand&& command) {
+        if (Running) {
+            return false;
+        }
+        Running = true;
+        const TRelease release{Running};
+        command();
+        return true;
+    }
+
+private:
+    struct TRelease {
+        bool& Running;
+        ~TRelease() { Running = false; }
+    };
+
+    bool Running = false;
+};
+
+} // namespace tessivar

@@ -1,0 +1,50 @@
+#include "app/SaveFailureBoxes.h"
+
+#include "ui/DataErrorBox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace tessivar {
+namespace {
+
+QString NotSavedText(const std::string& reason) {
+    return QStringLiteral("The profiles could not be saved: %1")
+        .arg(QString::fromStdString(reason));
+}
+
+QString SaveFailedText(const std::string& reason) {
+    return NotSavedText(reason) + QStringLiteral("\n\nThe change is kept until the program ends.");
+}
+
+QString UnsavedChangesText(const std::string& reason) {
+    return NotSavedText(reason) + QStringLiteral("\n\nIf the program ends now, the changes since "
+                                                 "the last successful save are lost.");
+}
+
+constexpr const char* QuitWithoutSavingCaption = "Quit without saving";
+
+} // namespace
+
+void ShowSaveFailure(QWidget* owner, const std::string& reason) {
+    ShowDataError(owner, SaveFailedText(reason));
+}
+
+TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const std::string& reason) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle),
+                    UnsavedChangesText(reason),
+                    QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.button(QMessageBox::Discard)->setText(QString::fromLatin1(QuitWithoutSavingCaption));
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Retry:
+        return TUnsavedChangesAnswer::Retry;
+    case QMessageBox::Discard:
+        return TUnsavedChangesAnswer::QuitWithoutSaving;
+    default:
+        return TUnsavedChangesAnswer::Cancel;
+    }
+}
+
+} // namespace tessivar

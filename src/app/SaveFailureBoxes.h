@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace tessivar {
+
+// Tells, in a "Data error" box, that a save failed and why; the change stays
+// in memory.
+void ShowSaveFailure(QWidget* owner, const std::string& reason);
+
+enum class TUnsavedChangesAnswer { Retry, QuitWithoutSaving, Cancel };
+
+// Asks, as the program is about to end with changes that could not be saved,
+// whether to try again, to end without them, or not to end.
+TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const std::string& reason);
+
+} // namespace tessivar
