@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/StatusTexts.h"
+#include "profile/FileStamp.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileRecord.h"
 
@@ -78,6 +79,8 @@ private:
     std::int16_t SelectedIndex = 0;
     // Set when the load reported a damaged file: the next save keeps a backup.
     bool BackupPending = false;
+    // The file as last loaded or saved: a save that finds another keeps it first.
+    TFileStamp DiskStamp;
     // Set while the program itself takes the selection away, which is no
     // choice of the user's.
     bool ClearingSelection = false;

@@ -8,6 +8,7 @@
 #include "ui/DataErrorBox.h"
 #include "ui/ModalResult.h"
 
+#include <QFile>
 #include <QMessageBox>
 
 namespace tessivar {
@@ -17,6 +18,11 @@ QString SaveFailedText(const std::string& reason) {
     return QStringLiteral("The profiles could not be saved: %1\n\nThe change is kept until the "
                           "program ends.")
         .arg(QString::fromStdString(reason));
+}
+
+QString ChangedFileText(const std::filesystem::path& backup) {
+    return QStringLiteral("%1 had been changed by another program. Its version was kept as %2.")
+        .arg(QString::fromLatin1(ProfileFileName), QFile::decodeName(backup.c_str()));
 }
 
 QString ListFullText(int count) {
@@ -91,9 +97,13 @@ void TMainWindow::DeleteProfile() {
 
 void TMainWindow::SaveProfiles() {
     const TSaveResult saved =
-        SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending});
+        SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending}, DiskStamp);
     if (saved) {
         BackupPending = false;
+        DiskStamp = saved.Stamp;
+        if (saved.KeptChangedFile) {
+            ShowDataError(this, ChangedFileText(saved.Backup));
+        }
         return;
     }
     ShowDataError(this, SaveFailedText(saved.Reason));

@@ -22,7 +22,7 @@ bool IsReadOnly(const struct stat& info) {
 }
 
 TParsedProfileFile MissingFile() {
-    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0}};
+    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0, {}}};
 }
 
 TParsedProfileFile ReadProfileFile(const fs::path& file) {
@@ -52,6 +52,7 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
     if (readFailed) {
         parsed.Report.Outcome = TLoadReport::TOutcome::Damaged;
     }
+    parsed.Report.Stamp = StampOf(info);
     return parsed;
 }
 
@@ -75,6 +76,10 @@ TFileStatus CheckReplaceable(const fs::path& file) {
 
 } // namespace
 
+fs::path ProfileFileIn(const fs::path& folder) {
+    return folder.empty() ? fs::path(ProfileFileName) : folder / ProfileFileName;
+}
+
 std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadReport* report) {
     TParsedProfileFile parsed = ReadProfileFile(file);
     if (report != nullptr) {
@@ -84,24 +89,34 @@ std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadR
 }
 
 TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& file,
-                            const TSaveOptions& options) {
+                            const TSaveOptions& options,
+                            const std::optional<TFileStamp>& lastKnown) {
     TSaveResult result;
     if (TFileStatus replaceable = CheckReplaceable(file); !replaceable) {
         result.Reason = std::move(replaceable.Failure);
         return result;
     }
-    if (options.BackUpExistingFirst) {
+    // A file that has vanished since has nothing to keep.
+    const TFileStamp onDisk = StampOnDisk(file);
+    const bool changed = lastKnown && onDisk.Exists && onDisk != *lastKnown;
+    if (options.BackUpExistingFirst || changed) {
         TBackupResult backup = BackUpFile(file);
         if (!backup.Status) {
             result.Reason = std::move(backup.Status.Failure);
             return result;
         }
         result.Backup = std::move(backup.Backup);
+        result.KeptChangedFile = changed && !result.Backup.empty();
     }
     TProfileFileEncoder encoder(profiles);
-    TFileStatus replaced = ReplaceFileAtomically(file, [&encoder] { return encoder.Next(); });
+    struct stat written {};
+    TFileStatus replaced = ReplaceFileAtomically(
+        file, [&encoder] { return encoder.Next(); }, SystemFileWriter(), &written);
     result.Saved = static_cast<bool>(replaced);
     result.Reason = std::move(replaced.Failure);
+    if (result.Saved) {
+        result.Stamp = StampOf(written);
+    }
     return result;
 }
 

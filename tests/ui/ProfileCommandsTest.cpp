@@ -169,7 +169,8 @@ private slots:
         const QByteArray file = ProfileFileBytes({MakeRecord("ANN", 0, "1", "1", "1960")}, 10);
         QVERIFY(WriteFileBytes(file));
         session.Start();
-        QVERIFY(WriteFileBytes("stale"));
+        // Gone behind the program's back, so that only the save brings it back.
+        QVERIFY(QFile::remove(QString::fromLatin1(ProfileFileName)));
         const auto run =
             EnterThrough(Command(session, Create, true), {"Ann", false, "1", "1", "1960"});
         QVERIFY(!run->Box->Shown);
@@ -361,7 +362,8 @@ private slots:
         session.Start();
         QCOMPARE(session.Rows().size(), int{TProfileCollection::MaxCount});
 
-        QVERIFY(WriteFileBytes("stale"));
+        // Gone behind the program's back, so that only the save brings it back.
+        QVERIFY(QFile::remove(QString::fromLatin1(ProfileFileName)));
         const auto run =
             EnterThrough(Command(session, Create, true), {"Zed", true, "1", "1", "1960"});
         QVERIFY(run->Box->Shown);
