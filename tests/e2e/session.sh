@@ -319,7 +319,7 @@ step_second_start() {
   folder=$(cd "$E2E_DIR/work" && pwd -P)
   for way in work work-link; do
     cover_window $((CX + 100)) $((CY + 50))
-    run_second_start "$E2E_DIR/$way"
+    run_second_start "$PROGRAM" "$E2E_DIR/$way"
     ((SECOND_STATUS == 0)) || fail "the second start through $way ended with status $SECOND_STATUS"
     expect_text "the second start's line on standard error through $way" \
       "TESSIVAR.DB in $folder is already open in another window." "$SECOND_ERROR"
@@ -334,7 +334,7 @@ step_second_start() {
 
   log "1b. a second start while the first is stuck: a Data error box, then status 1"
   kill -STOP "$APP_PID"
-  start_second "$E2E_DIR/work"
+  start_second "$PROGRAM" "$E2E_DIR/work"
   wait_message_box "Data error"
   press Return
   wait_second_exit

@@ -102,6 +102,7 @@ start_program() {
 }
 
 # Another program's window at (X, Y), on top of everything; sets COVER to its id.
+# shellcheck disable=SC2034 # COVER is for the callers
 cover_window() {
   xmessage -geometry 300x150+"$1"+"$2" -title tessivar-e2e-cover "another window" \
     >/dev/null 2>&1 &
@@ -134,15 +135,16 @@ wait_above() {
 # Starts the program a second time, in WORKDIR, while the first runs; its
 # standard error goes to its own file.
 start_second() {
-  local workdir=$1
+  local program=$1 workdir=$2
   SECOND_ERROR_FILE=$E2E_DIR/second-start.err
   (cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$PROGRAM" >>"$APP_LOG" 2>"$SECOND_ERROR_FILE") &
+    XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$program" >>"$APP_LOG" 2>"$SECOND_ERROR_FILE") &
   SECOND_PID=$!
 }
 
 # Sets SECOND_STATUS and SECOND_ERROR (its standard error) once the second
 # start has ended.
+# shellcheck disable=SC2034 # the status and the text are for the callers
 wait_second_exit() {
   local deadline=$((SECONDS + WAIT_SECONDS))
   while kill -0 "$SECOND_PID" 2>/dev/null; do
@@ -155,8 +157,8 @@ wait_second_exit() {
   SECOND_ERROR=$(cat "$SECOND_ERROR_FILE")
 }
 
-run_second_start() {
-  start_second "$1"
+run_second_start() { # program workdir
+  start_second "$1" "$2"
   wait_second_exit
 }
 
