@@ -74,11 +74,16 @@ void ReadBytesInOnePass(benchmark::State& state) {
     }
 }
 
+// As the main window saves: against the file it last saved, which it checks
+// first for a change by another program.
 void SaveFullFile(benchmark::State& state) {
+    TFileStamp lastSaved = StampOnDisk(Full().File);
     for (auto _ : state) {
-        if (!SaveProfileFile(Full().Profiles, Full().File)) {
-            state.SkipWithError("save failed");
+        const TSaveResult saved = SaveProfileFile(Full().Profiles, Full().File, {}, lastSaved);
+        if (!saved || !saved.Backup.empty()) {
+            state.SkipWithError("save failed, or took the file for another program's");
         }
+        lastSaved = saved.Stamp;
     }
 }
 

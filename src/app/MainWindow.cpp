@@ -87,14 +87,14 @@ const TMainWindow::TButtonField TMainWindow::ButtonFields[] = {
     {NumerologyButtonId, &TMainWindow::NumerologyButton},
 };
 
-TMainWindow::TMainWindow(const std::filesystem::path& folder)
-    : DataFile(folder.empty() ? std::filesystem::path(ProfileFileName) : folder / ProfileFileName) {
+TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildMenu();
 
     TLoadReport loaded;
     Profiles = LoadProfileFile(DataFile, &loaded);
+    DiskStamp = loaded.Stamp;
     ProfileModel = new TProfileListModel(*Profiles, this);
 
     auto* client = new TClientArea(this);

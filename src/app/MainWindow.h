@@ -2,6 +2,7 @@
 
 #include "app/CommandGuard.h"
 #include "app/StatusTexts.h"
+#include "profile/FileStamp.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileRecord.h"
 
@@ -94,6 +95,8 @@ private:
     // A save failed and none has succeeded since.
     bool ChangesUnsaved = false;
     TCommandGuard Commands;
+    // The file as last loaded or saved: a save that finds another keeps it first.
+    TFileStamp DiskStamp;
     // Set while the program itself takes the selection away, which is no
     // choice of the user's.
     bool ClearingSelection = false;

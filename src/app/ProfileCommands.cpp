@@ -10,6 +10,7 @@
 #include "ui/DataErrorBox.h"
 #include "ui/ModalResult.h"
 
+#include <QFile>
 #include <QMessageBox>
 #include <cstring>
 
@@ -18,6 +19,11 @@ namespace {
 
 QString DuplicateText() {
     return QStringLiteral("A profile with the same name, gender and birth date already exists.");
+}
+
+QString ChangedFileText(const std::filesystem::path& backup) {
+    return QStringLiteral("%1 had been changed by another program. Its version was kept as %2.")
+        .arg(QString::fromLatin1(ProfileFileName), QFile::decodeName(backup.c_str()));
 }
 
 QString ListFullText(int count) {
@@ -142,7 +148,8 @@ bool TMainWindow::StillSelected(const TSelectionSeen& seen) const {
 TSaveResult TMainWindow::SaveNow() {
     TSaveResult saved;
     if (ReadOnlyReason.empty()) {
-        saved = SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending});
+        saved =
+            SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending}, DiskStamp);
     } else {
         saved.Reason = FileFailure("Cannot save", DataFile, ReadOnlyReason).Failure;
     }
@@ -150,13 +157,21 @@ TSaveResult TMainWindow::SaveNow() {
     if (saved || !saved.Backup.empty()) {
         BackupPending = false;
     }
+    // Once kept, another program's version is the one this run knows of.
+    if (saved || saved.KeptChangedFile) {
+        DiskStamp = saved.Stamp;
+    }
     ChangesUnsaved = !saved;
     return saved;
 }
 
 void TMainWindow::SaveProfiles() {
-    if (const TSaveResult saved = SaveNow(); !saved) {
+    const TSaveResult saved = SaveNow();
+    if (!saved) {
         ShowSaveFailure(this, saved.Reason);
+    }
+    if (saved.KeptChangedFile) {
+        ShowDataError(this, ChangedFileText(saved.Backup));
     }
 }
 

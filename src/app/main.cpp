@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/DisplayFailureGuard.h"
+#include "app/SingleInstance.h"
 #include "app/TessivarApp.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     tessivar::TTessivarApp app(argc, argv);
     guard.Release();
 
+    // One window per profile file: a later start on it ends here.
+    if (const auto ended = tessivar::KeepProfileFileToThisProcess(start.Folder)) {
+        return *ended;
+    }
     app.CreateMainWindow(start.Folder);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "profile/AtomicFile.h"
 
 #include "profile/FileDescriptor.h"
+#include "profile/FileLinks.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,42 +33,6 @@ public:
     }
     int Sync(int fd) override { return ::fsync(fd); }
 };
-
-// As many links as the kernel follows in one path lookup.
-constexpr int MaxLinkHops = 40;
-
-struct TResolvedPath {
-    fs::path Path;
-    int Error = 0;
-};
-
-// The file a write to `file` lands in; it need not exist yet.
-TResolvedPath ResolveLinks(fs::path file) {
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (::lstat(file.c_str(), &info) != 0) {
-            return {file, errno == ENOENT ? 0 : errno};
-        }
-        if (!S_ISLNK(info.st_mode)) {
-            return {file};
-        }
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(file.c_str(), target, sizeof target);
-        if (length < 0) {
-            return {file, errno};
-        }
-        if (static_cast<std::size_t>(length) == sizeof target) {
-            return {file, ENAMETOOLONG};
-        }
-        const fs::path next(std::string(target, static_cast<std::size_t>(length)));
-        file = next.is_absolute() ? next : file.parent_path() / next;
-    }
-    return {file, ELOOP};
-}
-
-fs::path DirectoryOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
 
 // What creat() would give: 0666 without the umask's bits. The umask can only
 // be read by setting it; the program has one thread.
@@ -506,7 +471,7 @@ TFileStatus FileFailure(std::string_view doing, const fs::path& file, int error)
 }
 
 TFileStatus ReplaceFileAtomically(const fs::path& file, const TNextPieces& nextPieces,
-                                  TFileWriter& writer) {
+                                  TFileWriter& writer, struct stat* written) {
     const TResolvedPath target = ResolveLinks(file);
     if (target.Error != 0) {
         return FileFailure("Cannot follow the link", file, target.Error);
@@ -526,6 +491,10 @@ TFileStatus ReplaceFileAtomically(const fs::path& file, const TNextPieces& nextP
     TFileStatus status = CreateTemporaryFile(directoryFd, target.Path, mode, writer, temporary);
     if (status) {
         status = WriteTemporaryFile(temporary, target.Path, mode, nextPieces, writer);
+    }
+    // Naming and renaming keep the inode and the modification time.
+    if (status && written != nullptr && ::fstat(temporary.Fd.Get(), written) != 0) {
+        status = temporary.Failure("Cannot check", target.Path, errno);
     }
     if (status) {
         status = NameAndClose(temporary, target.Path);

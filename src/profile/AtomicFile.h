@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 
@@ -62,9 +63,11 @@ inline constexpr std::string_view SavingMark = ".saving-";
 // complete old or its complete new self: a temporary file next to it is
 // written, flushed and renamed over it. A symbolic link is followed and the file
 // it names is replaced. The new file gets the old one's mode, or that of a
-// newly created file. On failure nothing is left behind.
+// newly created file. On failure nothing is left behind. With `written`, the
+// new file's status as it was put in place.
 TFileStatus ReplaceFileAtomically(const std::filesystem::path& file, const TNextPieces& nextPieces,
-                                  TFileWriter& writer = SystemFileWriter());
+                                  TFileWriter& writer = SystemFileWriter(),
+                                  struct stat* written = nullptr);
 
 struct TBackupResult {
     TFileStatus Status;

@@ -28,6 +28,7 @@ bool IsReadOnly(const struct stat& info) {
 // file) makes it read-only; only a file that is not there is missing.
 struct TOpenedFile {
     TFileDescriptor Fd;
+    struct stat Info {}; // of what Fd opened
     bool Missing = false;
     std::string ReadOnlyReason;
 };
@@ -58,11 +59,11 @@ TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
     opened.Fd = TFileDescriptor(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
     if (!opened.Fd) {
         opened.ReadOnlyReason = std::generic_category().message(errno);
-    } else if (::fstat(opened.Fd.Get(), &info) != 0) {
+    } else if (::fstat(opened.Fd.Get(), &opened.Info) != 0) {
         opened.ReadOnlyReason = std::generic_category().message(errno);
     } else {
         // What was opened is what counts, should the name have changed meanwhile.
-        opened.ReadOnlyReason = ReadOnlyReasonOf(info);
+        opened.ReadOnlyReason = ReadOnlyReasonOf(opened.Info);
     }
     if (!opened.ReadOnlyReason.empty()) {
         opened.Fd.Close();
@@ -71,12 +72,12 @@ TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
 }
 
 TParsedProfileFile MissingFile() {
-    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0, {}}};
+    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0, {}, {}}};
 }
 
 TParsedProfileFile ReadOnlyFile(std::string reason) {
     return {std::make_unique<TProfileCollection>(),
-            {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason)}};
+            {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason), {}}};
 }
 
 TParsedProfileFile ReadProfileFile(const fs::path& file) {
@@ -108,6 +109,7 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
     if (readFailed) {
         parsed.Report.Outcome = TLoadReport::TOutcome::Damaged;
     }
+    parsed.Report.Stamp = StampOf(opened.Info);
     return parsed;
 }
 
@@ -122,6 +124,10 @@ TFileStatus CheckReplaceable(const fs::path& file) {
 
 } // namespace
 
+fs::path ProfileFileIn(const fs::path& folder) {
+    return folder.empty() ? fs::path(ProfileFileName) : folder / ProfileFileName;
+}
+
 std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadReport* report) {
     TParsedProfileFile parsed = ReadProfileFile(file);
     if (report != nullptr) {
@@ -131,24 +137,36 @@ std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadR
 }
 
 TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& file,
-                            const TSaveOptions& options) {
+                            const TSaveOptions& options,
+                            const std::optional<TFileStamp>& lastKnown) {
     TSaveResult result;
     if (TFileStatus replaceable = CheckReplaceable(file); !replaceable) {
         result.Reason = std::move(replaceable.Failure);
         return result;
     }
-    if (options.BackUpExistingFirst) {
+    // A file that has vanished since has nothing to keep.
+    const TFileStamp onDisk = StampOnDisk(file);
+    const bool changed = lastKnown && onDisk.Exists && onDisk != *lastKnown;
+    if (options.BackUpExistingFirst || changed) {
         TBackupResult backup = BackUpFile(file);
         if (!backup.Status) {
             result.Reason = std::move(backup.Status.Failure);
             return result;
         }
         result.Backup = std::move(backup.Backup);
+        result.KeptChangedFile = changed && !result.Backup.empty();
     }
     TProfileFileEncoder encoder(profiles);
-    TFileStatus replaced = ReplaceFileAtomically(file, [&encoder] { return encoder.Next(); });
+    struct stat written {};
+    TFileStatus replaced = ReplaceFileAtomically(
+        file, [&encoder] { return encoder.Next(); }, SystemFileWriter(), &written);
     result.Saved = static_cast<bool>(replaced);
     result.Reason = std::move(replaced.Failure);
+    if (result.Saved) {
+        result.Stamp = StampOf(written);
+    } else if (result.KeptChangedFile) {
+        result.Stamp = onDisk;
+    }
     return result;
 }
 

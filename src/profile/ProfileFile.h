@@ -1,15 +1,20 @@
 #pragma once
 
+#include "profile/FileStamp.h"
 #include "profile/ProfileCollection.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tessivar {
 
 inline constexpr const char* ProfileFileName = "TESSIVAR.DB";
+
+// TESSIVAR.DB in `folder`; the bare name, in the current directory, for none.
+std::filesystem::path ProfileFileIn(const std::filesystem::path& folder);
 
 // What LoadProfileFile found, for the caller to tell the user.
 struct TLoadReport {
@@ -22,6 +27,7 @@ struct TLoadReport {
     TOutcome Outcome = TOutcome::Missing;
     std::int16_t ProfilesRead = 0;
     std::string ReadOnlyReason; // why, for ReadOnly: "Permission denied", ...
+    TFileStamp Stamp;           // of the file read; Exists false when none was
 };
 
 // Never null: a file that cannot be read gives a new empty collection.
@@ -41,12 +47,20 @@ struct TSaveResult {
     bool Saved = false;
     std::string Reason;
     std::filesystem::path Backup; // set when a backup was written
+    // The backup holds what another program had made of the file.
+    bool KeptChangedFile = false;
+    // Of the new file when saved; of the file kept when only the backup was made.
+    TFileStamp Stamp;
 
     explicit operator bool() const { return Saved; }
 };
 
+// `lastKnown` is what the file was when last loaded or saved. A file on disk
+// that is no longer that has been changed by another program: its bytes are
+// kept as a backup first, as for a damaged one. Without it nothing is compared.
 TSaveResult SaveProfileFile(const TProfileCollection& profiles,
                             const std::filesystem::path& file = ProfileFileName,
-                            const TSaveOptions& options = {});
+                            const TSaveOptions& options = {},
+                            const std::optional<TFileStamp>& lastKnown = std::nullopt);
 
 } // namespace tessivar

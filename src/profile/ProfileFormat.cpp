@@ -103,7 +103,8 @@ bool TProfileFileParser::WantsMore() const {
 }
 
 TParsedProfileFile TProfileFileParser::Finish() {
-    TParsedProfileFile parsed{std::make_unique<TProfileCollection>(), {TOutcome::Damaged, 0, {}}};
+    TParsedProfileFile parsed{std::make_unique<TProfileCollection>(),
+                              {TOutcome::Damaged, 0, {}, {}}};
     if (!HeaderUsable) {
         return parsed;
     }

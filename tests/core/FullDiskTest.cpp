@@ -56,6 +56,13 @@ protected:
         ::close(fd);
     }
 
+    // Another program's version of the file, ready to be renamed over it.
+    fs::path WriteOther(const TBytes& bytes) {
+        const fs::path other = Dir / "other";
+        WriteBytes(other, bytes);
+        return other;
+    }
+
     TTempDir Dir;
     fs::path File = Dir / ProfileFileName;
     bool Mounted = false;
@@ -110,6 +117,28 @@ TEST_F(SmallFilesystemTest, FullDiskRefusesACopiedBackup) {
     EXPECT_TRUE(backup.Backup.empty());
     EXPECT_EQ(ReadBytes(File), damaged);
     EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "filler"}));
+}
+
+// Another program's version must be kept before it is replaced: with no room
+// for the backup, or none for the new file after it, nothing is replaced. A
+// backup made all the same holds that version.
+TEST_F(SmallFilesystemTest, FullDiskRefusesTheBackupOfAChangedFileAndSoTheSave) {
+    const TSaveResult first = SaveProfileFile(CollectionOf(1), File);
+    ASSERT_TRUE(first);
+    const TBytes other = WellFormedFile({RandomRecord(7), RandomRecord(8)}, 10);
+    ASSERT_EQ(::rename(WriteOther(other).c_str(), File.c_str()), 0);
+    Fill();
+
+    const TSaveResult saved = SaveProfileFile(CollectionOf(3), File, {}, first.Stamp);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Reason.find("No space left on device"), std::string::npos) << saved.Reason;
+    EXPECT_EQ(ReadBytes(File), other);
+    std::set<std::string> expected{ProfileFileName, "filler"};
+    if (!saved.Backup.empty()) {
+        EXPECT_EQ(ReadBytes(saved.Backup), other);
+        expected.insert(saved.Backup.filename().string());
+    }
+    EXPECT_EQ(Dir.Names(), expected);
 }
 
 // Root may write anywhere on a writable filesystem; this one is not writable.

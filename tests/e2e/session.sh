@@ -2,8 +2,10 @@
 # One working session with the installed program, the way a person has it: on a
 # real X server, by key strokes and mouse clicks. Profiles are created (one of
 # them refused by a field check first), edited, reported on and deleted; the
-# program is quit and started again. What the text boxes show is read back
-# through the clipboard, and TESSIVAR.DB is checked byte for byte.
+# program is started a second time on the same file while it runs, another
+# program rewrites the file behind its back, and it is quit and started again.
+# What the text boxes show is read back through the clipboard, and TESSIVAR.DB
+# is checked byte for byte.
 #
 #   session.sh CMAKE BUILD_DIR
 #
@@ -129,6 +131,11 @@ profile_file_hex() {
   out=c800$(le16 $#)$(le16 10)$(le16 5)
   for rec in "$@"; do out+=c900$rec; done
   printf '%s00' "$out"
+}
+
+# What another program writes: the bytes HEX, over FILE in place.
+write_file_hex() { # file hex
+  printf '%b' "$(printf '%s' "$2" | sed 's/../\\x&/g')" >"$1"
 }
 
 # --- Working the main window -----------------------------------------------------
@@ -307,6 +314,38 @@ step_first_profile() {
   expect_status "after the create" "$SELECT_STATUS"
 }
 
+step_second_start() {
+  log "1a. a second start, in the folder and through a link to it, hands over to the first window"
+  ln -s work "$E2E_DIR/work-link"
+  local folder way
+  folder=$(cd "$E2E_DIR/work" && pwd -P)
+  for way in work work-link; do
+    cover_window $((CX + 100)) $((CY + 50))
+    run_second_start "$PROGRAM" "$E2E_DIR/$way"
+    ((SECOND_STATUS == 0)) || fail "the second start through $way ended with status $SECOND_STATUS"
+    expect_text "the second start's line on standard error through $way" \
+      "TESSIVAR.DB in $folder is already open in another window." "$SECOND_ERROR"
+    wait_above "$MAIN" "$COVER" "the main window, brought forward by the second start through $way"
+    uncover_window
+  done
+  give_focus "$MAIN" "the main window"
+  local windows
+  windows=$(visible_windows "$MAIN_TITLE" | wc -l)
+  ((windows == 1)) || fail "$windows windows titled \"$MAIN_TITLE\" after the second starts"
+  log "ok: one main window after the second starts"
+
+  log "1b. a second start while the first is stuck: a Data error box, then status 1"
+  kill -STOP "$APP_PID"
+  start_second "$PROGRAM" "$E2E_DIR/work"
+  wait_message_box "Data error"
+  press Return
+  wait_second_exit
+  kill -CONT "$APP_PID"
+  ((SECOND_STATUS == 1)) || fail "the second start on a stuck first ended with status $SECOND_STATUS"
+  log "ok: the second start on a stuck first ended with status 1"
+  give_focus "$MAIN" "the main window"
+}
+
 step_two_more_profiles() {
   log "2. two more profiles by the Create Profile button, one refused first"
   open_profile_dialog button:CreateButton
@@ -330,6 +369,26 @@ step_two_more_profiles() {
   wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JONATHAN" "$MARY" "$ZEVO")" \
     "the third profile"
   expect_status "after the creates" "$SELECT_STATUS"
+}
+
+step_changed_behind() {
+  log "2a. another program rewrites TESSIVAR.DB; the next create keeps its version as a backup"
+  local other
+  other=$(profile_file_hex "$ZEVO")
+  write_file_hex "$PROFILE_FILE" "$other"
+  # Zevo Dodo is stored already: the create says so and adds nothing, then saves.
+  open_profile_dialog button:CreateButton
+  fill_profile "Zevo Dodo" Male 5 3 1960
+  press Return
+  wait_message_box "Data error"
+  press Return
+  wait_window_gone "$BOX" "the duplicate profile's Data error box"
+  wait_message_box "Data error"
+  press Return
+  wait_closed "$BOX" "the changed file's Data error box" "$MAIN"
+  wait_file_hex "$PROFILE_FILE.bak" "$other" "the other program's version in the backup"
+  wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JONATHAN" "$MARY" "$ZEVO")" \
+    "the window's list saved over it"
 }
 
 step_edit() {
@@ -447,7 +506,9 @@ started=$SECONDS
 install_program
 start_x
 step_first_profile
+step_second_start
 step_two_more_profiles
+step_changed_behind
 step_edit
 step_reports
 step_delete_and_quit

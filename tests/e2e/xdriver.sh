@@ -12,6 +12,8 @@ KEY_DELAY=40 # ms between key strokes, as a quick typist
 
 XVFB_PID=""
 APP_PID=""
+SECOND_PID=""
+COVER_PID=""
 CLIPBOARD_PID=""
 APP_LOG=""
 
@@ -55,6 +57,9 @@ stop_process() {
 
 cleanup() {
   stop_process "$CLIPBOARD_PID"
+  stop_process "$SECOND_PID"
+  stop_process "$COVER_PID"
+  if [[ -n $APP_PID ]]; then kill -CONT "$APP_PID" 2>/dev/null || true; fi
   stop_process "$APP_PID"
   stop_process "$XVFB_PID"
   if [[ -z ${E2E_KEEP:-} ]]; then
@@ -94,6 +99,67 @@ start_program() {
   (cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
     XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$program" >>"$APP_LOG" 2>&1) &
   APP_PID=$!
+}
+
+# Another program's window at (X, Y), on top of everything; sets COVER to its id.
+# shellcheck disable=SC2034 # COVER is for the callers
+cover_window() {
+  xmessage -geometry 300x150+"$1"+"$2" -title tessivar-e2e-cover "another window" \
+    >/dev/null 2>&1 &
+  COVER_PID=$!
+  wait_window_title tessivar-e2e-cover
+  COVER=$WINDOW
+}
+
+uncover_window() {
+  stop_process "$COVER_PID"
+  COVER_PID=""
+}
+
+# Waits until window UPPER lies above window LOWER in the stacking order.
+wait_above() {
+  local upper lower what=$3 deadline=$((SECONDS + WAIT_SECONDS)) order
+  upper=$(printf '0x%x' "$1") lower=$(printf '0x%x' "$2")
+  while :; do
+    # The root's children, from the top of the stack down.
+    order=$(xwininfo -root -children | awk '$1 ~ /^0x/ {print $1}' | grep -x -e "$upper" -e "$lower")
+    if [[ $(printf '%s\n' "$order" | head -n 1) == "$upper" ]]; then
+      log "ok: $what"
+      return 0
+    fi
+    ((SECONDS < deadline)) || fail "$what is not above the other window"
+    sleep "$POLL"
+  done
+}
+
+# Starts the program a second time, in WORKDIR, while the first runs; its
+# standard error goes to its own file.
+start_second() {
+  local program=$1 workdir=$2
+  SECOND_ERROR_FILE=$E2E_DIR/second-start.err
+  (cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$program" >>"$APP_LOG" 2>"$SECOND_ERROR_FILE") &
+  SECOND_PID=$!
+}
+
+# Sets SECOND_STATUS and SECOND_ERROR (its standard error) once the second
+# start has ended.
+# shellcheck disable=SC2034 # the status and the text are for the callers
+wait_second_exit() {
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  while kill -0 "$SECOND_PID" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "the second start is still running after ${WAIT_SECONDS}s"
+    sleep "$POLL"
+  done
+  SECOND_STATUS=0
+  wait "$SECOND_PID" || SECOND_STATUS=$?
+  SECOND_PID=""
+  SECOND_ERROR=$(cat "$SECOND_ERROR_FILE")
+}
+
+run_second_start() { # program workdir
+  start_second "$1" "$2"
+  wait_second_exit
 }
 
 # Waits until the program ends by itself; fails unless it exits with status 0.

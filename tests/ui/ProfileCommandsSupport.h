@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tessivar::testing {
@@ -45,6 +46,12 @@ inline QByteArray ProfileFileBytes(const std::vector<TProfileRecord>& records,
 inline QByteArray FileBytes(const QString& name = QString::fromLatin1(ProfileFileName)) {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Which file the name stands for: a save always puts a new one in its place.
+inline ino_t InodeOf(const char* name) {
+    struct stat info {};
+    return ::stat(name, &info) == 0 ? info.st_ino : 0;
 }
 
 inline bool WriteFileBytes(const QByteArray& bytes,

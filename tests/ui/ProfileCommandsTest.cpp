@@ -220,7 +220,8 @@ private slots:
         const QByteArray file = ProfileFileBytes({MakeRecord("ANN", 0, "1", "1", "1960")}, 10);
         QVERIFY(WriteFileBytes(file));
         session.Start();
-        QVERIFY(WriteFileBytes("stale"));
+        // Gone behind the program's back, so that only the save brings it back.
+        QVERIFY(QFile::remove(QString::fromLatin1(ProfileFileName)));
         const auto run =
             EnterThrough(Command(session, Create, true), {"Ann", false, "1", "1", "1960"});
         VerifyDuplicateBox(session, *run->Box);
@@ -235,16 +236,19 @@ private slots:
         TCommandSession session;
         const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
         const TProfileRecord bob = MakeRecord("Bob", 1, "2", "2", "1970");
-        QVERIFY(WriteFileBytes(ProfileFileBytes({ann, bob}, 10)));
+        const QByteArray file = ProfileFileBytes({ann, bob}, 10);
+        QVERIFY(WriteFileBytes(file));
         session.Start();
-        QVERIFY(WriteFileBytes("stale"));
+        const ino_t before = InodeOf(ProfileFileName);
         session.ClickRow(1);
         // "aNN, Female, 1 Jan 1960" equals Ann's list text but for case.
         const auto run =
             EnterThrough(Command(session, Edit, true), {"aNN", false, "1", "01", "1960"});
         VerifyDuplicateBox(session, *run->Box);
         QCOMPARE(session.Rows(), (QStringList{"Ann, Female, 1 Jan 1960", "Bob, Male, 2 Feb 1970"}));
-        QCOMPARE(FileBytes(), QByteArray("stale"));
+        QCOMPARE(FileBytes(), file);
+        // Not even rewritten with the same bytes: a save puts a new file in place.
+        QCOMPARE(InodeOf(ProfileFileName), before);
         QCOMPARE(session.SelectedRows(), QList<int>{1});
         QVERIFY(session.ProfileCommandsOn());
 
@@ -498,7 +502,8 @@ private slots:
         session.Start();
         QCOMPARE(session.Rows().size(), int{TProfileCollection::MaxCount});
 
-        QVERIFY(WriteFileBytes("stale"));
+        // Gone behind the program's back, so that only the save brings it back.
+        QVERIFY(QFile::remove(QString::fromLatin1(ProfileFileName)));
         const auto run =
             EnterThrough(Command(session, Create, true), {"Zed", true, "1", "1", "1960"});
         QVERIFY(run->Box->Shown);

@@ -1,0 +1,147 @@
+#include "profile/ProfileFileLock.h"
+
+#include "profile/AtomicFile.h"
+#include "profile/FileLinks.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <poll.h>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// What the holder sends back once it has come forward.
+constexpr char CameForwardByte = '!';
+
+struct TLockAddress {
+    sockaddr_un Address{};
+    socklen_t Length = 0;
+    std::string Failure;
+};
+
+// FNV-1a: a file name may be longer than an abstract socket name.
+std::uint64_t NameHash(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+TLockAddress LockAddressOf(const fs::path& file) {
+    TLockAddress lock;
+    const TResolvedPath target = ResolveLinks(file);
+    if (target.Error != 0) {
+        lock.Failure = FileFailure("Cannot follow the link", file, target.Error).Failure;
+        return lock;
+    }
+    const fs::path directory = DirectoryOf(target.Path);
+    struct stat info {};
+    if (::stat(directory.c_str(), &info) != 0) {
+        lock.Failure = FileFailure("Cannot lock", target.Path, errno).Failure;
+        return lock;
+    }
+    // An abstract name starts with a NUL and is as long as the length given.
+    lock.Address.sun_family = AF_UNIX;
+    char* const name = lock.Address.sun_path + 1;
+    const int length = std::snprintf(
+        name, sizeof lock.Address.sun_path - 1, "tessivar-profile-file/%llx/%llx/%016llx",
+        static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+        static_cast<unsigned long long>(NameHash(target.Path.filename().native())));
+    lock.Length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
+                                         static_cast<std::size_t>(length));
+    return lock;
+}
+
+TFileDescriptor NewSocket() {
+    return TFileDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+}
+
+const sockaddr* AddressOf(const TLockAddress& lock) {
+    return reinterpret_cast<const sockaddr*>(&lock.Address);
+}
+
+// True once a byte can be read from `fd`, at most until `deadline`.
+bool ReadableBefore(int fd, steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
+        pollfd wanted{fd, POLLIN, 0};
+        const int ready = ::poll(&wanted, 1, static_cast<int>(std::max<long>(left.count(), 0)));
+        if (ready >= 0 || errno != EINTR) {
+            return ready > 0;
+        }
+    }
+}
+
+} // namespace
+
+TProfileFileLock::TProfileFileLock(const fs::path& file) {
+    const TLockAddress lock = LockAddressOf(file);
+    if (!lock.Failure.empty()) {
+        Why = lock.Failure;
+        return;
+    }
+    TFileDescriptor socket = NewSocket();
+    if (!socket) {
+        Why = FileFailure("Cannot lock", file, errno).Failure;
+        return;
+    }
+    if (::bind(socket.Get(), AddressOf(lock), lock.Length) != 0) {
+        if (errno == EADDRINUSE) {
+            Current = TState::HeldElsewhere;
+        } else {
+            Why = FileFailure("Cannot lock", file, errno).Failure;
+        }
+        return;
+    }
+    if (::listen(socket.Get(), SOMAXCONN) != 0) {
+        Why = FileFailure("Cannot lock", file, errno).Failure;
+        return;
+    }
+    Socket = std::move(socket);
+    Current = TState::Held;
+}
+
+bool TProfileFileLock::AnswerLaterStart() const {
+    const TFileDescriptor later(
+        ::accept4(Socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+    if (!later) {
+        return false;
+    }
+    // One that has given up already is no concern of the holder's.
+    ::send(later.Get(), &CameForwardByte, 1, MSG_NOSIGNAL);
+    return true;
+}
+
+THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait) {
+    const auto deadline = steady_clock::now() + wait;
+    const TLockAddress lock = LockAddressOf(file);
+    const TFileDescriptor socket = NewSocket();
+    if (!lock.Failure.empty() || !socket) {
+        return THolderAnswer::Silent;
+    }
+    if (::connect(socket.Get(), AddressOf(lock), lock.Length) != 0) {
+        // EAGAIN: so many wait already that the holder is not answering.
+        return errno == ECONNREFUSED ? THolderAnswer::Gone : THolderAnswer::Silent;
+    }
+    char answer = 0;
+    if (ReadableBefore(socket.Get(), deadline) && ::recv(socket.Get(), &answer, 1, 0) == 1 &&
+        answer == CameForwardByte) {
+        return THolderAnswer::CameForward;
+    }
+    return THolderAnswer::Silent;
+}
+
+} // namespace tessivar
