@@ -96,9 +96,9 @@ if [[ "${1:-}" == --on-display ]]; then
   exit 0
 fi
 
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSIVAR_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tessivar tessivar_sample
+"$root/scripts/install-deps.sh" test
+(cd "$root" && cmake --preset release >/dev/null &&
+  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample)
 mkdir -p "$docs"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   bash "${BASH_SOURCE[0]}" --on-display "$@"
