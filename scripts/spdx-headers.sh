@@ -4,13 +4,20 @@
 # Debian copyright file, the licence texts) are covered by .reuse/dep5.
 # Safe to run again; `reuse lint` then checks the whole tree.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-annotate=(reuse annotate --copyright "The Tessivar developers" --license GPL-3.0-or-later
-  --year 2026 --skip-existing)
 
-# The files whose comment style reuse knows from their name.
-git ls-files -z | grep -zEv '\.(png|json)$|^LICENSES/|^\.reuse/' |
-  xargs -0 "${annotate[@]}" --skip-unrecognised >/dev/null
-# The files with # comments whose names reuse does not know.
-git ls-files -z .ci/run .clang-format '*.desktop.in' '*.txt' '*.supp' ':!:LICENSES' |
-  xargs -0 "${annotate[@]}" --style python >/dev/null
+# One function, read whole before it runs: it annotates this file too.
+main() {
+  cd "$(dirname "${BASH_SOURCE[0]}")/.."
+  local annotate=(reuse annotate --copyright "The Tessivar developers"
+    --license GPL-3.0-or-later --year 2026 --skip-existing)
+
+  # The files whose comment style reuse knows from their name.
+  git ls-files -z | grep -zEv '\.(png|json)$|^LICENSES/|^\.reuse/' |
+    xargs -0 "${annotate[@]}" --skip-unrecognised >/dev/null
+  # The files with # comments whose names reuse does not know.
+  git ls-files -z .ci/run .clang-format '*.desktop.in' '*.txt' '*.supp' ':!:LICENSES' |
+    xargs -0 "${annotate[@]}" --style python >/dev/null
+}
+
+main "$@"
+exit
