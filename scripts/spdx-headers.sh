@@ -5,7 +5,8 @@
 # Safe to run again; `reuse lint` then checks the whole tree.
 set -euo pipefail
 
-# One function, read whole before it runs: it annotates this file too.
+# One function and one last line, each read whole before it runs: the function
+# annotates this file too, which moves what follows.
 main() {
   cd "$(dirname "${BASH_SOURCE[0]}")/.."
   local annotate=(reuse annotate --copyright "The Tessivar developers"
@@ -19,5 +20,4 @@ main() {
     xargs -0 "${annotate[@]}" --style python >/dev/null
 }
 
-main "$@"
-exit
+main "$@"; exit
