@@ -1,10 +1,6 @@
 # The Debian package, built by cpack -G DEB from the install rules
 # (scripts/package.sh drives it). The package is native, so its changelog is
 # share/doc/tessivar/changelog.gz, made from CHANGELOG.md.
-#
-# lintian's one remaining tag, the information hardening-no-fortify-functions,
-# is kept: the program is built with -D_FORTIFY_SOURCE=2, but it calls none of
-# the C library functions that fortify can check against a known buffer size.
 set(CPACK_PACKAGE_NAME tessivar)
 set(CPACK_PACKAGE_VENDOR "The Tessivar developers")
 set(CPACK_PACKAGE_CONTACT "${TESSIVAR_MAINTAINER}")

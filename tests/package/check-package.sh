@@ -18,7 +18,8 @@ deb=${debs[0]}
 echo "built $(basename "$deb") in $((SECONDS - start)) s: $(stat -c %s "$deb") bytes," \
   "installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 
-# Info tags are allowed; each one kept is explained in resources/Packaging.cmake.
+# Information tags are no faults: hardening-no-fortify-functions, for one, only
+# says that the program calls no C library function that fortify can check.
 status=0
 lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
