@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are not installed yet:
 #   scripts/install-deps.sh run     what building, running and packaging need
-#   scripts/install-deps.sh test    that and what the tests add
+#   scripts/install-deps.sh [test]  that and what the tests add
 # Safe to run again: with everything present it only checks, and needs no root.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-case "${1:-}" in
+case "${1:-test}" in
   run) lists=("$here/packages-run.txt") ;;
   test) lists=("$here/packages-run.txt" "$here/packages-test.txt") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 [run | test]" >&2; exit 2 ;;
 esac
 
 missing=()
