@@ -32,7 +32,12 @@ apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"
 
 dpkg-deb -x "$deb" "$work/root"
 program="$work/root/usr/bin/tessivar"
-[[ $(file -b "$program") == *", stripped"* ]] || fail "the program is not stripped"
+[[ $(file -b "$program") == *"pie executable"*", stripped"* ]] ||
+  fail "the program is not a stripped position-independent executable"
+# Debian's hardening flags: relro, bindnow and the stack protector.
+[[ $(readelf -lW "$program") == *GNU_RELRO* ]] || fail "the program has no relro segment"
+[[ $(readelf -dW "$program") == *BIND_NOW* ]] || fail "the program is not linked with -z now"
+nm -D "$program" | grep -q ' __stack_chk_fail' || fail "the program has no stack protector"
 for doc in usr/share/man/man1/tessivar.1.gz usr/share/doc/tessivar/changelog.gz \
   usr/share/doc/tessivar/copyright; do
   [[ -f "$work/root/$doc" ]] || fail "not in the package: $doc"
