@@ -1,7 +1,3 @@
-// SPDX-FileCopyrightText: 2026 The Tessivar developers
-//
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 // Storing and removing at the front of a nearly full collection against
 // moving the same number of raw pointers.
 #include "BenchProfiles.h"

@@ -1,9 +1,4 @@
 #!/usr/bin/env bash
-
-# SPDX-FileCopyrightText: 2026 The Tessivar developers
-#
-# SPDX-License-Identifier: GPL-3.0-or-later
-
 # Builds the program and takes the screenshots under docs/ from the real
 # program on a virtual X display (Xvfb), each from a sample profile file.
 #   scripts/screenshot.sh          all shots
