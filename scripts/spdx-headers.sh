@@ -15,9 +15,10 @@ main() {
   # The files whose comment style reuse knows from their name.
   git ls-files -z | grep -zEv '\.(png|json)$|^LICENSES/|^\.reuse/' |
     xargs -0 "${annotate[@]}" --skip-unrecognised >/dev/null
-  # The files with # comments whose names reuse does not know.
-  git ls-files -z .ci/run .clang-format '*.desktop.in' '*.txt' '*.supp' ':!:LICENSES' |
-    xargs -0 "${annotate[@]}" --style python >/dev/null
+  # The files whose names reuse does not know: with # comments, and C++ templates.
+  git ls-files -z .ci/run .clang-format '*.desktop.in' '*.sh.in' '*.cmake.in' '*.txt' '*.supp' \
+    ':!:LICENSES' | xargs -0 -r "${annotate[@]}" --style python >/dev/null
+  git ls-files -z '*.h.in' '*.cpp.in' | xargs -0 -r "${annotate[@]}" --style c >/dev/null
 }
 
 main "$@"; exit
