@@ -8,8 +8,8 @@ set -euo pipefail
 check=$1
 cd "$2"
 
-if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  echo "SKIPPED: $check check: $2 is not a git checkout"
+if ! error=$(git rev-parse --is-inside-work-tree 2>&1); then
+  echo "SKIPPED: $check check: git cannot list the tracked files: ${error%%$'\n'*}"
   exit 77
 fi
 
