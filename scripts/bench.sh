@@ -6,12 +6,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSIVAR_BENCH=ON \
-  -DTESSIVAR_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench -j "$(nproc)")
 
 shopt -s nullglob
 for bench in "$build"/bin/*_bench; do

@@ -20,11 +20,7 @@ while (($#)); do
 done
 
 build="$root/build/fuzz"
-# Optimised, with assertions kept.
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-  -DTESSIVAR_UI=OFF -DTESSIVAR_TESTS=OFF -DTESSIVAR_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+(cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)")
 
 seeds="$build/seed-corpus"
 rm -rf "$seeds"

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are not installed yet.
-# Safe to run again: with everything present it only checks.
+# Installs the Debian packages that are not installed yet:
+#   scripts/install-deps.sh run     what building, running and packaging need
+#   scripts/install-deps.sh [test]  that and what the tests add
+# Safe to run again: with everything present it only checks, and needs no root.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+case "${1:-test}" in
+  run) lists=("$here/packages-run.txt") ;;
+  test) lists=("$here/packages-run.txt" "$here/packages-test.txt") ;;
+  *) echo "usage: $0 [run | test]" >&2; exit 2 ;;
+esac
 
 missing=()
 while read -r pkg; do
@@ -10,7 +18,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi
-done <"$here/packages.txt"
+done < <(cat "${lists[@]}")
 
 ((${#missing[@]} == 0)) && exit 0
 

@@ -4,10 +4,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" run
 
-build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSIVAR_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)"
+cd - >/dev/null
 
-exec "$build/bin/tessivar" "$@"
+exec "$root/build/release/bin/tessivar" "$@"

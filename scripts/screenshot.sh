@@ -87,9 +87,9 @@ shot_numerology_report() {
 
 all_shots=(main house_report numerology_report)
 
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSIVAR_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target tessivar tessivar_sample
+"$root/scripts/install-deps.sh" test
+(cd "$root" && cmake --preset release >/dev/null &&
+  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample)
 # shellcheck source=/dev/null # written by the build
 source "$build/window-facts.sh"
 

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test configuration (ASan + UBSan) and
-# runs the whole suite: unit, GUI (offscreen), end to end, and a short fuzz run.
+# runs the whole suite: a short fuzz run, then unit, GUI (offscreen), desktop
+# files, end to end, the Debian package and the lint checks. Prints why each
+# skipped test was skipped, also when a test failed, and exits non-zero then.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" test
 
-build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSIVAR_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$jobs"
+cd "$root"
+cmake --preset test >/dev/null
+cmake --build --preset test -j "$jobs"
 
-if [[ -x "$root/scripts/fuzz.sh" ]]; then
-  "$root/scripts/fuzz.sh" --short
-fi
+# Through bash, so that a lost execute bit cannot drop the fuzz run.
+bash "$root/scripts/fuzz.sh" --short
 
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
-# CTest only counts a skipped test; say why it was skipped.
-grep -h '^SKIPPED:' "$build/Testing/Temporary/LastTest.log" || true
+status=0
+ctest --preset test -j "$jobs" || status=$?
+bash "$root/scripts/skip-reasons.sh" "$root/build/test/Testing/Temporary/LastTest.log"
+exit "$status"

@@ -445,10 +445,11 @@ TEST_F(ProfileFileTest, FileWithoutWriteBitsIsReadOnlyForEveryone) {
             EXPECT_FALSE(saved);
             EXPECT_NE(saved.Reason.find("read-only"), std::string::npos) << saved.Reason;
         }
-        EXPECT_EQ(ReadBytes(File), file);
         EXPECT_EQ(ModeOf(File), mode);
         EXPECT_EQ(Dir.Names(), std::set<std::string>{ProfileFileName});
+        // Read back with the bits restored, so that a mode-0000 file is checked by any user.
         ASSERT_EQ(::chmod(File.c_str(), 0644), 0);
+        EXPECT_EQ(ReadBytes(File), file);
     }
 }
 

@@ -11,7 +11,10 @@ foreach(file ${BINDIR}/tessivar
              ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
              ${DATADIR}/icons/hicolor/16x16/apps/${APP_ID}.png
              ${DATADIR}/icons/hicolor/32x32/apps/${APP_ID}.png
-             ${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png)
+             ${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png
+             ${MANDIR}/man1/tessivar.1.gz
+             ${DATADIR}/doc/tessivar/changelog.gz
+             ${DATADIR}/doc/tessivar/copyright)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

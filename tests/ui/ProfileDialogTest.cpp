@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cstring>
 #include <functional>
@@ -201,7 +202,9 @@ private slots:
             const int end = cursorX(static_cast<int>(edit->text().size()));
             QCOMPARE(end - start, edit->fontMetrics().horizontalAdvance(edit->text()));
         }
-        const QString picture = QDir::temp().filePath(
+        const QTemporaryDir pictures;
+        QVERIFY(pictures.isValid());
+        const QString picture = pictures.filePath(
             QStringLiteral("tessivar-profile-dialog-%1.png").arg(QTest::currentDataTag()));
         QVERIFY(dialog.grab().save(picture));
     }
