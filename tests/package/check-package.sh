@@ -37,7 +37,9 @@ program="$work/root/usr/bin/tessivar"
 # Debian's hardening flags: relro, bindnow and the stack protector.
 [[ $(readelf -lW "$program") == *GNU_RELRO* ]] || fail "the program has no relro segment"
 [[ $(readelf -dW "$program") == *BIND_NOW* ]] || fail "the program is not linked with -z now"
-nm -D "$program" | grep -q ' __stack_chk_fail' || fail "the program has no stack protector"
+# Read whole first: grep -q would end the pipe early, and pipefail count nm's SIGPIPE.
+symbols=$(nm -D "$program")
+[[ $symbols == *' __stack_chk_fail'* ]] || fail "the program has no stack protector"
 for doc in usr/share/man/man1/tessivar.1.gz usr/share/doc/tessivar/changelog.gz \
   usr/share/doc/tessivar/copyright; do
   [[ -f "$work/root/$doc" ]] || fail "not in the package: $doc"
