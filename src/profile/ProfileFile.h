@@ -1,9 +1,9 @@
 #pragma once
 
 #include "profile/FileStamp.h"
+#include "profile/LoadReport.h"
 #include "profile/ProfileCollection.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,20 +15,6 @@ inline constexpr const char* ProfileFileName = "TESSIVAR.DB";
 
 // TESSIVAR.DB in `folder`; the bare name, in the current directory, for none.
 std::filesystem::path ProfileFileIn(const std::filesystem::path& folder);
-
-// What LoadProfileFile found, for the caller to tell the user.
-struct TLoadReport {
-    enum class TOutcome {
-        Loaded,   // a well-formed file
-        Missing,  // no file
-        Damaged,  // a file off the format; the complete profiles in it were kept
-        ReadOnly, // a file this process cannot open for reading and writing; not read
-    };
-    TOutcome Outcome = TOutcome::Missing;
-    std::int16_t ProfilesRead = 0;
-    std::string ReadOnlyReason; // why, for ReadOnly: "Permission denied", ...
-    TFileStamp Stamp;           // of the file read; Exists false when none was
-};
 
 // Never null: a file that cannot be read gives a new empty collection.
 std::unique_ptr<TProfileCollection>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "profile/ProfileCollection.h"
-#include "profile/ProfileFile.h"
+#include "profile/LoadReport.h"
 
 #include <cstddef>
 #include <cstdint>

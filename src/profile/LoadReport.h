@@ -1,0 +1,24 @@
+#pragma once
+
+#include "profile/FileStamp.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tessivar {
+
+// What LoadProfileFile found, for the caller to tell the user.
+struct TLoadReport {
+    enum class TOutcome {
+        Loaded,   // a well-formed file
+        Missing,  // no file
+        Damaged,  // a file off the format; the complete profiles in it were kept
+        ReadOnly, // a file this process cannot open for reading and writing; not read
+    };
+    TOutcome Outcome = TOutcome::Missing;
+    std::int16_t ProfilesRead = 0;
+    std::string ReadOnlyReason; // why, for ReadOnly: "Permission denied", ...
+    TFileStamp Stamp;           // of the file read; Exists false when none was
+};
+
+} // namespace tessivar
