@@ -6,8 +6,9 @@ namespace tessivar {
 namespace {
 
 constexpr std::array TessivarMenuItems = {
-    TMenuItem{"&File", nullptr, "Exit", cmExit, "cmExit", true},
-    TMenuItem{"&Profile", nullptr, "&Create Profile", cmCreateProfile, "cmCreateProfile", true},
+    TMenuItem{"&File", nullptr, "Exit", cmExit, "cmExit", true, "Ctrl+Q"},
+    TMenuItem{"&Profile", nullptr, "&Create Profile", cmCreateProfile, "cmCreateProfile", true,
+              "Ctrl+N"},
     TMenuItem{"&Profile", nullptr, "&Edit Profile", cmEditProfile, "cmEditProfile", false},
     TMenuItem{"&Profile", nullptr, "&Delete Profile", cmDeleteProfile, "cmDeleteProfile", false},
     TMenuItem{"&View", "Reports", "Finding your &Suitable Home or Office", cmHouseReport,

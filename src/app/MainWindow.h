@@ -44,6 +44,12 @@ public:
     void ShowSelectProfileStatus();
     void ShowReportStatus();
 
+    // After a change the keyboard is on the list, at the given row (or the
+    // nearest one) or at the row of the record's list text, which stays
+    // unselected; with no rows left, on Create Profile.
+    void FocusListAt(int row);
+    void FocusListOn(const TProfileRecord& record);
+
 private:
     struct TCommandRoute;
     struct TButtonField;

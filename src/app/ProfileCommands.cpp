@@ -51,6 +51,7 @@ void TMainWindow::CreateProfile() {
     }
     SaveProfiles();
     ShowSelectProfileStatus();
+    FocusListOn(WorkingProfile.Data);
 }
 
 void TMainWindow::EditProfile() {
@@ -67,6 +68,7 @@ void TMainWindow::EditProfile() {
     StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles);
     SaveProfiles();
     ShowSelectProfileStatus();
+    FocusListOn(WorkingProfile.Data);
 }
 
 void TMainWindow::DeleteProfile() {
@@ -77,7 +79,7 @@ void TMainWindow::DeleteProfile() {
                          QStringLiteral("Do you want to delete?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() != QMessageBox::Yes) {
+    if (ExecModal(question) != QMessageBox::Yes) {
         return;
     }
     ProfileModel->RemoveProfileAt(SelectedIndex);
@@ -87,6 +89,7 @@ void TMainWindow::DeleteProfile() {
     } else {
         ShowSelectProfileStatus();
     }
+    FocusListAt(SelectedIndex); // the profile after the deleted one
 }
 
 void TMainWindow::SaveProfiles() {

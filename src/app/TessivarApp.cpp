@@ -2,12 +2,14 @@
 
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
+#include "ui/AccessibleStyle.h"
 
 namespace tessivar {
 
 TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(ProgramName));
     setDesktopFileName(QStringLiteral(TESSIVAR_APP_ID));
+    setStyle(new TAccessibleStyle);
 }
 
 // The main window goes before the application it belongs to.
@@ -16,6 +18,8 @@ TTessivarApp::~TTessivarApp() = default;
 void TTessivarApp::CreateMainWindow(const std::filesystem::path& folder) {
     MainWindow = std::make_unique<TMainWindow>(folder);
     MainWindow->show();
+    // Takes the keyboard also where no window manager hands it out.
+    MainWindow->activateWindow();
 }
 
 } // namespace tessivar
