@@ -184,19 +184,20 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
 }
 
 void TMainWindow::RouteCommands() {
-    for (const TCommandRoute& route : CommandRoutes) {
-        connect(Action(route.CommandId), &QAction::triggered, this, route.Handler);
-        if (route.ButtonId != NoButton) {
-            connect(Button(route.ButtonId), &QPushButton::clicked, this, route.Handler);
-        }
-    }
-    // A command that is off sends the keyboard to where a profile is chosen.
+    // A command that is off sends the keyboard to where a profile is chosen;
+    // connected first, so it sees the state from before the handler ran.
     for (const TProfileCommand& command : ProfileCommands) {
         connect(Button(command.ButtonId), &QPushButton::clicked, this, [this] {
             if (!HasSelection) {
                 FocusListAt(0);
             }
         });
+    }
+    for (const TCommandRoute& route : CommandRoutes) {
+        connect(Action(route.CommandId), &QAction::triggered, this, route.Handler);
+        if (route.ButtonId != NoButton) {
+            connect(Button(route.ButtonId), &QPushButton::clicked, this, route.Handler);
+        }
     }
 }
 
@@ -287,9 +288,7 @@ void TMainWindow::FocusListAt(int row) {
         return;
     }
     // Current but not selected: the commands stay off until Space or a click.
-    const QModelIndex current = ProfileModel->index(std::clamp(row, 0, rows - 1), 0);
-    ProfileList->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-    ProfileList->scrollTo(current);
+    ProfileList->SetCurrentRowUnselected(ProfileModel->index(std::clamp(row, 0, rows - 1), 0));
     ProfileList->setFocus(Qt::OtherFocusReason);
 }
 

@@ -11,13 +11,13 @@
 #include <memory>
 
 class QAction;
-class QListView;
 class QPushButton;
 
 namespace tessivar {
 
 struct TChildControl;
 class TProfileListModel;
+class TProfileListView;
 class TStatusBox;
 
 class TMainWindow : public QMainWindow {
@@ -73,7 +73,7 @@ private:
     TProfile WorkingProfile;
     std::unique_ptr<TProfileCollection> Profiles;
     TProfileListModel* ProfileModel = nullptr;
-    QListView* ProfileList = nullptr;
+    TProfileListView* ProfileList = nullptr;
     QPushButton* CreateButton = nullptr;
     QPushButton* EditButton = nullptr;
     QPushButton* DeleteButton = nullptr;

@@ -104,13 +104,13 @@ void THouseReportDialog::SectorClicked(const QPushButton& button, std::size_t ce
     ReadCaption(button);
     ComposeSectorHeading();
     AppendSectorDescription(Chart[cell]);
-    Keys->ShowReading(button, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void THouseReportDialog::CentreClicked(const QPushButton& button) {
     ReadCaption(button);
     ComposeCentreText(DetailsText, CaptionText.View(), Chart);
-    Keys->ShowReading(button, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void THouseReportDialog::showEvent(QShowEvent* event) {

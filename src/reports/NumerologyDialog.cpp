@@ -58,13 +58,13 @@ void TNumerologyDialog::ReadCaption(const QPushButton& button) {
 void TNumerologyDialog::TalentClicked() {
     ReadCaption(*TalentButton);
     ComposeTalentText(DetailsText, CaptionText.View());
-    Keys->ShowReading(*TalentButton, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void TNumerologyDialog::LifeClicked() {
     ReadCaption(*LifeButton);
     ComposeLifeText(DetailsText, CaptionText.View(), LifeValue);
-    Keys->ShowReading(*LifeButton, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void TNumerologyDialog::showEvent(QShowEvent* event) {

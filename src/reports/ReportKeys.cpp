@@ -1,8 +1,8 @@
 #include "reports/ReportKeys.h"
 
+#include "reports/ReadingNotice.h"
 #include "reports/ReportControls.h"
 
-#include <QAccessible>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -17,25 +17,14 @@ bool IsEnter(const QKeyEvent& key) {
            (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-void SetDescription(QAbstractButton& button, const QString& description) {
-    if (button.accessibleDescription() != description) {
-        button.setAccessibleDescription(description);
-        return;
-    }
-    // The same reading again: a screen reader only speaks a change, so tell it.
-    QAccessibleEvent changed(&button, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-}
-
 } // namespace
 
 TReportKeys::TReportKeys(std::span<QPushButton* const> buttons, int columns,
                          QPlainTextEdit& detailsBox, QPushButton& ok, QDialog& dialog)
     : QObject(&dialog), Buttons(buttons.begin(), buttons.end()), Columns(columns),
-      DetailsBox(detailsBox), Ok(ok) {
+      DetailsBox(detailsBox), Ok(ok), Notice(new TReadingNotice(dialog)) {
     QWidget* previous = nullptr;
     for (QPushButton* button : Buttons) {
-        OwnDescriptions.push_back(button->accessibleDescription());
         button->installEventFilter(this);
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, button);
@@ -48,20 +37,9 @@ TReportKeys::TReportKeys(std::span<QPushButton* const> buttons, int columns,
     Buttons.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void TReportKeys::ShowReading(const QAbstractButton& source, std::string_view details) {
+void TReportKeys::ShowReading(std::string_view details) {
     ShowDetailsText(DetailsBox, details);
-    Describe(source, DetailsBox.toPlainText());
-}
-
-void TReportKeys::Describe(const QAbstractButton& source, const QString& reading) {
-    for (std::size_t i = 0; i < Buttons.size(); ++i) {
-        const QString& own = OwnDescriptions[i];
-        if (Buttons[i] != &source) {
-            Buttons[i]->setAccessibleDescription(own);
-            continue;
-        }
-        SetDescription(*Buttons[i], own.isEmpty() ? reading : own + QStringLiteral(". ") + reading);
-    }
+    Notice->Announce(DetailsBox.toPlainText());
 }
 
 bool TReportKeys::eventFilter(QObject* watched, QEvent* event) {

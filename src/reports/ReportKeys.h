@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <span>
 #include <string_view>
 #include <vector>
 
-class QAbstractButton;
 class QDialog;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace tessivar {
+
+class TReadingNotice;
 
 // The keyboard of a report dialog. Tab runs through the buttons in reading
 // order, then the details box, then OK; the arrows move through the buttons as
@@ -25,24 +25,21 @@ public:
     TReportKeys(std::span<QPushButton* const> buttons, int columns, QPlainTextEdit& detailsBox,
                 QPushButton& ok, QDialog& dialog);
 
-    // Puts a composed reading into the details box. A screen reader speaks
-    // what the focused control's description becomes, so the button that
-    // asked for the reading carries it, after its own description, for as
-    // long as the box shows it.
-    void ShowReading(const QAbstractButton& source, std::string_view details);
+    // Puts a composed reading into the details box and has a screen reader
+    // speak it, while the focus stays on the button that asked for it.
+    void ShowReading(std::string_view details);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Describe(const QAbstractButton& source, const QString& reading);
     bool MoveFocus(std::size_t from, int key);
 
     std::vector<QPushButton*> Buttons;
-    std::vector<QString> OwnDescriptions; // by button, as created
     int Columns;
     QPlainTextEdit& DetailsBox;
     QPushButton& Ok;
+    TReadingNotice* Notice;
 };
 
 } // namespace tessivar
