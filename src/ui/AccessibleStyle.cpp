@@ -7,6 +7,7 @@ namespace tessivar {
 namespace {
 
 constexpr int RingWidth = 2;
+constexpr int ButtonInset = 2; // inside the button's own frame
 
 void DrawRing(QPainter& painter, const QRect& around) {
     painter.save();
@@ -38,14 +39,21 @@ void TAccessibleStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     case PE_FrameFocusRect:
         DrawRing(*painter, option->rect);
         return;
-    case PE_PanelButtonCommand: {
-        // The focus has its own ring inside; the frame stays the default
-        // button's mark alone.
-        QStyleOption unfocused(*option);
-        unfocused.state &= ~State_HasFocus;
-        QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+    case PE_PanelButtonCommand:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            // The focus has its own ring inside; the frame stays the default
+            // button's mark alone.
+            QStyleOptionButton unfocused(*button);
+            unfocused.state &= ~State_HasFocus;
+            QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+            if (button->state & State_HasFocus) {
+                DrawRing(*painter, button->rect.adjusted(ButtonInset, ButtonInset, -ButtonInset,
+                                                         -ButtonInset));
+            }
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
-    }
     case PE_Frame:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (option->state & State_HasFocus) {
