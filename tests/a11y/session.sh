@@ -38,16 +38,39 @@ run_session() {
   E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessivar-a11y.XXXXXX")
   trap 'stop_process "${WM_PID:-}"; stop_process "${BUS_PID:-}"; cleanup' EXIT
   export LSAN_OPTIONS="suppressions=$here/../e2e/lsan.supp:print_suppressions=0"
+  # The bus, the window manager and their settings stores keep to the scratch
+  # directory, whoever runs the test.
+  export HOME=$E2E_DIR/home XDG_RUNTIME_DIR=$E2E_DIR/runtime
+  export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+  mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   start_x
+  mkdir -p "$E2E_DIR/work"
+  "$build/bin/tessivar_sample" "$E2E_DIR/work/TESSIVAR.DB" >/dev/null
+  keyboard_without_window_manager
   "$BUS_LAUNCHER" --launch-immediately >"$E2E_DIR/bus.log" 2>&1 &
   BUS_PID=$!
   openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
   WM_PID=$!
-  mkdir -p "$E2E_DIR/work"
-  "$build/bin/tessivar_sample" "$E2E_DIR/work/TESSIVAR.DB" >/dev/null
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   start_program "$build/bin/tessivar" "$E2E_DIR/work"
   "$PYTHON" "$here/cases.py" "$APP_PID" || fail "screen-reader cases failed"
+}
+
+# With no window manager to hand out the keyboard, the main window takes it at
+# start-up and back from each modal window by itself.
+keyboard_without_window_manager() {
+  start_program "$build/bin/tessivar" "$E2E_DIR/work"
+  wait_window_title "Vore Vade Vudoruda" 600
+  local main=$WINDOW
+  wait_focus "$main" "the main window at start-up"
+  press alt+h Return
+  wait_window_title "About"
+  wait_focus "$WINDOW" "the About box"
+  press Escape
+  wait_focus "$main" "the main window after the About box"
+  log "ok: the main window has the keyboard without a window manager"
+  press ctrl+q
+  wait_program_exit
 }
 
 if [[ ${1:-} == --inside ]]; then
