@@ -111,6 +111,15 @@ private slots:
         QTRY_COMPARE(FocusOf(session).Widget, QStringLiteral("CreateButton"));
     }
 
+    // The headings above them are only painted.
+    void theListAndTheStatusBoxAreNamedByTheirHeadings() {
+        TCommandSession session;
+        StartOn(session, ThreeProfiles);
+        QCOMPARE(session.List().accessibleName(), QStringLiteral("List of User Profile"));
+        QCOMPARE(Child<QPlainTextEdit>(session.MainWindow(), "StatusBox")->accessibleName(),
+                 QStringLiteral("Help Menu"));
+    }
+
     // The buttons keep their place and stay enabled; only a screen reader hears why.
     void anUnavailableCommandSaysWhyAndSendsTheFocusToTheList() {
         TCommandSession session;
