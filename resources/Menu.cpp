@@ -8,8 +8,9 @@ namespace {
 // Captions and their & mnemonics are the original menu resource's, word for
 // word; MainWindowTest's menuMatchesTheMenuResource holds them to the letter.
 constexpr std::array TessivarMenuItems = {
-    TMenuItem{"&File", nullptr, "Exit", cmExit, "cmExit", true},
-    TMenuItem{"&Profile", nullptr, "&Create Profile", cmCreateProfile, "cmCreateProfile", true},
+    TMenuItem{"&File", nullptr, "Exit", cmExit, "cmExit", true, "Ctrl+Q"},
+    TMenuItem{"&Profile", nullptr, "&Create Profile", cmCreateProfile, "cmCreateProfile", true,
+              "Ctrl+N"},
     TMenuItem{"&Profile", nullptr, "&Edit Profile", cmEditProfile, "cmEditProfile", false},
     TMenuItem{"&Profile", nullptr, "&Delete Profile", cmDeleteProfile, "cmDeleteProfile", false},
     TMenuItem{"&View", "Reports", "Finding your &Suitable Home or Office", cmHouseReport,

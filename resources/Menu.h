@@ -22,6 +22,8 @@ struct TMenuItem {
     int CommandId;
     const char* ActionName;
     bool InitiallyEnabled;
+    // A standard key for the command, shown only as the item's hint.
+    const char* Shortcut = nullptr;
 };
 
 // "TessivarMenu", items in menu order.

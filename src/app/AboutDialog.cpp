@@ -4,6 +4,7 @@
 #include "resources/TessivarIcon.h"
 #include "ui/TemplateLayout.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace tessivar {
@@ -16,6 +17,22 @@ TAboutDialog::TAboutDialog(const QWidget& ownerClientArea, QWidget* parent) : QD
             auto* label = static_cast<QLabel*>(widget);
             label->setPixmap(TessivarIcon().pixmap(ToPixels(control).size()));
         }
+        if (control.TabStop) {
+            widget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+// With no button to press, the keys that would press one close the box.
+void TAboutDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
 }
 

@@ -4,12 +4,15 @@
 
 namespace tessivar {
 
-// "AboutDialog": the program icon and its title line; no button, Escape or
-// the close button end it.
+// "AboutDialog": the program icon and its title line; no button. Escape,
+// Enter, Space or the close button end it.
 class TAboutDialog : public QDialog {
     Q_OBJECT
 public:
     TAboutDialog(const QWidget& ownerClientArea, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tessivar

@@ -7,6 +7,7 @@
 #include "app/ProfileListView.h"
 #include "app/SaveFailureBoxes.h"
 #include "app/StatusBox.h"
+#include "profile/FieldText.h"
 #include "profile/ProfileFile.h"
 #include "resources/Menu.h"
 #include "resources/TessivarIcon.h"
@@ -19,7 +20,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <cassert>
 
 namespace tessivar {
@@ -151,6 +154,9 @@ void TMainWindow::BuildMenu() {
         action->setObjectName(QString::fromLatin1(item.ActionName));
         action->setData(item.CommandId);
         action->setEnabled(item.InitiallyEnabled);
+        if (item.Shortcut != nullptr) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.Shortcut)));
+        }
         Actions.emplace(item.CommandId, action);
     }
 }
@@ -174,6 +180,10 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
         list->setModel(ProfileModel);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &TMainWindow::SelectionChanged);
+        // Through the menu command, so it asks first and does nothing unselected.
+        auto* deleteKey =
+            new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(deleteKey, &QShortcut::activated, Action(cmDeleteProfile), &QAction::trigger);
         ProfileList = list;
         child = list;
         break;
@@ -186,12 +196,24 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
     }
     }
     child->setObjectName(QString::fromLatin1(control.Name));
+    if (control.AccessibleName != nullptr) {
+        child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
+    }
     child->setGeometry(control.X, control.Y, control.Width, control.Height);
     child->setFocusPolicy(Qt::StrongFocus);
     return child;
 }
 
 void TMainWindow::RouteCommands() {
+    // A command that is off sends the keyboard to where a profile is chosen;
+    // connected first, so it sees the state from before the handler ran.
+    for (const TProfileCommand& command : ProfileCommands) {
+        connect(Button(command.ButtonId), &QPushButton::clicked, this, [this] {
+            if (!HasSelection) {
+                FocusListAt(0);
+            }
+        });
+    }
     for (const TCommandRoute& route : CommandRoutes) {
         const auto run = [this, handler = route.Handler] {
             Commands.Run([this, handler] { (this->*handler)(); });
@@ -235,7 +257,9 @@ void TMainWindow::DisableProfileCommands() {
         Action(command.CommandId)->setEnabled(false);
     }
     for (const TProfileCommand& command : ProfileCommands) {
-        Button(command.ButtonId)->setText(QString());
+        QPushButton* button = Button(command.ButtonId);
+        button->setText(QString());
+        button->setAccessibleDescription(QString::fromLatin1(UnavailableDescription));
     }
 }
 
@@ -245,8 +269,9 @@ void TMainWindow::EnableProfileCommands() {
         Action(command.CommandId)->setEnabled(true);
     }
     for (const TProfileCommand& command : ProfileCommands) {
-        Button(command.ButtonId)
-            ->setText(QString::fromLatin1(MainWindowChild(command.ButtonId).Caption));
+        QPushButton* button = Button(command.ButtonId);
+        button->setText(QString::fromLatin1(MainWindowChild(command.ButtonId).Caption));
+        button->setAccessibleDescription(QString());
     }
 }
 
@@ -283,6 +308,22 @@ void TMainWindow::ClearListSelection() {
     ClearingSelection = true;
     ProfileList->selectionModel()->clear();
     ClearingSelection = false;
+}
+
+void TMainWindow::FocusListAt(int row) {
+    const int rows = ProfileModel->rowCount();
+    if (rows == 0) {
+        CreateButton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Current but not selected: the commands stay off until Space or a click.
+    ProfileList->SetCurrentRowUnselected(ProfileModel->index(std::clamp(row, 0, rows - 1), 0));
+    ProfileList->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainWindow::FocusListOn(const TProfileRecord& record) {
+    const TFindResult found = Profiles->FindKey(FieldText(record.ListText));
+    FocusListAt(found.Index);
 }
 
 void TMainWindow::Exit() {

@@ -15,7 +15,6 @@
 
 class QAction;
 class QCloseEvent;
-class QListView;
 class QPushButton;
 
 namespace tessivar {
@@ -24,6 +23,7 @@ struct TChildControl;
 struct TLoadReport;
 struct TSaveResult;
 class TProfileListModel;
+class TProfileListView;
 class TStatusBox;
 
 class TMainWindow : public QMainWindow {
@@ -49,6 +49,12 @@ public:
     void ShowNoProfileStatus();
     void ShowSelectProfileStatus();
     void ShowReportStatus();
+
+    // After a change the keyboard is on the list, at the given row (or the
+    // nearest one) or at the row of the record's list text, which stays
+    // unselected; with no rows left, on Create Profile.
+    void FocusListAt(int row);
+    void FocusListOn(const TProfileRecord& record);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,7 +83,7 @@ private:
     TProfile WorkingProfile;
     std::unique_ptr<TProfileCollection> Profiles;
     TProfileListModel* ProfileModel = nullptr;
-    QListView* ProfileList = nullptr;
+    TProfileListView* ProfileList = nullptr;
     QPushButton* CreateButton = nullptr;
     QPushButton* EditButton = nullptr;
     QPushButton* DeleteButton = nullptr;

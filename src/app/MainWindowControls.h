@@ -21,13 +21,15 @@ inline constexpr int StatusBoxTypingLimit = 512;
 enum class TChildKind { DefaultPushButton, PushButton, List, StatusBox };
 
 // One child of the main window; pixels in its client area. Caption is a
-// button's text while its command is available.
+// button's text while its command is available. AccessibleName is what a
+// screen reader calls a child whose heading is only painted above it.
 struct TChildControl {
     int Id;
     const char* Name;
     TChildKind Kind;
     const char* Caption;
     int X, Y, Width, Height;
+    const char* AccessibleName = nullptr;
 };
 
 // In creation order, which is also the tab order.
@@ -38,8 +40,10 @@ inline constexpr std::array MainWindowChildren = {
                   23},
     TChildControl{DeleteButtonId, "DeleteButton", TChildKind::PushButton, "Delete Profile", 490,
                   130, 120, 23},
-    TChildControl{ProfileListId, "ProfileList", TChildKind::List, "", 20, 75, 445, 90},
-    TChildControl{StatusBoxId, "StatusBox", TChildKind::StatusBox, "", 20, 185, 590, 60},
+    TChildControl{ProfileListId, "ProfileList", TChildKind::List, "", 20, 75, 445, 90,
+                  "List of User Profile"},
+    TChildControl{StatusBoxId, "StatusBox", TChildKind::StatusBox, "", 20, 185, 590, 60,
+                  "Help Menu"},
     TChildControl{HouseReportButtonId, "HouseReportButton", TChildKind::PushButton,
                   "Finding your Suitable Home or Office", 20, 275, 290, 25},
     TChildControl{NumerologyButtonId, "NumerologyButton", TChildKind::PushButton,
@@ -62,6 +66,9 @@ struct TProfileCommand {
     int CommandId;
     int ButtonId;
 };
+
+// What a screen reader adds to the button of a profile command while it is off.
+inline constexpr const char* UnavailableDescription = "Unavailable: select a profile first";
 
 inline constexpr std::array ProfileCommands = {
     TProfileCommand{cmEditProfile, EditButtonId},

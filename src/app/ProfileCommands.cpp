@@ -83,6 +83,7 @@ void TMainWindow::CreateProfile() {
     }
     SaveProfiles();
     ShowSelectProfileStatus();
+    FocusListOn(WorkingProfile.Data);
 }
 
 void TMainWindow::EditProfile() {
@@ -110,6 +111,7 @@ void TMainWindow::EditProfile() {
     StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles);
     SaveProfiles();
     ShowSelectProfileStatus();
+    FocusListOn(WorkingProfile.Data);
 }
 
 void TMainWindow::DeleteProfile() {
@@ -121,7 +123,7 @@ void TMainWindow::DeleteProfile() {
                          QStringLiteral("Do you want to delete?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
-    if (question.exec() != QMessageBox::Yes || !StillSelected(selected)) {
+    if (ExecModal(question) != QMessageBox::Yes || !StillSelected(selected)) {
         return;
     }
     ProfileModel->RemoveProfileAt(SelectedIndex);
@@ -131,6 +133,7 @@ void TMainWindow::DeleteProfile() {
     } else {
         ShowSelectProfileStatus();
     }
+    FocusListAt(SelectedIndex); // the profile after the deleted one
 }
 
 TMainWindow::TSelectionSeen TMainWindow::SeeSelection() const {

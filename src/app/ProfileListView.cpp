@@ -11,8 +11,16 @@ TProfileListView::TProfileListView(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(true);
 }
 
+void TProfileListView::SetCurrentRowUnselected(const QModelIndex& row) {
+    setCurrentIndex(row);
+    scrollTo(row);
+}
+
 QItemSelectionModel::SelectionFlags TProfileListView::selectionCommand(const QModelIndex& index,
                                                                        const QEvent* event) const {
+    if (event == nullptr) {
+        return QItemSelectionModel::NoUpdate;
+    }
     const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (command.testFlag(QItemSelectionModel::Deselect)) {
         return QItemSelectionModel::NoUpdate;

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
 #include "profile/AtomicFile.h"
+#include "ui/AccessibleStyle.h"
 
 namespace tessivar {
 
@@ -11,6 +12,7 @@ TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QStringLiteral(TESSIVAR_VERSION));
     setDesktopFileName(QStringLiteral(TESSIVAR_APP_ID));
     IgnoreFileSizeSignal();
+    setStyle(new TAccessibleStyle);
 }
 
 // The main window goes before the application it belongs to.
@@ -19,6 +21,8 @@ TTessivarApp::~TTessivarApp() = default;
 void TTessivarApp::CreateMainWindow(const std::filesystem::path& folder) {
     MainWindow = std::make_unique<TMainWindow>(folder);
     MainWindow->show();
+    // Takes the keyboard also where no window manager hands it out.
+    MainWindow->activateWindow();
 }
 
 } // namespace tessivar

@@ -10,11 +10,13 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace tessivar {
 namespace {
@@ -64,10 +66,16 @@ std::uint16_t FlagOf(const QAbstractButton& button) {
 TProfileDialog::TProfileDialog(QWidget& ownerClientArea, TProfileRecord& transferBuffer)
     : QDialog(ownerClientArea.window()), TransferBuffer(transferBuffer) {
     ApplyDialogTemplate(*this, CreateProfileDialogTemplate, ownerClientArea);
+    std::map<int, QWidget*> byId;
     for (const TControlTemplate& control : CreateProfileDialogTemplate.Controls) {
         QWidget* widget = CreateControl(control);
         if (const char* name = ObjectNameOf(control.Id)) {
             widget->setObjectName(QString::fromLatin1(name));
+        }
+        byId[control.Id] = widget;
+        // The template puts each label after the control it names.
+        if (control.LabelFor != 0) {
+            qobject_cast<QLabel*>(widget)->setBuddy(byId.at(control.LabelFor));
         }
     }
     // The group box comes after the radio buttons, so it lies over them; like

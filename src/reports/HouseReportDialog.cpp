@@ -2,6 +2,7 @@
 
 #include "profile/FieldText.h"
 #include "reports/ReportControls.h"
+#include "reports/ReportKeys.h"
 #include "reports/ReportPainting.h"
 #include "resources/DialogTemplates.h"
 #include "ui/Cp1252.h"
@@ -18,20 +19,23 @@ namespace {
 constexpr int FirstSectorButtonId = 1002;
 constexpr int SectorButtonSize = 80;
 
-// Pixels in the client area, by chart cell 1..9 (row by row from North West).
-struct TButtonPlace {
+// By chart cell 1..9, row by row from North West: the place in pixels of the
+// client area, and the direction a screen reader gives for the painted compass.
+struct TSectorButton {
     int X, Y;
+    const char* Direction;
 };
-constexpr std::array<TButtonPlace, 9> SectorButtonPlaces = {{
-    {70, 50},
-    {150, 50},
-    {230, 50},
-    {70, 130},
-    {150, 130},
-    {230, 130},
-    {70, 210},
-    {150, 210},
-    {230, 210},
+constexpr int CompassColumns = 3;
+constexpr std::array<TSectorButton, 9> SectorButtonTable = {{
+    {70, 50, "North West"},
+    {150, 50, "North"},
+    {230, 50, "North East"},
+    {70, 130, "West"},
+    {150, 130, "Centre: your kua"},
+    {230, 130, "East"},
+    {70, 210, "South West"},
+    {150, 210, "South"},
+    {230, 210, "South East"},
 }};
 
 // West and East stand a fixed distance above the middle of the client area.
@@ -56,20 +60,23 @@ THouseReportDialog::THouseReportDialog(QWidget& parent, const QWidget& ownerClie
     : QDialog(&parent), Chart(chart), ProfileRef(profile) {
     const TDialogTemplate& layout = GenerateReport1DialogTemplate;
     ApplyDialogTemplate(*this, layout, ownerClientArea);
-    CreateOkButton(layout, *this);
+    QPushButton* ok = CreateOkButton(layout, *this);
     DetailsBox = CreateDetailsBox(layout.Control(HouseDetailsBoxId), *this);
     CreateSectorButtons(kua);
+    Keys = new TReportKeys(SectorButtons, CompassColumns, *DetailsBox, *ok, *this);
+    setAccessibleDescription(DecodeCp1252(FieldText(ProfileRef.Data.ListText)));
 }
 
 void THouseReportDialog::CreateSectorButtons(std::int16_t kua) {
     for (std::size_t cell = 1; cell <= 9; ++cell) {
         const bool centre = cell == CentreCell;
         const QString caption = DecodeCp1252(centre ? CentreCaption(kua) : SectorName(Chart[cell]));
-        const TButtonPlace place = SectorButtonPlaces[cell - 1];
+        const TSectorButton& place = SectorButtonTable[cell - 1];
         QPushButton* button = CreateRunTimeButton(
             caption,
             QStringLiteral("SectorButton%1").arg(FirstSectorButtonId + static_cast<int>(cell) - 1),
             QRect(place.X, place.Y, SectorButtonSize, SectorButtonSize), *this);
+        button->setAccessibleDescription(QString::fromLatin1(place.Direction));
         if (centre) {
             connect(button, &QPushButton::clicked, this,
                     [this, button] { CentreClicked(*button); });
@@ -97,13 +104,13 @@ void THouseReportDialog::SectorClicked(const QPushButton& button, std::size_t ce
     ReadCaption(button);
     ComposeSectorHeading();
     AppendSectorDescription(Chart[cell]);
-    ShowDetailsText(*DetailsBox, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void THouseReportDialog::CentreClicked(const QPushButton& button) {
     ReadCaption(button);
     ComposeCentreText(DetailsText, CaptionText.View(), Chart);
-    ShowDetailsText(*DetailsBox, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void THouseReportDialog::showEvent(QShowEvent* event) {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace tessivar {
 
+class TReportKeys;
+
 // "Finding your Suitable House": the compass of the profile's sectors as nine
 // buttons; a click explains the sector, or at the centre names the direction
 // the main door should face. It shows and changes nothing else.
@@ -40,6 +42,7 @@ private:
     const TProfile& ProfileRef;
     std::array<QPushButton*, 9> SectorButtons{};
     QPlainTextEdit* DetailsBox = nullptr;
+    TReportKeys* Keys = nullptr;
     TDetailsText DetailsText;
     TCaptionText CaptionText;
 };

@@ -2,6 +2,7 @@
 
 #include "profile/FieldText.h"
 #include "reports/ReportControls.h"
+#include "reports/ReportKeys.h"
 #include "reports/ReportPainting.h"
 #include "resources/DialogTemplates.h"
 #include "ui/Cp1252.h"
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <array>
 
 namespace tessivar {
 namespace {
@@ -30,12 +32,16 @@ TNumerologyDialog::TNumerologyDialog(QWidget& parent, const QWidget& ownerClient
     : QDialog(&parent), ProfileRef(profile), TalentValue(talentValue), LifeValue(lifeValue) {
     const TDialogTemplate& layout = GenerateReport2DialogTemplate;
     ApplyDialogTemplate(*this, layout, ownerClientArea);
-    CreateOkButton(layout, *this);
+    QPushButton* ok = CreateOkButton(layout, *this);
     DetailsBox = CreateDetailsBox(layout.Control(NumerologyDetailsBoxId), *this);
     TalentButton = CreateNumberButton("TalentButton", TalentCaption(TalentValue), TalentButtonY);
     LifeButton = CreateNumberButton("LifeButton", LifeCaption(LifeValue), LifeButtonY);
     connect(TalentButton, &QPushButton::clicked, this, &TNumerologyDialog::TalentClicked);
     connect(LifeButton, &QPushButton::clicked, this, &TNumerologyDialog::LifeClicked);
+    // One under the other: a grid of one column.
+    const std::array numberButtons = {TalentButton, LifeButton};
+    Keys = new TReportKeys(numberButtons, 1, *DetailsBox, *ok, *this);
+    setAccessibleDescription(DecodeCp1252(FieldText(ProfileRef.Data.ListText)));
 }
 
 QPushButton* TNumerologyDialog::CreateNumberButton(const char* objectName,
@@ -52,13 +58,13 @@ void TNumerologyDialog::ReadCaption(const QPushButton& button) {
 void TNumerologyDialog::TalentClicked() {
     ReadCaption(*TalentButton);
     ComposeTalentText(DetailsText, CaptionText.View());
-    ShowDetailsText(*DetailsBox, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void TNumerologyDialog::LifeClicked() {
     ReadCaption(*LifeButton);
     ComposeLifeText(DetailsText, CaptionText.View(), LifeValue);
-    ShowDetailsText(*DetailsBox, DetailsText.View());
+    Keys->ShowReading(DetailsText.View());
 }
 
 void TNumerologyDialog::showEvent(QShowEvent* event) {

@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace tessivar {
 
+class TReportKeys;
+
 // "Your Numerology Reading": the Talent and Life Numbers on two buttons; a
 // click explains the number. It shows and changes nothing else.
 class TNumerologyDialog : public QDialog {
@@ -36,6 +38,7 @@ private:
     QPushButton* TalentButton = nullptr;
     QPushButton* LifeButton = nullptr;
     QPlainTextEdit* DetailsBox = nullptr;
+    TReportKeys* Keys = nullptr;
     TDetailsText DetailsText;
     TCaptionText CaptionText;
 };

@@ -1,5 +1,7 @@
 #include "ui/DataErrorBox.h"
 
+#include "ui/ModalResult.h"
+
 #include <QMessageBox>
 
 namespace tessivar {
@@ -7,7 +9,7 @@ namespace tessivar {
 void ShowDataError(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle), text,
                     QMessageBox::Ok, owner);
-    box.exec();
+    ExecModal(box);
 }
 
 } // namespace tessivar

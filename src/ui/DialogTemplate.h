@@ -18,13 +18,19 @@ enum class TControlKind : std::uint8_t {
 };
 
 // What a dialog template holds: its controls in template order, which is also
-// the tab and drawing order. Positions and sizes are in dialog units.
+// the tab and drawing order. Positions and sizes are in dialog units. What a
+// screen reader says of a control stands beside its caption: the name where
+// the caption does not tell it, a description, and for a label the id of the
+// control it names.
 struct TControlTemplate {
     int Id;
     TControlKind Kind;
     const char* Text;
     int X, Y, Width, Height;
     bool TabStop;
+    const char* AccessibleName = nullptr;
+    const char* AccessibleDescription = nullptr;
+    int LabelFor = 0;
 };
 
 struct TDialogTemplate {

@@ -42,6 +42,8 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab leaves the box rather than typing a tab into the text.
+        edit->setTabChangesFocus(true);
         widget = edit;
         break;
     }
@@ -79,6 +81,12 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
 void PlaceControl(QWidget& widget, const TControlTemplate& control) {
     widget.setGeometry(ToPixels(control));
     widget.setFocusPolicy(control.TabStop ? Qt::StrongFocus : Qt::NoFocus);
+    if (control.AccessibleName != nullptr) {
+        widget.setAccessibleName(QString::fromLatin1(control.AccessibleName));
+    }
+    if (control.AccessibleDescription != nullptr) {
+        widget.setAccessibleDescription(QString::fromLatin1(control.AccessibleDescription));
+    }
 }
 
 } // namespace tessivar

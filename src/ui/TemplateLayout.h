@@ -20,7 +20,8 @@ void ApplyDialogTemplate(QDialog& dialog, const TDialogTemplate& dialogTemplate,
 // A plain control of the template's kind, text and place.
 QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent);
 
-// Puts a control made by the dialog itself at its template place.
+// Puts a control made by the dialog itself at its template place, with the
+// template's tab stop and what a screen reader says of it.
 void PlaceControl(QWidget& widget, const TControlTemplate& control);
 
 } // namespace tessivar

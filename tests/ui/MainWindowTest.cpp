@@ -245,15 +245,16 @@ private slots:
             QString Path;
             int CommandId;
             bool Enabled;
+            QKeySequence Shortcut; // the standard keys, shown only as the item's hint
         };
         const QList<TItemSeen> expected = {
-            {"&File/Exit", 24340, true},
-            {"&Profile/&Create Profile", 201, true},
-            {"&Profile/&Edit Profile", 202, false},
-            {"&Profile/&Delete Profile", 203, false},
-            {"&View/Reports/Finding your &Suitable Home or Office", 301, false},
-            {"&View/Reports/Your &Numerology Reading", 302, false},
-            {"&Help/&About Tessivar...", 401, true},
+            {"&File/Exit", 24340, true, QKeySequence("Ctrl+Q")},
+            {"&Profile/&Create Profile", 201, true, QKeySequence("Ctrl+N")},
+            {"&Profile/&Edit Profile", 202, false, {}},
+            {"&Profile/&Delete Profile", 203, false, {}},
+            {"&View/Reports/Finding your &Suitable Home or Office", 301, false, {}},
+            {"&View/Reports/Your &Numerology Reading", 302, false, {}},
+            {"&Help/&About Tessivar...", 401, true, {}},
         };
         QList<TItemSeen> items;
         QStringList titles;
@@ -261,13 +262,14 @@ private slots:
             [&](const QList<QAction*>& actions, const QString& path) {
                 for (QAction* action : actions) {
                     QVERIFY(!action->isSeparator());
-                    QVERIFY(action->shortcut().isEmpty());
-                    QVERIFY(action->shortcuts().isEmpty());
+                    QVERIFY(action->shortcuts().size() <= 1);
                     const QString here = path + action->text();
                     if (QMenu* menu = action->menu()) {
+                        QVERIFY(action->shortcut().isEmpty());
                         walk(menu->actions(), here + "/");
                     } else {
-                        items.append({here, action->data().toInt(), action->isEnabled()});
+                        items.append({here, action->data().toInt(), action->isEnabled(),
+                                      action->shortcut()});
                     }
                 }
             };
@@ -282,6 +284,7 @@ private slots:
             QCOMPARE(items[i].Path, expected[i].Path);
             QCOMPARE(items[i].CommandId, expected[i].CommandId);
             QCOMPARE(items[i].Enabled, expected[i].Enabled);
+            QCOMPARE(items[i].Shortcut, expected[i].Shortcut);
         }
         const char* names[] = {"cmExit",          "cmCreateProfile", "cmEditProfile",
                                "cmDeleteProfile", "cmHouseReport",   "cmNumerologyReport",

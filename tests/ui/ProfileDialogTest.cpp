@@ -482,6 +482,34 @@ private slots:
         QCOMPARE(visited, forward + backward);
     }
 
+    // What a screen reader says of each control: the four edits by name, the
+    // Name: label tied to its edit, and both radio buttons as the Gender choice.
+    void screenReaderTellsTheControlsApart() {
+        TProfileRecord record = NewProfileRecord();
+        TProfileDialog dialog(Owner, record);
+        const struct {
+            const char* Control;
+            const char* Name;
+            const char* Description;
+        } expected[] = {
+            {"NameEdit", "Name", ""},         {"MaleButton", "", "Gender"},
+            {"FemaleButton", "", "Gender"},   {"DayEdit", "Birth day", ""},
+            {"MonthEdit", "Birth month", ""}, {"YearEdit", "Birth year", ""},
+        };
+        for (const auto& control : expected) {
+            auto* widget = Child<QWidget>(&dialog, control.Control);
+            QCOMPARE(widget->accessibleName(), QString::fromLatin1(control.Name));
+            QCOMPARE(widget->accessibleDescription(), QString::fromLatin1(control.Description));
+        }
+        QStringList buddies;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy() != nullptr) {
+                buddies << label->text() + "=" + label->buddy()->objectName();
+            }
+        }
+        QCOMPARE(buddies, QStringList{"Name:=NameEdit"});
+    }
+
     // Through the window, as a real click arrives: the group box lies on top
     // of the radio buttons and must not catch it.
     void clickOnFemaleTurnsMaleOff() {

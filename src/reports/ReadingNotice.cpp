@@ -1,0 +1,47 @@
+#include "reports/ReadingNotice.h"
+
+#include <QAccessibleWidget>
+
+namespace tessivar {
+namespace {
+
+class TNoticeAccessible : public QAccessibleWidget {
+public:
+    explicit TNoticeAccessible(TReadingNotice& notice)
+        : QAccessibleWidget(&notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) {
+            return static_cast<const TReadingNotice*>(widget())->Reading();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* NoticeFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(TReadingNotice::staticMetaObject.className())) {
+        return new TNoticeAccessible(*static_cast<TReadingNotice*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TReadingNotice::TReadingNotice(QWidget& parent) : QWidget(&parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NoticeFactory);
+        return true;
+    }();
+    (void)installed;
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void TReadingNotice::Announce(const QString& reading) {
+    Text = reading;
+    hide();
+    show();
+}
+
+} // namespace tessivar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace tessivar {
+
+// Tells a screen reader of a reading that appears away from the keyboard
+// focus: a control with no size in the role of a notification, shown anew
+// with each reading. Readers speak a notification as it shows.
+class TReadingNotice : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TReadingNotice(QWidget& parent);
+
+    void Announce(const QString& reading);
+    const QString& Reading() const { return Text; }
+
+private:
+    QString Text;
+};
+
+} // namespace tessivar
