@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Storing and removing at the front of a nearly full collection against
 // moving the same number of raw pointers; and why the collection's slots are
 // raw pointers: the same insert and erase at the front of vectors of raw and

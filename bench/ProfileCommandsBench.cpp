@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What Create Profile does once its dialog has closed with OK (list text, add,
 // the list's new row, save) at 16379 profiles, against the save alone.
 #include "BenchProfiles.h"

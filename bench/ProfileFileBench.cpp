@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading and saving a full profile list file, each against what it cannot do
 // without: reading the bytes, and putting the bytes, ready made, in place the
 // save's own way.

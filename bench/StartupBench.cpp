@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the real program, from exec to the first painted main window,
 // with a full profile list file against no file, and the peak memory of both.
 // Each start-up is a child process of its own, the two kinds taking turns.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes in TESSIVAR.DB must load as a collection the program can use, and
 // a well-formed file must save back to the bytes it was loaded from.
 #include "profile/FieldText.h"

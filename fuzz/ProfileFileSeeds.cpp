@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the fuzzer's seed corpus into the directory given: files of 0, 1, 3
 // and 20 profiles as the program saves them, and damaged variants of them.
 #include "profile/ProfileCollection.h"

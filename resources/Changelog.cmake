@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads CHANGELOG.md (one "## VERSION (YYYY-MM-DD)" heading per release, newest
 # first, then "- " items continued by lines indented by two) and sets:
 #   TESSIVAR_RELEASE_DATE       the date of the newest release

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening flags, as dpkg-buildflags gives them with every hardening
 # feature on: fortify, stack protector, format checks, relro and bindnow (PIE is
 # the compiler's default on Debian and asked for below as well).

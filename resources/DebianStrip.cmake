@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by cpack on its staging folder: strips the programs as Debian's dh_strip
 # does, which also drops the compiler's .comment and .note sections.
 file(GLOB_RECURSE programs ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/*)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program icon as DIR/hicolor/NxN/apps/NAME.png for every size, at
 // build time; QImage painting needs no display.
 #include "resources/TessivarIcon.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, built by cpack -G DEB from the install rules
 # (scripts/package.sh drives it). The package is native, so its changelog is
 # share/doc/tessivar/changelog.gz, made from CHANGELOG.md.

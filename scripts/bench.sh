@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Release benchmarks in build/bench and runs every build/bench/bin/*_bench.
 # Each prints its ratios to baselines measured in the same run, e.g.
 #   load 16380 profiles / read bytes in one pass = 1.23 (goal <= 1.5)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets with clang (ASan + UBSan) in build/fuzz, writes
 # the seed corpus and fuzzes the profile list file loader.
 #   scripts/fuzz.sh --short        a fixed number of inputs, about a minute

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that are not installed yet:
 #   scripts/install-deps.sh run     what building, running and packaging need
 #   scripts/install-deps.sh [test]  that and what the tests add

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package tessivar_VERSION_ARCH.deb with cpack from a Release
 # build with Debian's hardening flags (CMake preset "package").
 #   scripts/package.sh                    builds in build/package, writes the .deb here

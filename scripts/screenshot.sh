@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the program and takes the screenshots under docs/ from the real
 # program on a private X server (Xvfb), each from a sample profile file. The
 # program is driven with the end-to-end test's helpers (tests/e2e/xdriver.sh).

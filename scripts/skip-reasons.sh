@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Prints why each skipped test of a CTest log (Testing/Temporary/LastTest.log)
 # was skipped: GoogleTest's "Skipped" message lines, QTest's "SKIP   :" lines
 # and the "SKIPPED:" line of a test script that exits with its skip code.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Gives every tracked file that has none an SPDX header (reuse annotate). The
 # files that cannot carry one (pictures, JSON, the manual page, the metainfo, the
 # Debian copyright file, the licence texts) are covered by .reuse/dep5.

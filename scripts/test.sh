@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the test configuration (ASan + UBSan) and
 # runs the whole suite: a short fuzz run, then unit, GUI (offscreen), desktop
 # files, end to end, the Debian package and the lint checks. Prints why each

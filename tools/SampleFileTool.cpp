@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a small profile list file, for screenshots and trying the program out:
 //   tessivar_sample FILE
 #include "profile/ProfileFile.h"

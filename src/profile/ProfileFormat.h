@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "profile/ProfileCollection.h"
 #include "profile/LoadReport.h"
+#include "profile/ProfileCollection.h"
 
 #include <cstddef>
 #include <cstdint>

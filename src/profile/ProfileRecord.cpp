@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "profile/ProfileRecord.h"
 
 #include "profile/FieldText.h"

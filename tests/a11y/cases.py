@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader finds in the running program, case by case, while
 xdotool types: names, descriptions, relations, where the keyboard focus goes,
 and the readings that reach the reader. Run by session.sh with the program's

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a screen reader has it: on a private X server with a window
 # manager, a D-Bus session of its own and the AT-SPI bus, the accessibility
 # tree is read (python3-gi, Atspi) while xdotool types. The cases are in

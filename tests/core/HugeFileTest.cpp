@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A damaged file with a huge sparse tail (a well-formed file, then truncate
 // -s 2G): keeping it as a backup costs no time and no room, a kill never
 // leaves half a backup, and a file-size limit fails the save by its error.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 cmake_minimum_required(VERSION 3.25)
 
 # The metainfo passes both AppStream validators at their strictest: every

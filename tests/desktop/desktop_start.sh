@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A start the way the desktop menu makes it: the entry's Exec line runs the
 # built program on a private X server, with a fresh home folder. The window
 # has the entry's Name as its title, the window class names the entry's

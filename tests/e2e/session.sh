@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One working session with the installed program, the way a person has it: on a
 # real X server, by key strokes and mouse clicks. Profiles are created (one of
 # them refused by a field check first), edited, reported on and deleted; the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # shellcheck shell=bash
 # Drives a program on a private X server the way a person does: key strokes and
 # mouse clicks through XTEST (xdotool), texts read back through the clipboard.

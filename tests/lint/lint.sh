@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The checks over the tracked files of a git checkout:
 #   lint.sh format SOURCE_DIR   every C++ file as clang-format (.clang-format) writes it
 #   lint.sh reuse SOURCE_DIR    licence and copyright of every file (REUSE)

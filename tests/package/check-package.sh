@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tessivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with scripts/package.sh into WORK, runs lintian on
 # it, asks apt whether it would install, and runs the unpacked program.
 #   check-package.sh SOURCE_DIR WORK VERSION

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a keyboard user sees of the focus, measured from the painted pixels:
 // the ring each kind of control wears when focused and not otherwise, unlike
 // the default button's frame, and the selected row's contrast.

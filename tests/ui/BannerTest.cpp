@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The banner painted into images of two client sizes, and on the real window:
 // the colours where the drawing steps fix them, the text placed from the edges.
 #include "app/Banner.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Another program changes TESSIVAR.DB while the main window is open: the next
 // save keeps that program's version as a backup, says so once, and saves the
 // list the user has been working on.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start choice from the arguments: which folder's TESSIVAR.DB a start
 // uses, Qt's own options let through, and which platforms need which display.
 #include "app/CommandLine.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one conversion between record bytes and Qt's text: every byte comes back
 // as itself, and a character Windows-1252 has no byte for becomes '?'.
 #include "ui/Cp1252.h"

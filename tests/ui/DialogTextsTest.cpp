@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The captions and control texts of the four dialog templates, letter for
 // letter: they are the original program's, and a tidier word is a fault.
 #include "resources/DialogTemplates.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window for a keyboard-only or screen-reader user: where the focus
 // goes after each command, what an unavailable command says and does, and the
 // standard keys.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on the offscreen platform, with the real application object:
 // start-up with and without a profile file, the menu, the selection state and
 // its status texts, keyboard, resizing, the About box and closing.

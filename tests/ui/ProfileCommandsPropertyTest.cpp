@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random creates, edits and deletes through the real commands and dialog,
 // checked after each step against a plain model: a vector of records in key
 // order, where an edit is a removal followed by an add.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Create, Edit and Delete through the main window's real menu items and
 // buttons, with the profile dialog and the file on disk.
 #include "app/ProfileCommands.h"

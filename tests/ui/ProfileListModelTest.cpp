@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The profile list model over a collection: rows are the stored list texts in
 // collection order, and every change is announced at the row it happens at,
 // before the collection changes, so a view follows it row by row.

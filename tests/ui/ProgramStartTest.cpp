@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program started the way a shell starts it, with the arguments and
 // environment of each case: what it prints first, on which stream, and its exit
 // status. Only starts that end by themselves are made: help, version,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both report dialogs worked with the keyboard alone: the Tab chain, the
 // arrows through the buttons as drawn, Enter, and what a screen reader is told.
 #include "ReportTestSupport.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up step that keeps the profile file to one process, in the
 // program's own event loop: a later start brings the main window forward,
 // and a start that finds the file held and gets no answer says so in a box.

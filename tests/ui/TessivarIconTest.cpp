@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program icon at every size it is made in: only palette colours, the
 // border, and the yin-yang's point symmetry with the colours swapped.
 #include "resources/TessivarIcon.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three boxes that limit what the user types: a paste past the limit is
 // cut, and one undo takes back the paste and its cut together.
 #include "ReportTestSupport.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's data folder that --user-data chooses: where XDG_DATA_HOME and HOME
 // put it, that every folder it makes is private, and the TESSIVAR.DB that an
 // earlier version left in the home folder.
