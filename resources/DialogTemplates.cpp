@@ -55,10 +55,10 @@ constexpr std::array AboutControls = {
 
 const TDialogTemplate CreateProfileDialogTemplate = {
     "CreateProfileDialog", "Create a New Profile", 30, 30, 142, 101, CreateProfileControls};
-const TDialogTemplate GenerateReport1DialogTemplate = {
+const TDialogTemplate HouseReportDialogTemplate = {
     "GenerateReport1Dialog", "Finding your Suitable House", 0, 0, 190, 220,
     GenerateReport1Controls};
-const TDialogTemplate GenerateReport2DialogTemplate = {
+const TDialogTemplate NumerologyDialogTemplate = {
     "GenerateReport2Dialog", "Your Numerology Reading", 0, 0, 190, 120, GenerateReport2Controls};
 const TDialogTemplate AboutDialogTemplate = {"AboutDialog", "About", 30,           30,
                                              134,           61,      AboutControls};

@@ -9,8 +9,9 @@
 namespace tessivar {
 
 extern const TDialogTemplate CreateProfileDialogTemplate;
-extern const TDialogTemplate GenerateReport1DialogTemplate;
-extern const TDialogTemplate GenerateReport2DialogTemplate;
+// "GenerateReport1Dialog" and "GenerateReport2Dialog" by their names of old.
+extern const TDialogTemplate HouseReportDialogTemplate;
+extern const TDialogTemplate NumerologyDialogTemplate;
 extern const TDialogTemplate AboutDialogTemplate;
 
 // Control ids the dialogs address.

@@ -4,18 +4,13 @@
 
 #include "reports/HouseReportDialog.h"
 
-#include "profile/FieldText.h"
 #include "reports/ReportControls.h"
-#include "reports/ReportKeys.h"
 #include "reports/ReportPainting.h"
 #include "resources/DialogTemplates.h"
 #include "ui/Cp1252.h"
-#include "ui/TemplateLayout.h"
 
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
+#include <array>
 
 namespace tessivar {
 namespace {
@@ -61,17 +56,15 @@ constexpr std::array<TCompassLabel, 4> CompassLabels = {{
 THouseReportDialog::THouseReportDialog(QWidget& parent, const QWidget& ownerClientArea,
                                        const TProfile& profile, const TDirectionChart& chart,
                                        std::int16_t kua)
-    : QDialog(&parent), Chart(chart), ProfileRef(profile) {
-    const TDialogTemplate& layout = GenerateReport1DialogTemplate;
-    ApplyDialogTemplate(*this, layout, ownerClientArea);
-    QPushButton* ok = CreateOkButton(layout, *this);
-    DetailsBox = CreateDetailsBox(layout.Control(HouseDetailsBoxId), *this);
+    : TReportDialog(parent, ownerClientArea, profile, HouseReportDialogTemplate, HouseDetailsBoxId,
+                    SectorInstructionText),
+      Chart(chart) {
     CreateSectorButtons(kua);
-    Keys = new TReportKeys(SectorButtons, CompassColumns, *DetailsBox, *ok, *this);
-    setAccessibleDescription(DecodeCp1252(FieldText(ProfileRef.Data.ListText)));
 }
 
+// The buttons live as the dialog's children; the keyboard keeps their order.
 void THouseReportDialog::CreateSectorButtons(std::int16_t kua) {
+    std::array<QPushButton*, 9> buttons{};
     for (std::size_t cell = 1; cell <= 9; ++cell) {
         const bool centre = cell == CentreCell;
         const QString caption = DecodeCp1252(centre ? CentreCaption(kua) : SectorName(Chart[cell]));
@@ -88,8 +81,9 @@ void THouseReportDialog::CreateSectorButtons(std::int16_t kua) {
             connect(button, &QPushButton::clicked, this,
                     [this, button, cell] { SectorClicked(*button, cell); });
         }
-        SectorButtons[cell - 1] = button;
+        buttons[cell - 1] = button;
     }
+    SetUpKeys(buttons, CompassColumns);
 }
 
 void THouseReportDialog::ComposeSectorHeading() {
@@ -100,40 +94,25 @@ void THouseReportDialog::AppendSectorDescription(TSectorKind kind) {
     tessivar::AppendSectorDescription(DetailsText, kind);
 }
 
-void THouseReportDialog::ReadCaption(const QPushButton& button) {
-    CaptionText.Assign(EncodeCp1252(button.text()));
-}
-
 void THouseReportDialog::SectorClicked(const QPushButton& button, std::size_t cell) {
     ReadCaption(button);
     ComposeSectorHeading();
     AppendSectorDescription(Chart[cell]);
-    Keys->ShowReading(DetailsText.View());
+    ShowReading();
 }
 
 void THouseReportDialog::CentreClicked(const QPushButton& button) {
     ReadCaption(button);
     ComposeCentreText(DetailsText, CaptionText.View(), Chart);
-    Keys->ShowReading(DetailsText.View());
+    ShowReading();
 }
 
-void THouseReportDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        DetailsText.Assign(SectorInstructionText);
-        ShowDetailsText(*DetailsBox, DetailsText.View());
-    }
-}
-
-void THouseReportDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PaintReportBackground(painter, rect());
+void THouseReportDialog::PaintChart(QPainter& painter) {
     const int middle = height() / 2;
     for (const TCompassLabel& label : CompassLabels) {
         DrawTextInColour(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
                          QString::fromLatin1(label.Text), Qt::black);
     }
-    PaintProfileHeading(painter, DecodeCp1252(FieldText(ProfileRef.Data.ListText)));
 }
 
 } // namespace tessivar

@@ -4,18 +4,11 @@
 
 #include "reports/NumerologyDialog.h"
 
-#include "profile/FieldText.h"
 #include "reports/ReportControls.h"
-#include "reports/ReportKeys.h"
-#include "reports/ReportPainting.h"
 #include "resources/DialogTemplates.h"
 #include "ui/Cp1252.h"
-#include "ui/TemplateLayout.h"
 
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <array>
 
 namespace tessivar {
@@ -33,19 +26,16 @@ constexpr int NumberButtonHeight = 25;
 TNumerologyDialog::TNumerologyDialog(QWidget& parent, const QWidget& ownerClientArea,
                                      const TProfile& profile, std::int16_t talentValue,
                                      std::int16_t lifeValue)
-    : QDialog(&parent), ProfileRef(profile), TalentValue(talentValue), LifeValue(lifeValue) {
-    const TDialogTemplate& layout = GenerateReport2DialogTemplate;
-    ApplyDialogTemplate(*this, layout, ownerClientArea);
-    QPushButton* ok = CreateOkButton(layout, *this);
-    DetailsBox = CreateDetailsBox(layout.Control(NumerologyDetailsBoxId), *this);
-    TalentButton = CreateNumberButton("TalentButton", TalentCaption(TalentValue), TalentButtonY);
+    : TReportDialog(parent, ownerClientArea, profile, NumerologyDialogTemplate,
+                    NumerologyDetailsBoxId, NumberInstructionText),
+      LifeValue(lifeValue) {
+    TalentButton = CreateNumberButton("TalentButton", TalentCaption(talentValue), TalentButtonY);
     LifeButton = CreateNumberButton("LifeButton", LifeCaption(LifeValue), LifeButtonY);
     connect(TalentButton, &QPushButton::clicked, this, &TNumerologyDialog::TalentClicked);
     connect(LifeButton, &QPushButton::clicked, this, &TNumerologyDialog::LifeClicked);
     // One under the other: a grid of one column.
     const std::array numberButtons = {TalentButton, LifeButton};
-    Keys = new TReportKeys(numberButtons, 1, *DetailsBox, *ok, *this);
-    setAccessibleDescription(DecodeCp1252(FieldText(ProfileRef.Data.ListText)));
+    SetUpKeys(numberButtons, 1);
 }
 
 QPushButton* TNumerologyDialog::CreateNumberButton(const char* objectName,
@@ -55,34 +45,16 @@ QPushButton* TNumerologyDialog::CreateNumberButton(const char* objectName,
                                *this);
 }
 
-void TNumerologyDialog::ReadCaption(const QPushButton& button) {
-    CaptionText.Assign(EncodeCp1252(button.text()));
-}
-
 void TNumerologyDialog::TalentClicked() {
     ReadCaption(*TalentButton);
     ComposeTalentText(DetailsText, CaptionText.View());
-    Keys->ShowReading(DetailsText.View());
+    ShowReading();
 }
 
 void TNumerologyDialog::LifeClicked() {
     ReadCaption(*LifeButton);
     ComposeLifeText(DetailsText, CaptionText.View(), LifeValue);
-    Keys->ShowReading(DetailsText.View());
-}
-
-void TNumerologyDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        DetailsText.Assign(NumberInstructionText);
-        ShowDetailsText(*DetailsBox, DetailsText.View());
-    }
-}
-
-void TNumerologyDialog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PaintReportBackground(painter, rect());
-    PaintProfileHeading(painter, DecodeCp1252(FieldText(ProfileRef.Data.ListText)));
+    ShowReading();
 }
 
 } // namespace tessivar

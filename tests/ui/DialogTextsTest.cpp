@@ -27,10 +27,10 @@ private slots:
                                  << QStringList{
                                         "",      "Male",   "Female",     "",  "",  "",      "OK",
                                         "Name:", "Gender", "Birthdate:", "/", "/", "Cancel"};
-        QTest::newRow("house report") << &GenerateReport1DialogTemplate << "GenerateReport1Dialog"
+        QTest::newRow("house report") << &HouseReportDialogTemplate << "GenerateReport1Dialog"
                                       << "Finding your Suitable House" << QStringList{"OK", ""};
         QTest::newRow("numerology report")
-            << &GenerateReport2DialogTemplate << "GenerateReport2Dialog"
+            << &NumerologyDialogTemplate << "GenerateReport2Dialog"
             << "Your Numerology Reading" << QStringList{"OK", ""};
         // Only the caption and the version are the original's; the other lines are
         // this program's own, and stay as they are all the same.
