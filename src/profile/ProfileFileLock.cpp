@@ -17,6 +17,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <unistd.h>
 #include <utility>
 
 namespace tessivar {
@@ -89,6 +90,13 @@ bool ReadableBefore(int fd, steady_clock::time_point deadline) {
     }
 }
 
+bool SameUser(int connection) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+}
+
 } // namespace
 
 TProfileFileLock::TProfileFileLock(const fs::path& file) {
@@ -119,14 +127,21 @@ TProfileFileLock::TProfileFileLock(const fs::path& file) {
 }
 
 bool TProfileFileLock::AnswerLaterStart() const {
-    const TFileDescriptor later(
-        ::accept4(Socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-    if (!later) {
-        return false;
+    for (;;) {
+        const TFileDescriptor later(
+            ::accept4(Socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (!later) {
+            return false;
+        }
+        // An abstract name is open to every user: only this user's starts may
+        // bring the window forward.
+        if (!SameUser(later.Get())) {
+            continue;
+        }
+        // One that has given up already is no concern of the holder's.
+        ::send(later.Get(), &CameForwardByte, 1, MSG_NOSIGNAL);
+        return true;
     }
-    // One that has given up already is no concern of the holder's.
-    ::send(later.Get(), &CameForwardByte, 1, MSG_NOSIGNAL);
-    return true;
 }
 
 THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait) {

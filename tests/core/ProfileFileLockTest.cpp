@@ -11,8 +11,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pwd.h>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -158,6 +160,37 @@ TEST(ProfileFileLock, TheHolderAnswersUnlessStuckOrGone) {
 
     holder.Kill();
     EXPECT_EQ(AskHolderToComeForward(file, seconds(5)), THolderAnswer::Gone);
+}
+
+// The name of the lock is open to every user of the machine: another user's
+// start gets no answer, and the window is not brought forward for it.
+TEST(ProfileFileLock, TheHolderAnswersOnlyItsOwnUser) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || nobody == nullptr) {
+        GTEST_SKIP() << "needs root, and the user nobody, to ask as another user";
+    }
+    TTempDir dir;
+    // So that the other user can find the folder the lock is named from.
+    fs::permissions(dir.Get(), fs::perms::owner_all | fs::perms::group_read |
+                                   fs::perms::group_exec | fs::perms::others_read |
+                                   fs::perms::others_exec);
+    const fs::path file = dir / ProfileFileName;
+    THolderProcess holder(file);
+    ASSERT_TRUE(holder.Held());
+
+    const pid_t other = ::fork();
+    if (other == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+            ::setuid(nobody->pw_uid) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(static_cast<int>(AskHolderToComeForward(file, milliseconds(500))));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(THolderAnswer::Silent));
+    EXPECT_EQ(AskHolderToComeForward(file, seconds(5)), THolderAnswer::CameForward);
 }
 
 } // namespace
