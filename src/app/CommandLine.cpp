@@ -101,8 +101,13 @@ std::string ParseProblem(const QCommandLineParser& parser, const QStringList& ar
     return problem.toStdString();
 }
 
+// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
+// insert that "'" + string would make.
 std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 // The folder whose TESSIVAR.DB an argument names. A TESSIVAR.DB that does not
