@@ -29,9 +29,8 @@ private slots:
                                         "Name:", "Gender", "Birthdate:", "/", "/", "Cancel"};
         QTest::newRow("house report") << &HouseReportDialogTemplate << "GenerateReport1Dialog"
                                       << "Finding your Suitable House" << QStringList{"OK", ""};
-        QTest::newRow("numerology report")
-            << &NumerologyDialogTemplate << "GenerateReport2Dialog"
-            << "Your Numerology Reading" << QStringList{"OK", ""};
+        QTest::newRow("numerology report") << &NumerologyDialogTemplate << "GenerateReport2Dialog"
+                                           << "Your Numerology Reading" << QStringList{"OK", ""};
         // Only the caption and the version are the original's; the other lines are
         // this program's own, and stay as they are all the same.
         QTest::newRow("about") << &AboutDialogTemplate << "AboutDialog"
