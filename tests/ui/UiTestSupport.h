@@ -21,8 +21,10 @@
 
 namespace tessivar::testing {
 
-// Calls `act` with the next modal window once it is up (a dialog or a message
-// box opened by exec()), from inside its own event loop. Gives up after
+// Calls `act` with the next modal window once it is up and has the keyboard (a
+// dialog or a message box opened by exec()), from inside its own event loop.
+// Shown is not enough: the window's activation comes as a queued event, which a
+// loaded machine delivers after this watcher's next tick. Gives up after
 // `timeoutMs` so a missing dialog fails the test instead of hanging it. The
 // returned watcher may be stopped early, once the window can no longer come.
 inline QPointer<QTimer> WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
@@ -31,7 +33,7 @@ inline QPointer<QTimer> WhenModal(std::function<void(QWidget*)> act, int timeout
     QWidget* const before = QApplication::activeModalWidget();
     QObject::connect(timer, &QTimer::timeout, [timer, waited, before, act, timeoutMs] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != before && modal->isVisible()) {
+        if (modal != nullptr && modal != before && modal->isVisible() && modal->isActiveWindow()) {
             timer->stop();
             timer->deleteLater();
             act(modal);
