@@ -21,10 +21,16 @@
 
 namespace tessivar::testing {
 
-// Calls `act` with the next modal window once it is up and has the keyboard (a
-// dialog or a message box opened by exec()), from inside its own event loop.
-// Shown is not enough: the window's activation comes as a queued event, which a
-// loaded machine delivers after this watcher's next tick. Gives up after
+// Waits until `window` has the keyboard. A shown window's activation comes as a
+// queued event, which a loaded machine can deliver late; and
+// QTest::qWaitForWindowActive does not wait for a dialog, which counts as
+// active while its owner is.
+inline bool WaitUntilActive(QWidget* window, int timeoutMs = 5000) {
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); }, timeoutMs);
+}
+
+// Calls `act` with the next modal window once it is up (a dialog or a message
+// box opened by exec()), from inside its own event loop. Gives up after
 // `timeoutMs` so a missing dialog fails the test instead of hanging it. The
 // returned watcher may be stopped early, once the window can no longer come.
 inline QPointer<QTimer> WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
@@ -33,7 +39,7 @@ inline QPointer<QTimer> WhenModal(std::function<void(QWidget*)> act, int timeout
     QWidget* const before = QApplication::activeModalWidget();
     QObject::connect(timer, &QTimer::timeout, [timer, waited, before, act, timeoutMs] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal != before && modal->isVisible() && modal->isActiveWindow()) {
+        if (modal != nullptr && modal != before && modal->isVisible()) {
             timer->stop();
             timer->deleteLater();
             act(modal);
