@@ -54,11 +54,24 @@ run_session() {
   keyboard_without_window_manager
   "$BUS_LAUNCHER" --launch-immediately >"$E2E_DIR/bus.log" 2>&1 &
   BUS_PID=$!
-  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-  WM_PID=$!
+  start_window_manager
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   start_program "$build/bin/tessivar" "$E2E_DIR/work"
   "$PYTHON" "$here/cases.py" "$APP_PID" || fail "screen-reader cases failed"
+}
+
+# Openbox runs its start-up command once it manages the screen; a window that
+# maps while it is still taking the screen over can be left unmanaged, unmapped
+# and without the keyboard, which no user with a running window manager meets.
+start_window_manager() {
+  local ready=$E2E_DIR/openbox-ready deadline=$((SECONDS + WAIT_SECONDS))
+  openbox --sm-disable --startup "touch '$ready'" >"$E2E_DIR/openbox.log" 2>&1 &
+  WM_PID=$!
+  until [[ -e $ready ]]; do
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(tail -n 5 "$E2E_DIR/openbox.log")"
+    ((SECONDS < deadline)) || fail "openbox was not ready within ${WAIT_SECONDS}s"
+    sleep "$POLL"
+  done
 }
 
 # With no window manager to hand out the keyboard, the main window takes it at

@@ -78,7 +78,9 @@ start_x() {
   cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
   # The server accepts every cookie in its file, whatever display the entry names.
   xauth -q -f "$server_auth" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
-  Xvfb -displayfd 3 -auth "$server_auth" -nolisten tcp -screen 0 1024x768x24 \
+  # -noreset: when its last client goes the server would reset, refusing for
+  # a moment whatever connects next (a window manager started just then).
+  Xvfb -displayfd 3 -auth "$server_auth" -nolisten tcp -noreset -screen 0 1024x768x24 \
     3>"$number_file" >"$E2E_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local deadline=$((SECONDS + WAIT_SECONDS))

@@ -166,12 +166,15 @@ private slots:
         StartOn(session, ThreeProfiles);
         session.ClickRow(1);
         QString title;
+        bool active = false;
         WhenModal([&](QWidget* box) {
             title = box->windowTitle();
+            active = WaitUntilActive(box);
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(answerKey));
         });
         QTest::keyClick(&session.List(), Qt::Key_Delete);
         QCOMPARE(title, QStringLiteral("Confirm"));
+        QVERIFY(active);
         QCOMPARE(session.Rows(), rowsAfter);
         QTRY_COMPARE(FocusOf(session).Widget, QStringLiteral("ProfileList"));
         QCOMPARE(session.List().currentIndex().data().toString(), current);
@@ -223,7 +226,9 @@ private slots:
         session.ClickRow(2);
         QString focused;
         bool closed = false;
+        bool active = false;
         WhenModal([&](QWidget* modal) {
+            active = WaitUntilActive(modal);
             auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
             focused = label != nullptr ? label->text() : QString();
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
@@ -233,6 +238,7 @@ private slots:
             }
         });
         session.Action("cmAbout").trigger();
+        QVERIFY(active);
         QCOMPARE(focused, QStringLiteral("Tessivar Feng Shui Self Evaluation v1.00"));
         QVERIFY(closed);
         QCOMPARE(session.SelectedRows(), QList<int>{2});

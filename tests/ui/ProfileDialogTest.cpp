@@ -277,7 +277,7 @@ private slots:
         TProfileRecord record = NewProfileRecord();
         const TProfileRecord before = record;
         const int result = Run(record, [&](QDialog* dialog) {
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QVERIFY(WaitUntilActive(dialog));
             for (const TStep& step : steps) {
                 Retype(Edit(dialog, step.Field), step.Text);
                 QLineEdit* refusing = Edit(dialog, step.Refusing);
@@ -467,7 +467,7 @@ private slots:
         TProfileRecord record = NewProfileRecord();
         QStringList visited;
         Run(record, [&](QDialog* dialog) {
-            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QVERIFY(WaitUntilActive(dialog));
             Edit(dialog, "NameEdit")->setFocus();
             for (int i = 0; i < 8; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -88,19 +88,25 @@ public:
 
     // Triggers a command and hands its modal dialog to `inspect`; the dialog
     // is cancelled afterwards unless `inspect` ended it. False when no dialog
-    // came up within `timeoutMs`.
+    // came up within `timeoutMs` or it never became the active window.
     bool RunReport(const std::function<void()>& trigger,
                    const std::function<void(QDialog&)>& inspect, int timeoutMs = 5000) {
         bool opened = false;
+        bool neverActive = false;
         WhenModal(
-            [&opened, &inspect](QWidget* modal) {
+            [&opened, &neverActive, &inspect, timeoutMs](QWidget* modal) {
                 opened = true;
                 auto* dialog = qobject_cast<QDialog*>(modal);
                 if (dialog == nullptr) {
                     modal->close();
                     return;
                 }
-                inspect(*dialog);
+                // Keys go to the focus widget, which is in the dialog only
+                // once it is the active window.
+                neverActive = !WaitUntilActive(dialog, timeoutMs);
+                if (!neverActive) {
+                    inspect(*dialog);
+                }
                 if (dialog->isVisible()) {
                     dialog->reject();
                 }
@@ -111,7 +117,7 @@ public:
             // Lets the watcher run out, so it cannot take a later test's dialog.
             QTest::qWait(timeoutMs + 100);
         }
-        return opened;
+        return opened && !neverActive;
     }
 
 private:

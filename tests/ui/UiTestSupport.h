@@ -21,6 +21,14 @@
 
 namespace tessivar::testing {
 
+// Waits until `window` has the keyboard. A shown window's activation comes as a
+// queued event, which a loaded machine can deliver late; and
+// QTest::qWaitForWindowActive does not wait for a dialog, which counts as
+// active while its owner is.
+inline bool WaitUntilActive(QWidget* window, int timeoutMs = 5000) {
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); }, timeoutMs);
+}
+
 // Calls `act` with the next modal window once it is up (a dialog or a message
 // box opened by exec()), from inside its own event loop. Gives up after
 // `timeoutMs` so a missing dialog fails the test instead of hanging it. The
