@@ -9,6 +9,7 @@ xdotool types: names, descriptions, relations, where the keyboard focus goes,
 and the readings that reach the reader. Run by session.sh with the program's
 process id; the program starts on the four sample profiles."""
 
+import os
 import subprocess
 import sys
 import time
@@ -19,6 +20,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 WAIT_SECONDS = 20
+# The main window's title, from the build (window-facts.sh).
+MAIN_TITLE = os.environ["TESSIVAR_WINDOW_TITLE"]
 KEY_DELAY_MS = "40"
 UNAVAILABLE = "Unavailable: select a profile first"
 SECTOR_PROMPT = "Click each of the above buttons to view the details for the sector."
@@ -196,7 +199,7 @@ def program_ended(process_gone):
 def cases(process_gone):
     table = [
         ("start-up: the main window has the keyboard, on Create Profile", [],
-         focus("push button", "Create Profile", window="Vore Vade Vudoruda")),
+         focus("push button", "Create Profile", window=MAIN_TITLE)),
         ("the list is named by its painted heading", [], named("list", "List of User Profile")),
         ("the status box is named by its painted heading", [], named("text", "Help Menu")),
     ]
@@ -217,7 +220,7 @@ def cases(process_gone):
         ("the month edit is named", ["=7", "Tab"], focus("text", "Birth month")),
         ("the year edit is named", ["=4", "Tab"], focus("text", "Birth year")),
         ("after Create the new profile is the current row, not selected", ["=1985", "Return"],
-         both(focus("list item", NEW_PROFILE, window="Vore Vade Vudoruda", selected=False),
+         both(focus("list item", NEW_PROFILE, window=MAIN_TITLE, selected=False),
               named("push button", "Edit Profile", UNAVAILABLE))),
         ("Space selects it and the commands say nothing more", ["space"],
          both(focus("list item", NEW_PROFILE, selected=True),
@@ -251,7 +254,7 @@ def cases(process_gone):
          both(details_text("You belong to the "), reading_spoken("main door facing"))),
         ("Escape ends the report; the focus is back on its button", ["Escape"],
          focus("push button", "Finding your Suitable Home or Office",
-               window="Vore Vade Vudoruda")),
+               window=MAIN_TITLE)),
         ("the numerology report opens on the Talent Number", ["Tab", "space"],
          both(focus("push button", window="Your Numerology Reading"),
               window_described("Your Numerology Reading", NEW_PROFILE))),
@@ -264,14 +267,14 @@ def cases(process_gone):
          both(details_text("Life Number: "), reading_spoken("This is your Life Number."))),
         ("Enter in the details box is OK; the focus is back on the report button",
          ["Tab", "Return"],
-         focus("push button", "Your Numerology Reading", window="Vore Vade Vudoruda")),
+         focus("push button", "Your Numerology Reading", window=MAIN_TITLE)),
         ("the About box's text takes the focus", ["alt+h", "Return"],
          focus("label", "Tessivar Feng Shui Self Evaluation v1.00", window="About")),
         ("Space closes the About box; the focus is back", ["space"],
-         focus("push button", "Your Numerology Reading", window="Vore Vade Vudoruda")),
+         focus("push button", "Your Numerology Reading", window=MAIN_TITLE)),
         ("after Edit the edited profile is the current row, not selected",
          ["Tab", "Tab", "space", "ctrl+a", "=Kiri Ola", "Return"],
-         focus("list item", EDITED_PROFILE, window="Vore Vade Vudoruda", selected=False)),
+         focus("list item", EDITED_PROFILE, window=MAIN_TITLE, selected=False)),
         ("Delete on the list asks first", ["space", "Delete"],
          focus("push button", "Yes", window="Confirm")),
         ("after Delete the next profile is the current row, not selected", ["Return"],

@@ -78,7 +78,7 @@ start_window_manager() {
 # start-up and back from each modal window by itself.
 keyboard_without_window_manager() {
   start_program "$build/bin/tessivar" "$E2E_DIR/work"
-  wait_window_title "Vore Vade Vudoruda" 600
+  wait_window_title "$TESSIVAR_WINDOW_TITLE" 600
   local main=$WINDOW
   wait_focus "$main" "the main window at start-up"
   press alt+h Return
@@ -93,6 +93,9 @@ keyboard_without_window_manager() {
 
 if [[ ${1:-} == --inside ]]; then
   build=$(cd "$2" && pwd)
+  # shellcheck source=/dev/null # written by the build
+  source "$build/window-facts.sh"
+  export TESSIVAR_WINDOW_TITLE
   run_session
   exit 0
 fi
