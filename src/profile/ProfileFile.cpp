@@ -117,9 +117,13 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
     return parsed;
 }
 
-// Why the file must not be replaced, before anything is written; empty when it may.
-TFileStatus CheckReplaceable(const fs::path& file) {
+// Why the file must not be replaced, before anything is written; empty when it
+// may. `onDisk` is what the same look found there: nothing when it is missing.
+TFileStatus CheckReplaceable(const fs::path& file, TFileStamp& onDisk) {
     const TOpenedFile opened = OpenForReadingAndWriting(file);
+    if (opened.Fd) {
+        onDisk = StampOf(opened.Info);
+    }
     if (opened.Missing || opened.Fd) {
         return {};
     }
@@ -144,12 +148,12 @@ TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& 
                             const TSaveOptions& options,
                             const std::optional<TFileStamp>& lastKnown) {
     TSaveResult result;
-    if (TFileStatus replaceable = CheckReplaceable(file); !replaceable) {
+    TFileStamp onDisk;
+    if (TFileStatus replaceable = CheckReplaceable(file, onDisk); !replaceable) {
         result.Reason = std::move(replaceable.Failure);
         return result;
     }
     // A file that has vanished since has nothing to keep.
-    const TFileStamp onDisk = StampOnDisk(file);
     const bool changed = lastKnown && onDisk.Exists && onDisk != *lastKnown;
     if (options.BackUpExistingFirst || changed) {
         TBackupResult backup = BackUpFile(file);
