@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace tessivar {
+
+// What the program was doing to a file when the system refused. The words for
+// each are the UI's (ui/FileErrorText); the core only says which it was.
+enum class TFileOperation {
+    Save,             // the profile file as a whole: saving was refused before it began
+    Open,             // open(2) of the file itself
+    Check,            // stat(2) or fstat(2)
+    Read,             // read(2)
+    FollowLink,       // resolving the symbolic links of the path
+    OpenDirectory,    // the directory that holds the file
+    CreateTemporary,  // the new file of a save
+    SetTemporaryMode, // fchmod(2) or fchown(2) of the new file
+    WriteTemporary,   // write(2) of the new file
+    FlushTemporary,   // fsync(2) of the new file
+    NameTemporary,    // linkat(2) of an unnamed new file
+    CloseTemporary,   // close(2) of the new file
+    Replace,          // rename(2) or renameat2(2) of the new file over the file
+    FlushDirectory,   // fsync(2) of the directory after a rename
+    CreateBackup,     // the backup's name, or its copy
+    SetBackupMode,    // fchmod(2) of the backup's copy
+    WriteBackup,      // write(2) of the backup's copy
+    FlushBackup,      // fsync(2) of the backup's copy
+    CloseBackup,      // close(2) of the backup's copy
+    RenameBackup,     // rename(2) of the backup's copy to its free name
+    Lock,             // taking the lock that keeps the file to one process
+};
+
+// A refusal: what was done, to which file, and the system's reason. Path is
+// the file the call was about (the temporary file, the backup, the directory).
+// Tests compare Operation and Code; only the UI turns one into words.
+struct TFileError {
+    TFileOperation Operation = TFileOperation::Save;
+    std::filesystem::path Path;
+    std::error_code Code;
+
+    bool operator==(const TFileError&) const = default;
+};
+
+// errno as an error code, for the calls that set it.
+inline std::error_code SystemError(int error) {
+    return {error, std::generic_category()};
+}
+
+} // namespace tessivar
