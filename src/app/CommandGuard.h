@@ -24,6 +24,8 @@ public:
         return true;
     }
 
+    bool IsRunning() const { return Running; }
+
 private:
     struct TRelease {
         bool& Running;

@@ -5,8 +5,8 @@
 #include "app/CommandLine.h"
 
 #include "app/DisplayCheck.h"
-#include "app/MainWindowControls.h"
 #include "app/UserDataFolder.h"
+#include "app/WindowFacts.h"
 #include "profile/ProfileFile.h"
 
 #include <QCommandLineParser>

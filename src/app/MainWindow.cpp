@@ -6,14 +6,16 @@
 
 #include "app/AboutDialog.h"
 #include "app/ClientArea.h"
+#include "app/CommandButton.h"
+#include "app/CommandTable.h"
 #include "app/MainWindowControls.h"
 #include "app/ProfileListModel.h"
 #include "app/ProfileListView.h"
 #include "app/SaveFailureBoxes.h"
 #include "app/StatusBox.h"
+#include "app/WindowFacts.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileFile.h"
-#include "resources/Menu.h"
 #include "resources/TessivarIcon.h"
 #include "ui/Cp1252.h"
 #include "ui/DataErrorBox.h"
@@ -23,7 +25,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -31,8 +32,6 @@
 
 namespace tessivar {
 namespace {
-
-constexpr int NoButton = 0;
 
 QString DamagedFileText(int profilesRead) {
     const QString count = profilesRead == 1 ? QStringLiteral("1 profile")
@@ -64,45 +63,19 @@ QString StartUpWarningText(const TLoadReport& loaded) {
 
 } // namespace
 
-// A menu command and the button of the same role run the same handler.
-struct TMainWindow::TCommandRoute {
-    int CommandId;
-    int ButtonId;
-    void (TMainWindow::*Handler)();
-};
-
-const TMainWindow::TCommandRoute TMainWindow::CommandRoutes[] = {
-    {cmCreateProfile, CreateButtonId, &TMainWindow::CreateProfile},
-    {cmEditProfile, EditButtonId, &TMainWindow::EditProfile},
-    {cmDeleteProfile, DeleteButtonId, &TMainWindow::DeleteProfile},
-    {cmHouseReport, HouseReportButtonId, &TMainWindow::ShowHouseReport},
-    {cmNumerologyReport, NumerologyButtonId, &TMainWindow::ShowNumerologyReport},
-    {cmAbout, NoButton, &TMainWindow::ShowAbout},
-    {cmExit, NoButton, &TMainWindow::Exit},
-};
-
-struct TMainWindow::TButtonField {
-    int ButtonId;
-    QPushButton* TMainWindow::*Field;
-};
-
-const TMainWindow::TButtonField TMainWindow::ButtonFields[] = {
-    {CreateButtonId, &TMainWindow::CreateButton},
-    {EditButtonId, &TMainWindow::EditButton},
-    {DeleteButtonId, &TMainWindow::DeleteButton},
-    {HouseReportButtonId, &TMainWindow::HouseReportButton},
-    {NumerologyButtonId, &TMainWindow::NumerologyButton},
-};
-
 TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
-    BuildMenu();
+    BuildCommands();
 
     TLoadReport loaded;
     Profiles = LoadProfileFile(DataFile, &loaded);
     DiskStamp = loaded.Stamp;
     ProfileModel = new TProfileListModel(*Profiles, this);
+    for (const auto rowsChanged :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(ProfileModel, rowsChanged, this, &TMainWindow::ShowCommandState);
+    }
 
     auto* client = new TClientArea(this);
     setCentralWidget(client);
@@ -114,11 +87,12 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(Profile
         }
         previous = child;
     }
-    RouteCommands();
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(0, 0);
-    SetUp();
+    WorkingProfile.Data = TProfileRecord{};
+    // The rows need no filling: the model shows the collection as it stands.
+    ShowCommandState();
 
     BackupPending = loaded.Outcome == TLoadReport::TOutcome::Damaged;
     if (loaded.Outcome == TLoadReport::TOutcome::ReadOnly) {
@@ -137,45 +111,53 @@ QWidget& TMainWindow::ClientArea() {
     return *centralWidget();
 }
 
-void TMainWindow::BuildMenu() {
+void TMainWindow::BuildCommands() {
     QMenu* popup = nullptr;
     QMenu* subPopup = nullptr;
-    for (const TMenuItem& item : TessivarMenu()) {
-        const QString popupTitle = QString::fromLatin1(item.Popup);
+    for (const TCommand& command : MainWindowCommands()) {
+        const QString popupTitle = QString::fromLatin1(command.Popup);
         if (popup == nullptr || popup->title() != popupTitle) {
             popup = menuBar()->addMenu(popupTitle);
             subPopup = nullptr;
         }
         QMenu* holder = popup;
-        if (item.SubPopup != nullptr) {
-            const QString subTitle = QString::fromLatin1(item.SubPopup);
+        if (command.SubPopup != nullptr) {
+            const QString subTitle = QString::fromLatin1(command.SubPopup);
             if (subPopup == nullptr || subPopup->title() != subTitle) {
                 subPopup = popup->addMenu(subTitle);
             }
             holder = subPopup;
         }
-        QAction* action = holder->addAction(QString::fromLatin1(item.Text));
-        action->setObjectName(QString::fromLatin1(item.ActionName));
-        action->setData(item.CommandId);
-        action->setEnabled(item.InitiallyEnabled);
-        if (item.Shortcut != nullptr) {
-            action->setShortcut(QKeySequence(QString::fromLatin1(item.Shortcut)));
+        QAction* action = holder->addAction(QString::fromLatin1(command.Caption));
+        action->setObjectName(QString::fromLatin1(command.Name));
+        action->setData(command.Id);
+        if (command.Shortcut != nullptr) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
         }
-        Actions.emplace(item.CommandId, action);
+        connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
+            Commands.Run([this, handler] { (this->*handler)(); });
+        });
+        Actions.emplace(command.Id, action);
     }
 }
 
 QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client) {
     QWidget* child = nullptr;
     switch (control.Kind) {
-    case TChildKind::DefaultPushButton:
-    case TChildKind::PushButton: {
-        const QString caption = QString::fromLatin1(control.Caption);
-        auto* button = new QPushButton(caption, &client);
-        button->setDefault(control.Kind == TChildKind::DefaultPushButton);
-        // The caption goes when the command is off; a screen reader keeps the name.
-        button->setAccessibleName(caption);
-        this->*ButtonField(control.Id) = button;
+    case TChildKind::CommandButton: {
+        const TCommand& command =
+            *std::find_if(MainWindowCommands().begin(), MainWindowCommands().end(),
+                          [&control](const TCommand& row) { return row.Id == control.CommandId; });
+        const TCommandButtonPlace& place = *command.Button;
+        auto* button = new TCommandButton(*Action(command.Id), &client);
+        button->setDefault(place.IsDefault);
+        // A command that is off sends the keyboard to where a profile is chosen.
+        connect(button, &TCommandButton::UnavailableClicked, this, [this] { FocusListAt(0); });
+        if (command.Id == cmCreateProfile) {
+            CreateButton = button;
+        }
+        button->setObjectName(QString::fromLatin1(place.Name));
+        button->setGeometry(place.X, place.Y, place.Width, place.Height);
         child = button;
         break;
     }
@@ -183,7 +165,7 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
         auto* list = new TProfileListView(&client);
         list->setModel(ProfileModel);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &TMainWindow::SelectionChanged);
+                &TMainWindow::ShowCommandState);
         // Through the menu command, so it asks first and does nothing unselected.
         auto* deleteKey =
             new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
@@ -199,44 +181,15 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
         break;
     }
     }
-    child->setObjectName(QString::fromLatin1(control.Name));
+    if (control.Kind != TChildKind::CommandButton) {
+        child->setObjectName(QString::fromLatin1(control.Name));
+        child->setGeometry(control.X, control.Y, control.Width, control.Height);
+    }
     if (control.AccessibleName != nullptr) {
         child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
     }
-    child->setGeometry(control.X, control.Y, control.Width, control.Height);
     child->setFocusPolicy(Qt::StrongFocus);
     return child;
-}
-
-void TMainWindow::RouteCommands() {
-    // A command that is off sends the keyboard to where a profile is chosen;
-    // connected first, so it sees the state from before the handler ran.
-    for (const TProfileCommand& command : ProfileCommands) {
-        connect(Button(command.ButtonId), &QPushButton::clicked, this, [this] {
-            if (!HasSelection) {
-                FocusListAt(0);
-            }
-        });
-    }
-    for (const TCommandRoute& route : CommandRoutes) {
-        const auto run = [this, handler = route.Handler] {
-            Commands.Run([this, handler] { (this->*handler)(); });
-        };
-        connect(Action(route.CommandId), &QAction::triggered, this, run);
-        if (route.ButtonId != NoButton) {
-            connect(Button(route.ButtonId), &QPushButton::clicked, this, run);
-        }
-    }
-}
-
-void TMainWindow::SetUp() {
-    WorkingProfile.Data = TProfileRecord{};
-    // The rows need no filling: the model shows the collection as it stands.
-    if (Profiles->ProfileCount() == 0) {
-        ShowNoProfileStatus();
-    } else {
-        ShowSelectProfileStatus();
-    }
 }
 
 void TMainWindow::WarnAtStartUp(const TLoadReport& loaded) {
@@ -254,28 +207,21 @@ void TMainWindow::ShowAbout() {
 }
 
 void TMainWindow::DisableProfileCommands() {
-    HasSelection = false;
     // A row left highlighted could not be chosen again to switch them back on.
-    ClearListSelection();
-    for (const TProfileCommand& command : ProfileCommands) {
-        Action(command.CommandId)->setEnabled(false);
-    }
-    for (const TProfileCommand& command : ProfileCommands) {
-        QPushButton* button = Button(command.ButtonId);
-        button->setText(QString());
-        button->setAccessibleDescription(QString::fromLatin1(UnavailableDescription));
-    }
+    ProfileList->selectionModel()->clear();
+    SetProfileCommandsOn(false);
 }
 
 void TMainWindow::EnableProfileCommands() {
-    HasSelection = true;
-    for (const TProfileCommand& command : ProfileCommands) {
-        Action(command.CommandId)->setEnabled(true);
-    }
-    for (const TProfileCommand& command : ProfileCommands) {
-        QPushButton* button = Button(command.ButtonId);
-        button->setText(QString::fromLatin1(MainWindowChild(command.ButtonId).Caption));
-        button->setAccessibleDescription(QString());
+    SetProfileCommandsOn(true);
+}
+
+void TMainWindow::SetProfileCommandsOn(bool on) {
+    // Each button follows its action's state.
+    for (const TCommand& command : MainWindowCommands()) {
+        if (command.NeedsSelection) {
+            Action(command.Id)->setEnabled(on);
+        }
     }
 }
 
@@ -298,20 +244,32 @@ void TMainWindow::ShowStatus(TStatus status) {
     StatusBox->ShowText(DecodeCp1252(ComposeStatusText(status)));
 }
 
-// Only a selection the user made counts; the program taking it away does not.
-void TMainWindow::SelectionChanged() {
-    const QModelIndexList rows = ProfileList->selectionModel()->selectedRows();
-    if (ClearingSelection || rows.isEmpty()) {
-        return;
+void TMainWindow::ShowCommandState() {
+    switch (StatusOf(ProfileModel->rowCount(), HasSelection())) {
+    case TStatus::NoProfile:
+        ShowNoProfileStatus();
+        break;
+    case TStatus::SelectProfile:
+        ShowSelectProfileStatus();
+        break;
+    case TStatus::Report:
+        ShowReportStatus();
+        break;
     }
-    SelectedIndex = static_cast<std::int16_t>(rows.front().row());
-    ShowReportStatus();
 }
 
-void TMainWindow::ClearListSelection() {
-    ClearingSelection = true;
+void TMainWindow::ShowProfilesUnselected() {
     ProfileList->selectionModel()->clear();
-    ClearingSelection = false;
+    ShowCommandState();
+}
+
+// The user's choice: the view lets no click or key take a selection away.
+bool TMainWindow::HasSelection() const {
+    return ProfileList->selectionModel()->hasSelection();
+}
+
+std::int16_t TMainWindow::SelectedIndex() const {
+    return static_cast<std::int16_t>(ProfileList->selectionModel()->selectedRows().front().row());
 }
 
 void TMainWindow::FocusListAt(int row) {
@@ -337,9 +295,13 @@ void TMainWindow::Exit() {
 void TMainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     const auto ask = [this, &mayClose] { mayClose = MayClose(); };
-    // Exit's own close runs inside its command; any other holds off the rest.
-    if (!Commands.Run(ask)) {
+    // A close that comes inside a command (Exit's own, or the window
+    // manager's while a dialog is open) asks at once; any other holds the
+    // commands off while it may ask.
+    if (Commands.IsRunning()) {
         ask();
+    } else {
+        Commands.Run(ask);
     }
     if (mayClose) {
         event->accept();
@@ -371,20 +333,6 @@ QAction* TMainWindow::Action(int commandId) const {
     const auto found = Actions.find(commandId);
     assert(found != Actions.end());
     return found->second;
-}
-
-QPushButton* TMainWindow::Button(int buttonId) const {
-    return this->*ButtonField(buttonId);
-}
-
-QPushButton* TMainWindow::*TMainWindow::ButtonField(int buttonId) {
-    for (const TButtonField& field : ButtonFields) {
-        if (field.ButtonId == buttonId) {
-            return field.Field;
-        }
-    }
-    assert(false && "no such button");
-    return ButtonFields[0].Field;
 }
 
 } // namespace tessivar

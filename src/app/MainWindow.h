@@ -4,6 +4,21 @@
 
 #pragma once
 
+// The main window: the list of profiles, the status box, the buttons and the
+// menu, over the profiles of one TESSIVAR.DB.
+//
+// How a command flows:
+//   menu item or button ──▶ the command's QAction (one per row of
+//   app/CommandTable, shared by both) ──▶ the command guard (one command at a
+//   time) ──▶ the handler, a member below (ProfileCommands.cpp,
+//   ReportCommands.cpp) ──▶ a dialog, value in and value out ──▶ the profiles
+//   and their file ──▶ the list model announces its rows ──▶ the list, and the
+//   status and the commands' state, which ShowCommandState computes from the
+//   row count and the list's selection whenever either changes.
+//
+// The window keeps the wiring, the dialogs and the messages; what is stored,
+// and how it reaches the disk, is the profile layer's.
+
 #include "app/CommandGuard.h"
 #include "app/StatusTexts.h"
 #include "profile/FileStamp.h"
@@ -47,7 +62,10 @@ public:
     void ShowHouseReport();
     void ShowNumerologyReport();
     void ShowAbout();
+    void Exit();
 
+    // The commands that need a profile switched off (the list's selection
+    // taken away) or on, with the status that goes with it.
     void DisableProfileCommands();
     void EnableProfileCommands();
     void ShowNoProfileStatus();
@@ -64,24 +82,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct TCommandRoute;
-    struct TButtonField;
-    static const TCommandRoute CommandRoutes[];
-    static const TButtonField ButtonFields[];
-
-    void BuildMenu();
+    void BuildCommands();
     QWidget* CreateChild(const TChildControl& control, QWidget& client);
-    void RouteCommands();
-    void SetUp();
     void WarnAtStartUp(const TLoadReport& loaded);
     void ShowStatus(TStatus status);
-    void SelectionChanged();
-    void ClearListSelection();
-    void Exit();
+    // The status and the commands' state as the list's rows and selection say.
+    void ShowCommandState();
+    // What a command that changed the profiles ends with: no row selected.
+    void ShowProfilesUnselected();
+    bool HasSelection() const;
+    std::int16_t SelectedIndex() const; // only while HasSelection()
+    void SetProfileCommandsOn(bool on);
     bool MayClose();
     QAction* Action(int commandId) const;
-    QPushButton* Button(int buttonId) const;
-    static QPushButton* TMainWindow::*ButtonField(int buttonId);
 
     std::filesystem::path DataFile; // the folder's TESSIVAR.DB
     TProfile WorkingProfile;
@@ -89,13 +102,7 @@ private:
     TProfileListModel* ProfileModel = nullptr;
     TProfileListView* ProfileList = nullptr;
     QPushButton* CreateButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* HouseReportButton = nullptr;
-    QPushButton* NumerologyButton = nullptr;
     TStatusBox* StatusBox = nullptr;
-    bool HasSelection = false;
-    std::int16_t SelectedIndex = 0;
     // Set when the load reported a damaged file: the next save keeps a backup,
     // once.
     bool BackupPending = false;
@@ -107,9 +114,6 @@ private:
     TCommandGuard Commands;
     // The file as last loaded or saved: a save that finds another keeps it first.
     TFileStamp DiskStamp;
-    // Set while the program itself takes the selection away, which is no
-    // choice of the user's.
-    bool ClearingSelection = false;
     std::map<int, QAction*> Actions; // by command id
 
     // The selected profile as a command found it, so that after its modal run

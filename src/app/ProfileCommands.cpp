@@ -69,12 +69,13 @@ TStoreOutcome StoreWorkingRecord(TProfileRecord& working, TProfileListModel& row
 }
 
 void TMainWindow::CreateProfile() {
-    WorkingProfile.Data = TProfileRecord{};
-    WorkingProfile.Data.Male = 1;
-    TProfileDialog dialog(ClientArea(), WorkingProfile.Data);
+    TProfileRecord fresh{};
+    fresh.Male = 1;
+    TProfileDialog dialog(ClientArea(), fresh);
     if (RunModal(dialog) != ResultOk) {
         return;
     }
+    WorkingProfile.Data = dialog.Record();
     switch (StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles)) {
     case TStoreOutcome::Stored:
         break;
@@ -86,40 +87,38 @@ void TMainWindow::CreateProfile() {
         break;
     }
     SaveProfiles();
-    ShowSelectProfileStatus();
+    ShowProfilesUnselected();
     FocusListOn(WorkingProfile.Data);
 }
 
 void TMainWindow::EditProfile() {
-    if (!HasSelection) {
+    if (!HasSelection()) {
         return;
     }
-    // The dialog shows its record only when it opens, so it may be built
-    // before the record is filled in.
-    TProfileDialog dialog(ClientArea(), WorkingProfile.Data);
     const TSelectionSeen selected = SeeSelection();
-    WorkingProfile.Data = selected.Record;
+    TProfileDialog dialog(ClientArea(), selected.Record);
     if (RunModal(dialog) != ResultOk || !StillSelected(selected)) {
         return;
     }
+    WorkingProfile.Data = dialog.Record();
     BuildListText(WorkingProfile.Data);
     // Refused before anything is removed: the edited profile would replace
     // another one and vanish itself.
-    if (KeyTakenByAnother(*Profiles, FieldText(WorkingProfile.Data.ListText), SelectedIndex)) {
+    if (KeyTakenByAnother(*Profiles, FieldText(WorkingProfile.Data.ListText), selected.Index)) {
         ShowDataError(this, DuplicateText());
         return;
     }
-    ProfileModel->RemoveProfileAt(SelectedIndex);
+    ProfileModel->RemoveProfileAt(selected.Index);
     // The old version has just made room and no other has its key, so the
     // new one is stored.
     StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles);
     SaveProfiles();
-    ShowSelectProfileStatus();
+    ShowProfilesUnselected();
     FocusListOn(WorkingProfile.Data);
 }
 
 void TMainWindow::DeleteProfile() {
-    if (!HasSelection) {
+    if (!HasSelection()) {
         return;
     }
     const TSelectionSeen selected = SeeSelection();
@@ -130,26 +129,23 @@ void TMainWindow::DeleteProfile() {
     if (ExecModal(question) != QMessageBox::Yes || !StillSelected(selected)) {
         return;
     }
-    ProfileModel->RemoveProfileAt(SelectedIndex);
+    ProfileModel->RemoveProfileAt(selected.Index);
     SaveProfiles();
-    if (Profiles->ProfileCount() == 0) {
-        ShowNoProfileStatus();
-    } else {
-        ShowSelectProfileStatus();
-    }
-    FocusListAt(SelectedIndex); // the profile after the deleted one
+    ShowProfilesUnselected();
+    FocusListAt(selected.Index); // the profile after the deleted one
 }
 
 TMainWindow::TSelectionSeen TMainWindow::SeeSelection() const {
-    return {SelectedIndex, Profiles->ProfileAt(SelectedIndex).Data};
+    const std::int16_t index = SelectedIndex();
+    return {index, Profiles->ProfileAt(index).Data};
 }
 
 // Equal bytes at the same row: the same profile, or one no different from it.
 bool TMainWindow::StillSelected(const TSelectionSeen& seen) const {
-    return HasSelection && SelectedIndex == seen.Index &&
-           SelectedIndex < Profiles->ProfileCount() &&
-           std::memcmp(&Profiles->ProfileAt(SelectedIndex).Data, &seen.Record,
-                       sizeof seen.Record) == 0;
+    return HasSelection() && SelectedIndex() == seen.Index &&
+           seen.Index < Profiles->ProfileCount() &&
+           std::memcmp(&Profiles->ProfileAt(seen.Index).Data, &seen.Record, sizeof seen.Record) ==
+               0;
 }
 
 TSaveResult TMainWindow::SaveNow() {

@@ -13,7 +13,7 @@ class TProfileListModel;
 
 enum class TStoreOutcome {
     Stored,
-    Duplicate, // a stored profile has the same list text: silently not stored
+    Duplicate, // a stored profile has the same list text: not stored, and the user is told
     Full,      // the collection can hold no more profiles
 };
 

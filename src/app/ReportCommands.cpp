@@ -16,10 +16,10 @@ namespace tessivar {
 // write nothing back.
 
 void TMainWindow::ShowHouseReport() {
-    if (!HasSelection) {
+    if (!HasSelection()) {
         return;
     }
-    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
+    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex()).Data;
     const TProfileRecord& record = WorkingProfile.Data;
     const std::int16_t kua = KuaNumber(FieldText(record.Year), record.Male);
     TDirectionChart chart{};
@@ -29,10 +29,10 @@ void TMainWindow::ShowHouseReport() {
 }
 
 void TMainWindow::ShowNumerologyReport() {
-    if (!HasSelection) {
+    if (!HasSelection()) {
         return;
     }
-    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
+    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex()).Data;
     const TProfileRecord& record = WorkingProfile.Data;
     const std::int16_t talent =
         TalentNumber(FieldText(record.Year), FieldText(record.Month), FieldText(record.Day));

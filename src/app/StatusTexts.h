@@ -10,6 +10,15 @@ namespace tessivar {
 
 enum class TStatus { NoProfile, SelectProfile, Report };
 
+// The one rule of the main window's state: its status, and with it whether the
+// commands that need a profile are on (only for Report).
+constexpr TStatus StatusOf(int profileCount, bool profileSelected) {
+    if (profileCount == 0) {
+        return TStatus::NoProfile;
+    }
+    return profileSelected ? TStatus::Report : TStatus::SelectProfile;
+}
+
 // The whole text of the status box for a status, composed from its pieces.
 std::string ComposeStatusText(TStatus status);
 

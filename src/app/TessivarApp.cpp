@@ -5,7 +5,7 @@
 #include "app/TessivarApp.h"
 
 #include "app/MainWindow.h"
-#include "app/MainWindowControls.h"
+#include "app/WindowFacts.h"
 #include "profile/AtomicFile.h"
 #include "ui/AccessibleStyle.h"
 

@@ -67,8 +67,8 @@ std::uint16_t FlagOf(const QAbstractButton& button) {
 
 } // namespace
 
-TProfileDialog::TProfileDialog(QWidget& ownerClientArea, TProfileRecord& transferBuffer)
-    : QDialog(ownerClientArea.window()), TransferBuffer(transferBuffer) {
+TProfileDialog::TProfileDialog(QWidget& ownerClientArea, const TProfileRecord& record)
+    : QDialog(ownerClientArea.window()), Profile(record) {
     ApplyDialogTemplate(*this, CreateProfileDialogTemplate, ownerClientArea);
     std::map<int, QWidget*> byId;
     for (const TControlTemplate& control : CreateProfileDialogTemplate.Controls) {
@@ -184,29 +184,29 @@ bool TProfileDialog::ChildrenAllowClose() const {
 }
 
 void TProfileDialog::TransferIn() {
-    NameEdit->setText(DecodeCp1252(FieldText(TransferBuffer.Name)));
+    NameEdit->setText(DecodeCp1252(FieldText(Profile.Name)));
     // Each button shows its own flag, as the record has it; a record with both
     // flags 0 shows both off.
     for (QRadioButton* button : {MaleButton, FemaleButton}) {
         button->setAutoExclusive(false);
     }
-    MaleButton->setChecked(TransferBuffer.Male == 1);
-    FemaleButton->setChecked(TransferBuffer.Female == 1);
+    MaleButton->setChecked(Profile.Male == 1);
+    FemaleButton->setChecked(Profile.Female == 1);
     for (QRadioButton* button : {MaleButton, FemaleButton}) {
         button->setAutoExclusive(true);
     }
-    DayEdit->setText(DecodeCp1252(FieldText(TransferBuffer.Day)));
-    MonthEdit->setText(DecodeCp1252(FieldText(TransferBuffer.Month)));
-    YearEdit->setText(DecodeCp1252(FieldText(TransferBuffer.Year)));
+    DayEdit->setText(DecodeCp1252(FieldText(Profile.Day)));
+    MonthEdit->setText(DecodeCp1252(FieldText(Profile.Month)));
+    YearEdit->setText(DecodeCp1252(FieldText(Profile.Year)));
 }
 
 void TProfileDialog::TransferOut() {
-    StoreFieldText(TransferBuffer.Name, EncodeCp1252(NameEdit->text()));
-    TransferBuffer.Male = FlagOf(*MaleButton);
-    TransferBuffer.Female = FlagOf(*FemaleButton);
-    StoreFieldText(TransferBuffer.Day, EncodeCp1252(DayEdit->text()));
-    StoreFieldText(TransferBuffer.Month, EncodeCp1252(MonthEdit->text()));
-    StoreFieldText(TransferBuffer.Year, EncodeCp1252(YearEdit->text()));
+    StoreFieldText(Profile.Name, EncodeCp1252(NameEdit->text()));
+    Profile.Male = FlagOf(*MaleButton);
+    Profile.Female = FlagOf(*FemaleButton);
+    StoreFieldText(Profile.Day, EncodeCp1252(DayEdit->text()));
+    StoreFieldText(Profile.Month, EncodeCp1252(MonthEdit->text()));
+    StoreFieldText(Profile.Year, EncodeCp1252(YearEdit->text()));
 }
 
 } // namespace tessivar

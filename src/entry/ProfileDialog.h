@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "profile/ProfileRecord.h"
+
 #include <QDialog>
 #include <vector>
 
@@ -13,19 +15,21 @@ class QRadioButton;
 namespace tessivar {
 
 struct TControlTemplate;
-struct TProfileRecord;
 class TValidatingEdit;
 
 // Enters a new profile or changes a stored one. Shows the first 96 bytes of
-// the caller's record when it opens (the caller may fill the record after
-// construction) and writes them back only after OK with every field accepted;
-// the list text is never touched.
+// the record it was given when it opens; after OK with every field accepted,
+// Record() holds them as entered, and the rest of the record as given (the
+// list text is never touched).
 class TProfileDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Placed from the owner's client origin; the owner's window is the parent.
-    TProfileDialog(QWidget& ownerClientArea, TProfileRecord& transferBuffer);
+    TProfileDialog(QWidget& ownerClientArea, const TProfileRecord& record);
+
+    // Read after exec(): what was given, changed only by an accepted OK.
+    const TProfileRecord& Record() const { return Profile; }
 
     void accept() override;
 
@@ -41,7 +45,7 @@ private:
     void TransferIn();
     void TransferOut();
 
-    TProfileRecord& TransferBuffer;
+    TProfileRecord Profile;
     QGroupBox* GenderBox = nullptr;
     QRadioButton* MaleButton = nullptr;
     QRadioButton* FemaleButton = nullptr;

@@ -107,7 +107,8 @@ class ProfileDialogTest : public QObject {
 
     QWidget Owner; // stands in for the main window's client area
 
-    // Runs the dialog modally over `record`; `act` drives it from inside. A
+    // Runs the dialog modally on `record` and puts what it gives back into
+    // `record`; `act` drives it from inside. A
     // failed check returns from `act` early: the dialog is then cancelled so
     // the test ends instead of hanging.
     int Run(TProfileRecord& record, std::function<void(QDialog*)> act) {
@@ -119,7 +120,9 @@ class ProfileDialogTest : public QObject {
                 dialog->reject();
             }
         });
-        return RunModal(dialog);
+        const int result = RunModal(dialog);
+        record = dialog.Record();
+        return result;
     }
 
 private slots:
