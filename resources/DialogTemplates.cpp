@@ -4,6 +4,8 @@
 
 #include "resources/DialogTemplates.h"
 
+#include "app/WindowFacts.h"
+
 #include <array>
 
 namespace tessivar {
@@ -45,8 +47,8 @@ constexpr std::array GenerateReport2Controls = {
 constexpr std::array AboutControls = {
     TControlTemplate{NoId, Icon, "TessivarIcon", 20, 13, 16, 16, false},
     // The title line takes the focus, so a screen reader reads it when the box opens.
-    TControlTemplate{NoId, CentredText, "Tessivar Feng Shui Self Evaluation v1.00", 40, 12, 75, 17,
-                     true},
+    TControlTemplate{NoId, CentredText, "Tessivar Feng Shui Self Evaluation v" TESSIVAR_RELEASE, 40,
+                     12, 75, 17, true},
     TControlTemplate{NoId, CentredText, "www.zizivira.example", 19, 37, 95, 9, false},
     TControlTemplate{NoId, CentredText, "For personal use.", 19, 48, 95, 9, false},
 };

@@ -4,6 +4,7 @@
 
 #include "app/Banner.h"
 
+#include "app/WindowFacts.h"
 #include "ui/TextPainting.h"
 
 #include <QFontMetrics>
@@ -36,7 +37,7 @@ constexpr std::array Headings = {
 constexpr const char* Logo = "Zizi Vira";
 constexpr const char* Subtitle = "Software for home & office";
 constexpr const char* WebAddress = "www.zizivira.example";
-constexpr const char* Version = "Version 1.00";
+constexpr const char* Version = "Version " TESSIVAR_RELEASE;
 
 // The template with only height and weight changed, as every banner font is.
 TLogicalFont BannerFontOf(int height, int weight) {

@@ -151,7 +151,7 @@ std::string HelpText(const QCommandLineParser& parser) {
 }
 
 std::string VersionText() {
-    return std::string(CommandName) + " (" + ProgramName + ") " + TESSIVAR_VERSION + "\n";
+    return std::string(CommandName) + " (" + ProgramName + ") " + ProgramVersion + "\n";
 }
 
 } // namespace

@@ -13,8 +13,8 @@ namespace tessivar {
 
 TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(ProgramName));
-    setApplicationVersion(QStringLiteral(TESSIVAR_VERSION));
-    setDesktopFileName(QStringLiteral(TESSIVAR_APP_ID));
+    setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    setDesktopFileName(QString::fromLatin1(AppId));
     IgnoreFileSizeSignal();
     setStyle(new TAccessibleStyle);
 }

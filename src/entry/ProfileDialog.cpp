@@ -38,12 +38,6 @@ constexpr std::array ControlNames = {
     TControlName{CancelId, "CancelButton"},
 };
 
-const char* ObjectNameOf(int id) {
-    const auto* found = std::find_if(ControlNames.begin(), ControlNames.end(),
-                                     [id](const TControlName& name) { return name.Id == id; });
-    return found == ControlNames.end() ? nullptr : found->ObjectName;
-}
-
 // The day, month and year boxes are only 22 and 40 pixels wide: their font is
 // made small enough for the longest text they hold to show whole.
 void FitNarrowEdit(QLineEdit& edit) {
@@ -67,13 +61,19 @@ std::uint16_t FlagOf(const QAbstractButton& button) {
 
 } // namespace
 
+const char* ProfileControlName(int id) {
+    const auto* found = std::find_if(ControlNames.begin(), ControlNames.end(),
+                                     [id](const TControlName& name) { return name.Id == id; });
+    return found == ControlNames.end() ? nullptr : found->ObjectName;
+}
+
 TProfileDialog::TProfileDialog(QWidget& ownerClientArea, const TProfileRecord& record)
     : QDialog(ownerClientArea.window()), Profile(record) {
     ApplyDialogTemplate(*this, CreateProfileDialogTemplate, ownerClientArea);
     std::map<int, QWidget*> byId;
     for (const TControlTemplate& control : CreateProfileDialogTemplate.Controls) {
         QWidget* widget = CreateControl(control);
-        if (const char* name = ObjectNameOf(control.Id)) {
+        if (const char* name = ProfileControlName(control.Id)) {
             widget->setObjectName(QString::fromLatin1(name));
         }
         byId[control.Id] = widget;

@@ -17,6 +17,9 @@ namespace tessivar {
 struct TControlTemplate;
 class TValidatingEdit;
 
+// The object name of the profile dialog's control `id`, or none.
+const char* ProfileControlName(int id);
+
 // Enters a new profile or changes a stored one. Shows the first 96 bytes of
 // the record it was given when it opens; after OK with every field accepted,
 // Record() holds them as entered, and the rest of the record as given (the

@@ -39,20 +39,17 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 # --- The screen: pixel places of the controls ----------------------------------
 
 # The main window's client area below the menu bar (CLIENT_HEIGHT high); its
-# children sit at fixed places in it. Centres of the controls:
-declare -A MAIN_AT=(
-  [CreateButton]="550 86" [EditButton]="550 113" [DeleteButton]="550 141"
-  [FirstRow]="100 83" [StatusBox]="315 215"
-  [HouseReportButton]="165 287" [NumerologyButton]="465 287"
-)
+# children sit at fixed places in it, which the build writes out from the
+# program's own tables, with the centres of the profile dialog's controls from
+# its client origin and that origin from the main one.
 # shellcheck source=/dev/null # written by the build
 source "$build/window-facts.sh"
 CLIENT_HEIGHT=$TESSIVAR_CLIENT_HEIGHT
-
-# The profile dialog (template in dialog units of 2 pixels), centres from its
-# client origin, which lies 60 pixels right of and below the main client origin.
-declare -A PROFILE_AT=([NameEdit]="169 30" [OkButton]="88 174")
-PROFILE_OFFSET=60
+declare -A MAIN_AT
+for name in "${!TESSIVAR_MAIN_AT[@]}"; do MAIN_AT[$name]=${TESSIVAR_MAIN_AT[$name]}; done
+# The first row of the list: a little in from the list's top left corner.
+read -r list_x list_y _ _ <<<"${TESSIVAR_MAIN_BOX[ProfileList]}"
+MAIN_AT[FirstRow]="$((list_x + 80)) $((list_y + 8))"
 
 # The house report: nine 80-pixel buttons, row by row from North West, then the
 # text box and OK. The numerology report: its two buttons, text box and OK.
@@ -204,18 +201,18 @@ open_profile_dialog() { # how: keys... or a button name
   else
     press "$@"
   fi
-  wait_dialog "$PROFILE_TITLE" $((CX + PROFILE_OFFSET)) $((CY + PROFILE_OFFSET))
+  wait_dialog "$PROFILE_TITLE" $((CX + TESSIVAR_PROFILE_OFFSET_X)) $((CY + TESSIVAR_PROFILE_OFFSET_Y))
 }
 
 click_profile() {
   local x y
-  read -r x y <<<"${PROFILE_AT[$1]}"
+  read -r x y <<<"${TESSIVAR_PROFILE_AT[$1]}"
   click_at $((DX + x)) $((DY + y))
 }
 
 expect_profile_name() {
   local x y
-  read -r x y <<<"${PROFILE_AT[NameEdit]}"
+  read -r x y <<<"${TESSIVAR_PROFILE_AT[NameEdit]}"
   copy_box_text $((DX + x)) $((DY + y))
   expect_text "$1" "$2" "$CLIPBOARD"
 }

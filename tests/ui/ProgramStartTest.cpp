@@ -6,6 +6,8 @@
 // environment of each case: what it prints first, on which stream, and its exit
 // status. Only starts that end by themselves are made: help, version,
 // refusals, and the ones that find no display.
+#include "app/WindowFacts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -45,7 +47,8 @@ void TProgramStartTest::eachStartEndsAsDocumented_data() {
     QTest::addColumn<QString>("firstLine");
 
     const QString usage = "Usage: tessivar [options] [folder]";
-    const QString version = "tessivar (Vore Vade Vudoruda) " TESSIVAR_VERSION;
+    const QString version =
+        "tessivar (Vore Vade Vudoruda) " + QString::fromLatin1(tessivar::ProgramVersion);
     const QStringList offscreen{"QT_QPA_PLATFORM=offscreen"};
     QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << 0 << true << usage;
     QTest::newRow("-h") << QStringList{"-h"} << QStringList{} << 0 << true << usage;
