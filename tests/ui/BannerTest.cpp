@@ -6,8 +6,8 @@
 // the colours where the drawing steps fix them, the text placed from the edges.
 #include "app/Banner.h"
 
-#include "UiTestSupport.h"
 #include "app/MainWindow.h"
+#include "tests/support/qt/ModalWatch.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -205,7 +205,7 @@ private slots:
         for (const QSize size : {QSize(), QSize(900, 650)}) {
             if (size.isValid()) {
                 window.resize(size);
-                QTest::qWait(20);
+                QTRY_COMPARE(window.size(), size);
             }
             const QImage image = window.ClientArea().grab().toImage();
             const int R = image.width();

@@ -5,8 +5,8 @@
 // Another program changes TESSIVAR.DB while the main window is open: the next
 // save keeps that program's version as a backup, says so once, and saves the
 // list the user has been working on.
-#include "ProfileCommandsSupport.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/WindowDriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QByteArray, otherVersion);
         QFETCH(TChange, change);
         const bool vanished = otherVersion.isEmpty();
-        TCommandSession session;
+        TWindowSession session;
         if (fileAtStart) {
             QVERIFY(WriteFileBytes(ProfileFileBytes({Ann}, 10)));
         }

@@ -6,8 +6,8 @@
 // uses, Qt's own options let through, and which platforms need which display.
 #include "app/CommandLine.h"
 
-#include "UiTestSupport.h"
 #include "app/DisplayCheck.h"
+#include "tests/support/qt/ModalWatch.h"
 
 #include <QDir>
 #include <QFile>

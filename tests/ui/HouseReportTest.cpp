@@ -96,7 +96,7 @@ void HouseReportTest::compassFollowsTheSelectedProfile() {
     QFETCH(TProfileRecord, record);
     QFETCH(QStringList, captions);
     QFETCH(QString, centreText);
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(record);
     QStringList seenCaptions;
     QString seenCentre;
@@ -111,7 +111,7 @@ void HouseReportTest::compassFollowsTheSelectedProfile() {
 }
 
 void HouseReportTest::directionButtonsExplainTheirOwnSector() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Male1950);
     QString southEast;
     QMap<QString, QString> textByCaption;
@@ -146,7 +146,7 @@ void HouseReportTest::directionButtonsExplainTheirOwnSector() {
 }
 
 void HouseReportTest::blankChartAnswersEveryClick() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Male2999);
     QStringList texts;
     QVERIFY(session.RunReport([&] { session.MainWindow().ShowHouseReport(); },
@@ -161,7 +161,7 @@ void HouseReportTest::blankChartAnswersEveryClick() {
 }
 
 void HouseReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Male1999);
     const TDetailsSeen seen = OpenClickAndRepaint(session, "cmHouseReport", "SectorButton1003");
     QCOMPARE(seen.OnOpening, SectorInstruction);
@@ -170,14 +170,14 @@ void HouseReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
 }
 
 void HouseReportTest::typingAndOkChangeNothing() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Female1999);
     VerifyTypingAndOkChangeNothing(session, "cmHouseReport", "SectorButton1004",
                                    "Bob, Male, 1 Jan 1900");
 }
 
 void HouseReportTest::detailsBoxTakesAtMost1023Characters() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Male1999);
     QString pasted, typedWhenFull, typedAfterDelete;
     QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
@@ -201,7 +201,7 @@ void HouseReportTest::detailsBoxTakesAtMost1023Characters() {
 }
 
 void HouseReportTest::withoutSelectionNothingOpens() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     const QByteArray fileBefore = session.FileBytes();
     QVERIFY(
         !session.RunReport([&] { session.MainWindow().ShowHouseReport(); }, [](QDialog&) {}, 300));
@@ -215,13 +215,13 @@ void HouseReportTest::withoutSelectionNothingOpens() {
 }
 
 void HouseReportTest::escapeCloseAndOkEndTheDialog() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Male1999);
     VerifyEveryEndingClosesTheReport(session, "cmHouseReport", "SectorButton1002");
 }
 
 void HouseReportTest::layoutFollowsTheTemplate() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Male1999);
     const QPoint clientOrigin = session.MainWindow().ClientArea().mapToGlobal(QPoint(0, 0));
     QVERIFY(session.RunReport(
@@ -256,7 +256,7 @@ void HouseReportTest::layoutFollowsTheTemplate() {
 }
 
 void HouseReportTest::paintsTheProfileHeadingAndTheCompassPoints() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Male1950);
     QVERIFY(session.RunReport(
         [&] { session.Action("cmHouseReport").trigger(); },

@@ -5,9 +5,9 @@
 // The main window for a keyboard-only or screen-reader user: where the focus
 // goes after each command, what an unavailable command says and does, and the
 // standard keys.
-#include "ProfileCommandsSupport.h"
 #include "app/AboutDialog.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/WindowDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,13 +32,13 @@ struct TFocusSeen {
     int CurrentRow = -1;
 };
 
-TFocusSeen FocusOf(TCommandSession& session) {
+TFocusSeen FocusOf(TWindowSession& session) {
     QWidget* focus = QApplication::focusWidget();
     return {focus != nullptr ? focus->objectName() : QString(),
             session.List().currentIndex().row()};
 }
 
-void StartOn(TCommandSession& session, const std::vector<TProfileRecord>& records) {
+void StartOn(TWindowSession& session, const std::vector<TProfileRecord>& records) {
     if (!records.empty()) {
         QVERIFY(WriteFileBytes(ProfileFileBytes(records, 10)));
     }
@@ -46,14 +46,14 @@ void StartOn(TCommandSession& session, const std::vector<TProfileRecord>& record
     QApplication::setActiveWindow(&session.MainWindow());
 }
 
-void DeleteWithYes(TCommandSession& session, int row) {
+void DeleteWithYes(TWindowSession& session, int row) {
     session.ClickRow(row);
     auto seen = AnswerMessageBox(QMessageBox::Yes);
     session.Action("cmDeleteProfile").trigger();
     StopAnswering(*seen);
 }
 
-QStringList Descriptions(TCommandSession& session) {
+QStringList Descriptions(TWindowSession& session) {
     QStringList descriptions;
     for (const char* name : ProfileButtons) {
         descriptions << session.Button(name).accessibleDescription();
@@ -70,32 +70,31 @@ private slots:
     // The row changed stays unselected, as every change leaves the list, and
     // the commands stay off until Space selects it.
     void afterEachChangeTheListHasTheFocusAtTheChangedRow_data() {
-        QTest::addColumn<std::function<void(TCommandSession&)>>("change");
+        QTest::addColumn<std::function<void(TWindowSession&)>>("change");
         QTest::addColumn<int>("rowsBefore");
         QTest::addColumn<QString>("currentText");
-        QTest::newRow("create") << std::function<void(TCommandSession&)>([](TCommandSession& s) {
+        QTest::newRow("create") << std::function<void(TWindowSession&)>([](TWindowSession& s) {
             EnterThrough([&s] { s.Action("cmCreateProfile").trigger(); },
                          {"Bea", false, "4", "4", "1990"});
         }) << 3 << "Bea, Female, 4 Apr 1990";
-        QTest::newRow("edit") << std::function<void(TCommandSession&)>([](TCommandSession& s) {
+        QTest::newRow("edit") << std::function<void(TWindowSession&)>([](TWindowSession& s) {
             s.ClickRow(0);
             EnterThrough([&s] { s.Action("cmEditProfile").trigger(); },
                          {"Dan", false, "1", "1", "1960"});
         }) << 3 << "Dan, Female, 1 Jan 1960";
         QTest::newRow("delete in the middle")
-            << std::function<void(TCommandSession&)>(
-                   [](TCommandSession& s) { DeleteWithYes(s, 1); })
+            << std::function<void(TWindowSession&)>([](TWindowSession& s) { DeleteWithYes(s, 1); })
             << 3 << "Cy, Male, 3 Mar 1980";
-        QTest::newRow("delete the last row") << std::function<void(TCommandSession&)>(
-                                                    [](TCommandSession& s) { DeleteWithYes(s, 2); })
-                                             << 3 << "Bob, Male, 2 Feb 1970";
+        QTest::newRow("delete the last row")
+            << std::function<void(TWindowSession&)>([](TWindowSession& s) { DeleteWithYes(s, 2); })
+            << 3 << "Bob, Male, 2 Feb 1970";
     }
 
     void afterEachChangeTheListHasTheFocusAtTheChangedRow() {
-        QFETCH(std::function<void(TCommandSession&)>, change);
+        QFETCH(std::function<void(TWindowSession&)>, change);
         QFETCH(int, rowsBefore);
         QFETCH(QString, currentText);
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, ThreeProfiles);
         QCOMPARE(session.Rows().size(), rowsBefore);
         change(session);
@@ -109,7 +108,7 @@ private slots:
     }
 
     void deletingTheOnlyProfileLeavesTheFocusOnCreate() {
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, {ThreeProfiles[0]});
         DeleteWithYes(session, 0);
         QTRY_COMPARE(FocusOf(session).Widget, QStringLiteral("CreateButton"));
@@ -117,7 +116,7 @@ private slots:
 
     // The headings above them are only painted.
     void theListAndTheStatusBoxAreNamedByTheirHeadings() {
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, ThreeProfiles);
         QCOMPARE(session.List().accessibleName(), QStringLiteral("List of User Profile"));
         QCOMPARE(Child<QPlainTextEdit>(session.MainWindow(), "StatusBox")->accessibleName(),
@@ -126,7 +125,7 @@ private slots:
 
     // The buttons keep their place and stay enabled; only a screen reader hears why.
     void anUnavailableCommandSaysWhyAndSendsTheFocusToTheList() {
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, ThreeProfiles);
         QCOMPARE(Descriptions(session), QStringList(4, Unavailable));
         for (const char* name : ProfileButtons) {
@@ -162,7 +161,7 @@ private slots:
         QFETCH(int, answerKey);
         QFETCH(QStringList, rowsAfter);
         QFETCH(QString, current);
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, ThreeProfiles);
         session.ClickRow(1);
         QString title;
@@ -182,13 +181,13 @@ private slots:
 
     // Unselected, Delete asks nothing; in the status box it stays a text key.
     void deleteElsewhereOrUnselectedDeletesNothing() {
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, ThreeProfiles);
         auto seen = AnswerMessageBox(QMessageBox::Yes);
         QTest::keyClick(&session.List(), Qt::Key_Delete);
         session.ClickRow(1);
         QTest::keyClick(Child<QPlainTextEdit>(session.MainWindow(), "StatusBox"), Qt::Key_Delete);
-        QTest::qWait(100);
+        QCoreApplication::processEvents(); // a box would have opened inside the key press
         StopAnswering(*seen);
         QVERIFY(!seen->Shown);
         QCOMPARE(session.Rows().size(), 3);
@@ -196,7 +195,7 @@ private slots:
 
     void standardKeysRunTheirCommands() {
         {
-            TCommandSession session;
+            TWindowSession session;
             StartOn(session, ThreeProfiles);
             const auto run = RunProfileDialog(
                 [&] { QTest::keyClick(&session.MainWindow(), Qt::Key_N, Qt::ControlModifier); },
@@ -204,7 +203,7 @@ private slots:
             QVERIFY(run->Opened);
             QCOMPARE(run->Caption, QStringLiteral("Create a New Profile"));
         }
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, ThreeProfiles);
         QTest::keyClick(&session.MainWindow(), Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!session.MainWindow().isVisible());
@@ -221,7 +220,7 @@ private slots:
 
     void aboutBoxTextTakesTheFocusAndKeysCloseIt() {
         QFETCH(int, key);
-        TCommandSession session;
+        TWindowSession session;
         StartOn(session, ThreeProfiles);
         session.ClickRow(2);
         QString focused;

@@ -8,11 +8,11 @@
 #include "app/MainWindow.h"
 
 #include "ExpectedStatusTexts.h"
-#include "UiTestSupport.h"
 #include "app/StatusBox.h"
 #include "app/TessivarApp.h"
 #include "profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/WindowDriver.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -71,70 +71,6 @@ const QStringList ThreeProfileRows = {QString::fromUtf8("Zoë Tane, Female, 14 J
                                       "Somebody Else, Female, 9 Sep 1999",
                                       "Ann Kivu, Female, 1 Jan 1960"};
 
-// The file as the program would write it, the profiles in the given order.
-bool WriteProfileFile(const std::vector<TProfileRecord>& records) {
-    std::vector<std::unique_ptr<TProfile>> profiles;
-    for (const TProfileRecord& record : records) {
-        profiles.push_back(MakeProfile(record));
-    }
-    const auto count = static_cast<std::int16_t>(records.size());
-    const TProfileCollection collection(std::move(profiles), count,
-                                        TProfileCollection::DefaultGrowthStep, 0);
-    return SaveProfileFile(collection, ProfileFileName).Saved;
-}
-
-QByteArray FileBytes() {
-    QFile file(QString::fromLatin1(ProfileFileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Rows(TMainWindow& window) {
-    QStringList rows;
-    const QAbstractItemModel* model = Child<QListView>(window, "ProfileList")->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        rows << model->index(row, 0).data().toString();
-    }
-    return rows;
-}
-
-QList<int> SelectedRows(TMainWindow& window) {
-    QList<int> rows;
-    for (const QModelIndex& index :
-         Child<QListView>(window, "ProfileList")->selectionModel()->selectedRows()) {
-        rows << index.row();
-    }
-    return rows;
-}
-
-QString Status(TMainWindow& window) {
-    return Child<QPlainTextEdit>(window, "StatusBox")->toPlainText();
-}
-
-void ShowAndWait(QWidget& window) {
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-}
-
-// Closes any modal window that comes up within `ms` and says whether one did;
-// whatever a wrong command might open, the test goes on instead of hanging.
-bool ModalCameWithin(int ms) {
-    auto came = std::make_shared<bool>(false);
-    WhenModal(
-        [came](QWidget* modal) {
-            *came = true;
-            modal->close();
-        },
-        ms);
-    QTest::qWait(ms + 50);
-    return *came;
-}
-
-void ClickRow(TMainWindow& window, int row, Qt::KeyboardModifiers modifiers = {}) {
-    auto* list = Child<QListView>(window, "ProfileList");
-    const QRect place = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, place.center());
-}
-
 } // namespace
 
 class TMainWindowTest : public QObject {
@@ -188,7 +124,7 @@ private slots:
         QVERIFY(SelectedRows(window).isEmpty());
         QCOMPARE(Status(window), SelectProfileText);
         VerifyProfileCommands(window, false);
-        QVERIFY(!ModalCameWithin(100));
+        QVERIFY(!ModalCameDuring([] {}));
     }
 
     // Empty, as if missing, but the user is told why, once.
@@ -208,7 +144,7 @@ private slots:
         QCOMPARE(seen->Text, "TESSIVAR.DB cannot be opened for reading and writing: the file is "
                              "read-only. Its profiles are not shown, and changes cannot be saved.");
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QVERIFY(!ModalCameWithin(100));
+        QVERIFY(!ModalCameDuring([] {}));
         QVERIFY(Rows(window).isEmpty());
         QCOMPARE(Status(window), NoProfileText);
         VerifyProfileCommands(window, false);
@@ -237,7 +173,7 @@ private slots:
         QVERIFY2(seen->Text.contains("backup"), qPrintable(seen->Text));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
-        QVERIFY(!ModalCameWithin(100));
+        QVERIFY(!ModalCameDuring([] {}));
         QCOMPARE(Rows(window), ThreeProfileRows.mid(0, 2));
         QCOMPARE(Status(window), SelectProfileText);
     }
@@ -352,9 +288,10 @@ private slots:
         VerifyProfileCommands(window, true);
 
         // A double click only selects; no editor, no dialog.
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualRect(list->model()->index(0, 0)).center());
-        QVERIFY(!ModalCameWithin(100));
+        QVERIFY(!ModalCameDuring([list] {
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualRect(list->model()->index(0, 0)).center());
+        }));
         QCOMPARE(SelectedRows(window), QList<int>{0});
         QVERIFY(list->findChildren<QLineEdit*>().isEmpty());
         QCOMPARE(Rows(window), ThreeProfileRows);
@@ -393,8 +330,10 @@ private slots:
         TMainWindow window;
         ShowAndWait(window);
         for (const TProfileCommandSeen& command : ProfileCommandsSeen) {
-            QTest::mouseClick(Child<QPushButton>(window, command.Button), Qt::LeftButton);
-            QVERIFY2(!ModalCameWithin(50), command.Button);
+            QVERIFY2(!ModalCameDuring([&window, &command] {
+                QTest::mouseClick(Child<QPushButton>(window, command.Button), Qt::LeftButton);
+            }),
+                     command.Button);
             VerifyProfileCommands(window, false);
             QCOMPARE(Status(window), SelectProfileText);
             QCOMPARE(Rows(window), ThreeProfileRows);
@@ -474,9 +413,10 @@ private slots:
         } else if (size.isValid()) {
             window.resize(size);
         }
-        QTest::qWait(20);
         if (size.isValid()) {
-            QVERIFY(window.ClientArea().size() != client);
+            QTRY_VERIFY(window.ClientArea().size() != client);
+        } else {
+            QCoreApplication::processEvents(); // what showing maximised posted
         }
         QWidget* previous = nullptr;
         for (const TChildSeen& child : ChildrenInOrder) {
@@ -588,21 +528,18 @@ private slots:
             TMainWindow window;
             ShowAndWait(window);
             ClickRow(window, 0);
-            auto asked = std::make_shared<bool>(false);
-            WhenModal(
-                [asked](QWidget* modal) {
-                    *asked = true;
-                    modal->close();
-                },
-                100);
-            if (byMenu) {
-                Child<QAction>(window, "cmExit")->trigger();
-            } else {
-                QVERIFY(window.close());
-            }
+            bool closed = false;
+            const bool asked = ModalCameDuring([&window, &closed, byMenu] {
+                if (byMenu) {
+                    Child<QAction>(window, "cmExit")->trigger();
+                    closed = true;
+                } else {
+                    closed = window.close();
+                }
+            });
+            QVERIFY(closed);
             QVERIFY(!window.isVisible());
-            QTest::qWait(150);
-            QVERIFY(!*asked);
+            QVERIFY(!asked);
         }
         QCOMPARE(FileBytes(), before);
         QCOMPARE(QFileInfo(QString::fromLatin1(ProfileFileName)).lastModified(), modified);

@@ -71,7 +71,7 @@ void NumerologyReportTest::numbersAndTextsOfTheSelectedProfile() {
     QFETCH(QString, talentCaption);
     QFETCH(QString, lifeCaption);
     QFETCH(QString, lifeTrait);
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(record);
     QString seenTalentCaption, seenLifeCaption, talent, life, talentAgain;
     QVERIFY(session.RunReport(
@@ -91,7 +91,7 @@ void NumerologyReportTest::numbersAndTextsOfTheSelectedProfile() {
 }
 
 void NumerologyReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(NewYear2000);
     const TDetailsSeen seen = OpenClickAndRepaint(session, "cmNumerologyReport", "LifeButton");
     QCOMPARE(seen.OnOpening, NumberInstruction);
@@ -100,13 +100,13 @@ void NumerologyReportTest::opensWithTheInstructionAndRepaintsKeepAClickedText() 
 }
 
 void NumerologyReportTest::typingAndOkChangeNothing() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Autumn1999);
     VerifyTypingAndOkChangeNothing(session, "cmNumerologyReport", "TalentButton", "29 9 2999");
 }
 
 void NumerologyReportTest::withoutSelectionNothingOpens() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     QVERIFY(!session.RunReport([&] { session.MainWindow().ShowNumerologyReport(); },
                                [](QDialog&) {}, 300));
     QVERIFY(!session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
@@ -117,13 +117,13 @@ void NumerologyReportTest::withoutSelectionNothingOpens() {
 }
 
 void NumerologyReportTest::escapeCloseAndOkEndTheDialog() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(NewYear2000);
     VerifyEveryEndingClosesTheReport(session, "cmNumerologyReport", "TalentButton");
 }
 
 void NumerologyReportTest::layoutFollowsTheTemplate() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(NewYear2000);
     const QPoint clientOrigin = session.MainWindow().ClientArea().mapToGlobal(QPoint(0, 0));
     QVERIFY(session.RunReport(
@@ -152,7 +152,7 @@ void NumerologyReportTest::layoutFollowsTheTemplate() {
 }
 
 void NumerologyReportTest::paintsTheProfileHeading() {
-    TReportSession session(AllProfiles());
+    TWindowSession session(AllProfiles());
     session.Select(Autumn1999);
     QVERIFY(session.RunReport(
         [&] { session.Action("cmNumerologyReport").trigger(); },

@@ -5,8 +5,8 @@
 // Random creates, edits and deletes through the real commands and dialog,
 // checked after each step against a plain model: a vector of records in key
 // order, where an edit is a removal followed by an add.
-#include "ProfileCommandsSupport.h"
 #include "profile/FieldText.h"
+#include "tests/support/qt/WindowDriver.h"
 #include "ui/Cp1252.h"
 
 #include <algorithm>
@@ -108,7 +108,7 @@ class ProfileCommandsPropertyTest : public QObject {
 
 private slots:
     void randomChangesKeepListFileAndModelEqual() {
-        TCommandSession session;
+        TWindowSession session;
         session.Start();
         TModel model;
         const auto create = [&session] { session.Button("CreateButton").click(); };

@@ -7,9 +7,9 @@
 #include "app/ProfileCommands.h"
 
 #include "ExpectedStatusTexts.h"
-#include "ProfileCommandsSupport.h"
 #include "profile/FieldText.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/WindowDriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,7 @@ struct TCommandWay {
     const char* Button;
 };
 
-std::function<void()> Command(TCommandSession& session, const TCommandWay& way, bool viaButton) {
+std::function<void()> Command(TWindowSession& session, const TCommandWay& way, bool viaButton) {
     return [&session, way, viaButton] {
         if (viaButton) {
             QTest::mouseClick(&session.Button(way.Button), Qt::LeftButton);
@@ -94,13 +94,13 @@ class ProfileCommandsTest : public QObject {
     Q_OBJECT
 
     // After every change that ended with OK or Yes.
-    void VerifyNothingSelected(TCommandSession& session, const QString& status) {
+    void VerifyNothingSelected(TWindowSession& session, const QString& status) {
         QVERIFY(session.SelectedRows().isEmpty());
         QVERIFY(!session.ProfileCommandsOn());
         QCOMPARE(session.Status(), status);
     }
 
-    void VerifyDuplicateBox(TCommandSession& session, const TMessageBoxSeen& box) {
+    void VerifyDuplicateBox(TWindowSession& session, const TMessageBoxSeen& box) {
         QVERIFY(box.Shown);
         QCOMPARE(box.Title, QStringLiteral("Data error"));
         QCOMPARE(box.Icon, QMessageBox::Warning);
@@ -119,7 +119,7 @@ private slots:
 
     void createsTheFirstProfile() {
         QFETCH(bool, viaButton);
-        TCommandSession session;
+        TWindowSession session;
         session.Start();
         QCOMPARE(session.Status(), NoProfileText);
         bool openedEmpty = false;
@@ -145,7 +145,7 @@ private slots:
     }
 
     void cancellingCreateChangesNothing() {
-        TCommandSession session;
+        TWindowSession session;
         QVERIFY(WriteFileBytes(ProfileFileBytes({MakeRecord("Bo", 1, "2", "2", "1970")}, 10)));
         session.Start();
         session.ClickRow(0);
@@ -169,7 +169,7 @@ private slots:
 
     void editKeepsTheBytesBehindEachNul() {
         QFETCH(bool, viaButton);
-        TCommandSession session;
+        TWindowSession session;
         session.Start();
         EnterThrough(Command(session, Create, false), {"Jonathan", true, "15", "11", "1975"});
         session.ClickRow(0);
@@ -194,7 +194,7 @@ private slots:
     }
 
     void cancellingAnEditKeepsTheRowSelected() {
-        TCommandSession session;
+        TWindowSession session;
         const auto records = Records(
             {MakeRecord("Ann", 0, "1", "1", "1960"), MakeRecord("Bob", 1, "2", "2", "1970")});
         const QByteArray file = ProfileFileBytes(records, 10);
@@ -220,7 +220,7 @@ private slots:
     // Ann vs ANN with the same gender and date: nothing added, the user told
     // why, and the file written again all the same.
     void aDuplicateIsRefusedWithABoxButTheFileIsSaved() {
-        TCommandSession session;
+        TWindowSession session;
         const QByteArray file = ProfileFileBytes({MakeRecord("ANN", 0, "1", "1", "1960")}, 10);
         QVERIFY(WriteFileBytes(file));
         session.Start();
@@ -237,7 +237,7 @@ private slots:
     // Replacing Ann would lose her; the edited profile stays as it was, the
     // file is not written, and the row stays selected for another try.
     void anEditOntoAnotherListTextIsRefused() {
-        TCommandSession session;
+        TWindowSession session;
         const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
         const TProfileRecord bob = MakeRecord("Bob", 1, "2", "2", "1970");
         const QByteArray file = ProfileFileBytes({ann, bob}, 10);
@@ -269,7 +269,7 @@ private slots:
     }
 
     void anEditThatMovesTheProfileReordersTheList() {
-        TCommandSession session;
+        TWindowSession session;
         const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
         const TProfileRecord bob = MakeRecord("Bob", 1, "2", "2", "1970");
         QVERIFY(WriteFileBytes(ProfileFileBytes({ann, bob}, 10)));
@@ -296,7 +296,7 @@ private slots:
     void deleteAsksFirst() {
         QFETCH(bool, viaButton);
         QFETCH(bool, yes);
-        TCommandSession session;
+        TWindowSession session;
         const auto records =
             Records({MakeRecord("Ann", 0, "1", "1", "1960"), MakeRecord("Bob", 1, "2", "2", "1970"),
                      MakeRecord("Cy", 1, "3", "3", "1980")});
@@ -329,7 +329,7 @@ private slots:
 
     // The capacity stays what the collection grew to.
     void deletingTheLastProfileShowsTheNoProfileStatus() {
-        TCommandSession session;
+        TWindowSession session;
         session.Start();
         for (int i = 0; i < 11; ++i) {
             EnterThrough(Command(session, Create, true),
@@ -350,21 +350,12 @@ private slots:
     }
 
     void withoutASelectionEditAndDeleteDoNothing() {
-        TCommandSession session;
+        TWindowSession session;
         const QByteArray file = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
         QVERIFY(WriteFileBytes(file));
         session.Start();
         for (const TCommandWay& way : {Edit, Delete}) {
-            auto came = std::make_shared<bool>(false);
-            WhenModal(
-                [came](QWidget* modal) {
-                    *came = true;
-                    modal->close();
-                },
-                200);
-            Command(session, way, true)();
-            QTest::qWait(250);
-            QVERIFY2(!*came, way.Action);
+            QVERIFY2(!ModalCameDuring(Command(session, way, true)), way.Action);
         }
         QCOMPARE(FileBytes(), file);
         QCOMPARE(session.Rows().size(), 1);
@@ -389,7 +380,7 @@ private slots:
     void anUnusableFileIsExplainedAndNeverReplaced() {
         QFETCH(int, kind);
         QFETCH(QString, reason);
-        TCommandSession session;
+        TWindowSession session;
         const QByteArray file = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
         const std::filesystem::path name = ProfileFileName;
         const bool asAnotherUser =
@@ -467,7 +458,7 @@ private slots:
 
     // A damaged file's bytes are kept once, by the first save after loading it.
     void theFirstSaveAfterADamagedLoadKeepsABackup() {
-        TCommandSession session;
+        TWindowSession session;
         QByteArray damaged = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
         damaged[2] = 2; // two profiles announced, one there
         QVERIFY(WriteFileBytes(damaged));
@@ -494,7 +485,7 @@ private slots:
     // At 16380 profiles a new one cannot be stored: the user is told, instead
     // of the profile vanishing. A duplicate is told as a duplicate even then.
     void aFullListSaysSo() {
-        TCommandSession session;
+        TWindowSession session;
         std::vector<std::unique_ptr<TProfile>> profiles;
         for (int i = 0; i < TProfileCollection::MaxCount; ++i) {
             profiles.push_back(
@@ -536,7 +527,7 @@ private slots:
     void aQueuedSecondCommandDoesNotRunInsideTheFirst() {
         QFETCH(QString, action);
         QFETCH(int, rowsAfter);
-        TCommandSession session;
+        TWindowSession session;
         const auto records =
             Records({MakeRecord("Ann", 0, "1", "1", "1960"), MakeRecord("Bob", 1, "2", "2", "1970"),
                      MakeRecord("Cy", 1, "3", "3", "1980")});
@@ -570,7 +561,7 @@ private slots:
         }
         QTRY_VERIFY(*opened >= 1);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        QTest::qWait(300);
+        QCoreApplication::processEvents(); // a second trigger still queued would run now
         watcher.stop();
         QCOMPARE(*opened, 1);
         QCOMPARE(session.Rows().size(), rowsAfter);
@@ -588,7 +579,7 @@ private slots:
 
     void aCommandWhoseSelectionVanishedChangesNothing() {
         QFETCH(bool, outerIsEdit);
-        TCommandSession session;
+        TWindowSession session;
         const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
         const TProfileRecord bob = MakeRecord("Bob", 1, "2", "2", "1970");
         const TProfileRecord cy = MakeRecord("Cy", 1, "3", "3", "1980");
@@ -650,7 +641,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, closes);
         QFETCH(bool, saved);
-        TCommandSession session;
+        TWindowSession session;
         const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
         const QByteArray file = ProfileFileBytes({ann}, 10);
         QVERIFY(WriteFileBytes(file));
@@ -703,7 +694,7 @@ private slots:
 
     // The bytes of a damaged file are kept once, however many saves then fail.
     void failedSavesAfterADamagedLoadKeepOneBackup() {
-        TCommandSession session;
+        TWindowSession session;
         QByteArray damaged = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
         damaged[2] = 2; // two profiles announced, one there
         QVERIFY(WriteFileBytes(damaged));

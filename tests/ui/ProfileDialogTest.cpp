@@ -4,11 +4,11 @@
 
 #include "entry/ProfileDialog.h"
 
-#include "UiTestSupport.h"
 #include "entry/ValidatingEdits.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileRecord.h"
 #include "resources/DialogTemplates.h"
+#include "tests/support/qt/ModalWatch.h"
 #include "ui/ModalResult.h"
 #include "ui/TemplateLayout.h"
 

@@ -50,7 +50,7 @@ QStringList TabChain(QDialog& dialog, int steps) {
 
 // Runs a report for the one stored profile, selected as the user does it.
 void WithReport(const TReport& report, const std::function<void(QDialog&)>& inspect) {
-    TReportSession session({Male1999});
+    TWindowSession session({Male1999});
     session.Select(Male1999);
     QVERIFY(session.RunReport([&] { session.Action(report.Action).trigger(); }, inspect));
 }

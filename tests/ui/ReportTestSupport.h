@@ -4,13 +4,13 @@
 
 #pragma once
 
-#include "UiTestSupport.h"
 #include "app/MainWindow.h"
 #include "profile/FieldText.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/WindowDriver.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -32,99 +32,6 @@
 
 namespace tessivar::testing {
 
-// The program as the user starts it: a TESSIVAR.DB holding the given profiles
-// in a directory of its own, and the main window that loads it.
-class TReportSession {
-public:
-    explicit TReportSession(const std::vector<TProfileRecord>& records) {
-        TProfileCollection profiles;
-        for (const TProfileRecord& record : records) {
-            profiles.AddProfile(std::make_unique<TProfile>(record));
-        }
-        if (!SaveProfileFile(profiles)) {
-            qFatal("cannot write the profile list file");
-        }
-        Window = std::make_unique<TMainWindow>();
-        Window->show();
-        if (!QTest::qWaitForWindowExposed(Window.get())) {
-            qFatal("main window not shown");
-        }
-    }
-
-    TMainWindow& MainWindow() { return *Window; }
-    QListView& List() { return *Child<QListView>(*Window, QStringLiteral("ProfileList")); }
-    QAction& Action(const char* name) {
-        return *Child<QAction>(*Window, QString::fromLatin1(name));
-    }
-    QPushButton& Button(const char* name) {
-        return *Child<QPushButton>(*Window, QString::fromLatin1(name));
-    }
-    QString StatusText() {
-        return Child<QPlainTextEdit>(*Window, QStringLiteral("StatusBox"))->toPlainText();
-    }
-    QStringList Rows() {
-        QStringList rows;
-        for (int row = 0; row < List().model()->rowCount(); ++row) {
-            rows << List().model()->index(row, 0).data().toString();
-        }
-        return rows;
-    }
-    QByteArray FileBytes() const {
-        QFile file(Dir.FilePath(QString::fromLatin1(ProfileFileName)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // The row whose list text this is, clicked as the user would.
-    void Select(const TProfileRecord& record) {
-        QListView& list = List();
-        const QString listText = QString::fromLatin1(FieldText(record.ListText));
-        const QModelIndexList found = list.model()->match(
-            list.model()->index(0, 0), Qt::DisplayRole, listText, 1, Qt::MatchExactly);
-        if (found.isEmpty()) {
-            qFatal("no row %s", qPrintable(listText));
-        }
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(found[0]).center());
-    }
-
-    // Triggers a command and hands its modal dialog to `inspect`; the dialog
-    // is cancelled afterwards unless `inspect` ended it. False when no dialog
-    // came up within `timeoutMs` or it never became the active window.
-    bool RunReport(const std::function<void()>& trigger,
-                   const std::function<void(QDialog&)>& inspect, int timeoutMs = 5000) {
-        bool opened = false;
-        bool neverActive = false;
-        WhenModal(
-            [&opened, &neverActive, &inspect, timeoutMs](QWidget* modal) {
-                opened = true;
-                auto* dialog = qobject_cast<QDialog*>(modal);
-                if (dialog == nullptr) {
-                    modal->close();
-                    return;
-                }
-                // Keys go to the focus widget, which is in the dialog only
-                // once it is the active window.
-                neverActive = !WaitUntilActive(dialog, timeoutMs);
-                if (!neverActive) {
-                    inspect(*dialog);
-                }
-                if (dialog->isVisible()) {
-                    dialog->reject();
-                }
-            },
-            timeoutMs);
-        trigger();
-        if (!opened) {
-            // Lets the watcher run out, so it cannot take a later test's dialog.
-            QTest::qWait(timeoutMs + 100);
-        }
-        return opened && !neverActive;
-    }
-
-private:
-    TTempWorkDir Dir;
-    std::unique_ptr<TMainWindow> Window;
-};
-
 inline QString DetailsOf(const QDialog& dialog) {
     return Child<QPlainTextEdit>(dialog, QStringLiteral("DetailsBox"))->toPlainText();
 }
@@ -142,7 +49,7 @@ struct TDetailsSeen {
     QString AfterRepaints;
 };
 
-inline TDetailsSeen OpenClickAndRepaint(TReportSession& session, const char* actionName,
+inline TDetailsSeen OpenClickAndRepaint(TWindowSession& session, const char* actionName,
                                         const char* buttonName) {
     TDetailsSeen seen;
     const bool opened = session.RunReport([&] { session.Action(actionName).trigger(); },
@@ -154,7 +61,7 @@ inline TDetailsSeen OpenClickAndRepaint(TReportSession& session, const char* act
                                               dialog.update();
                                               button->repaint();
                                               button->update();
-                                              QTest::qWait(50);
+                                              QCoreApplication::processEvents(); // the repaints
                                               seen.AfterRepaints = DetailsOf(dialog);
                                           });
     if (!opened) {
@@ -166,11 +73,11 @@ inline TDetailsSeen OpenClickAndRepaint(TReportSession& session, const char* act
 // Typing into the details box after a click and leaving with OK changes
 // nothing the program keeps: not the file, the list, its selection, the status
 // text or the per-profile commands; and the report opens afresh next time.
-inline void VerifyTypingAndOkChangeNothing(TReportSession& session, const char* actionName,
+inline void VerifyTypingAndOkChangeNothing(TWindowSession& session, const char* actionName,
                                            const char* buttonToClick, const QString& typing) {
     const QByteArray fileBefore = session.FileBytes();
     const QModelIndexList selectionBefore = session.List().selectionModel()->selectedRows();
-    const QString statusBefore = session.StatusText();
+    const QString statusBefore = session.Status();
     const QStringList rowsBefore = session.Rows();
     QString opening, typed;
     QVERIFY(session.RunReport([&] { session.Action(actionName).trigger(); },
@@ -187,7 +94,7 @@ inline void VerifyTypingAndOkChangeNothing(TReportSession& session, const char* 
     QVERIFY(typed.contains(typing));
     QCOMPARE(session.FileBytes(), fileBefore);
     QCOMPARE(session.List().selectionModel()->selectedRows(), selectionBefore);
-    QCOMPARE(session.StatusText(), statusBefore);
+    QCOMPARE(session.Status(), statusBefore);
     QCOMPARE(session.Rows(), rowsBefore);
     QVERIFY(session.Button("EditButton").isEnabled());
     QVERIFY(session.Button("DeleteButton").isEnabled());
@@ -200,7 +107,7 @@ inline void VerifyTypingAndOkChangeNothing(TReportSession& session, const char* 
 
 // Escape, the close button, Enter and OK each end a report after a click, with
 // Qt's result for cancel or accept, and the dialog is gone afterwards.
-inline void VerifyEveryEndingClosesTheReport(TReportSession& session, const char* actionName,
+inline void VerifyEveryEndingClosesTheReport(TWindowSession& session, const char* actionName,
                                              const char* buttonToClick) {
     struct TEnding {
         const char* Name;

@@ -7,10 +7,10 @@
 // and a start that finds the file held and gets no answer says so in a box.
 #include "app/SingleInstance.h"
 
-#include "UiTestSupport.h"
 #include "app/MainWindow.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileFileLock.h"
+#include "tests/support/qt/ModalWatch.h"
 
 #include <QDir>
 #include <atomic>

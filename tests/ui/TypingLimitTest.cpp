@@ -82,7 +82,7 @@ private slots:
         // A lost undo step shows up as cursor positions past the text's end.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("QTextCursor")));
         const QString clip = QString(limit, 'p') + QString(500, 'q');
-        TReportSession session({Zevo});
+        TWindowSession session({Zevo});
         TPasteSeen seen;
         if (report.isEmpty()) {
             seen = PasteAndUndo(*Child<QPlainTextEdit>(session.MainWindow(), "StatusBox"), from, to,

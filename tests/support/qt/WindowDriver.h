@@ -4,18 +4,25 @@
 
 #pragma once
 
-// The main window with its profile file, driven through its real commands.
-#include "UiTestSupport.h"
+// The one driver of the GUI tests: the main window in a folder of its own,
+// over the profile file the test put there, worked through its real controls
+// and commands.
 #include "app/MainWindow.h"
 #include "profile/AtomicFile.h"
+#include "profile/FieldText.h"
+#include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"
+#include "tests/support/qt/ChildFinder.h"
+#include "tests/support/qt/ModalWatch.h"
+#include "tests/support/qt/TempWorkDir.h"
 
 #include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
@@ -58,6 +65,19 @@ inline ino_t InodeOf(const char* name) {
     return ::stat(name, &info) == 0 ? info.st_ino : 0;
 }
 
+// The file as the program itself would write it, the profiles in the order
+// given, so that a test can start on a list out of key order.
+inline bool WriteProfileFile(const std::vector<TProfileRecord>& records) {
+    std::vector<std::unique_ptr<TProfile>> profiles;
+    for (const TProfileRecord& record : records) {
+        profiles.push_back(std::make_unique<TProfile>(record));
+    }
+    const auto count = static_cast<std::int16_t>(records.size());
+    const TProfileCollection collection(std::move(profiles), count,
+                                        TProfileCollection::DefaultGrowthStep, 0);
+    return SaveProfileFile(collection, ProfileFileName).Saved;
+}
+
 inline bool WriteFileBytes(const QByteArray& bytes,
                            const QString& name = QString::fromLatin1(ProfileFileName)) {
     QFile file(name);
@@ -88,46 +108,89 @@ private:
     rlimit Before{};
 };
 
+// What the main window shows, read off its controls.
+inline QListView& ListOf(const QWidget& window) {
+    return *Child<QListView>(window, QStringLiteral("ProfileList"));
+}
+
+inline QStringList Rows(const QWidget& window) {
+    QStringList rows;
+    const QAbstractItemModel* model = ListOf(window).model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rows << model->index(row, 0).data().toString();
+    }
+    return rows;
+}
+
+inline QList<int> SelectedRows(const QWidget& window) {
+    QList<int> rows;
+    for (const QModelIndex& index : ListOf(window).selectionModel()->selectedRows()) {
+        rows << index.row();
+    }
+    return rows;
+}
+
+inline QString Status(const QWidget& window) {
+    return Child<QPlainTextEdit>(window, QStringLiteral("StatusBox"))->toPlainText();
+}
+
+// As the user does it: scrolls the row into view and clicks it.
+inline void ClickRow(const QWidget& window, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QListView& list = ListOf(window);
+    const QModelIndex index = list.model()->index(row, 0);
+    list.scrollTo(index);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualRect(index).center());
+}
+
+inline void ShowAndWait(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        qFatal("window not shown");
+    }
+}
+
 // The program in a directory of its own, started on whatever file the test
-// put there first.
-class TCommandSession {
+// put there first, or on the profiles it was given.
+class TWindowSession {
 public:
+    TWindowSession() = default;
+    explicit TWindowSession(const std::vector<TProfileRecord>& records) {
+        TProfileCollection profiles;
+        for (const TProfileRecord& record : records) {
+            profiles.AddProfile(std::make_unique<TProfile>(record));
+        }
+        if (!SaveProfileFile(profiles)) {
+            qFatal("cannot write the profile list file");
+        }
+        Start();
+    }
+
     void Start() {
         Window = std::make_unique<TMainWindow>();
-        Window->show();
-        if (!QTest::qWaitForWindowExposed(Window.get())) {
-            qFatal("main window not shown");
-        }
+        ShowAndWait(*Window);
     }
 
     TMainWindow& MainWindow() { return *Window; }
-    QListView& List() { return *Child<QListView>(*Window, "ProfileList"); }
+    QListView& List() { return ListOf(*Window); }
     QAction& Action(const char* name) { return *Child<QAction>(*Window, name); }
     QPushButton& Button(const char* name) { return *Child<QPushButton>(*Window, name); }
-    QString Status() { return Child<QPlainTextEdit>(*Window, "StatusBox")->toPlainText(); }
-
-    QStringList Rows() {
-        QStringList rows;
-        const QAbstractItemModel* model = List().model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            rows << model->index(row, 0).data().toString();
-        }
-        return rows;
+    QString Status() { return testing::Status(*Window); }
+    QStringList Rows() { return testing::Rows(*Window); }
+    QList<int> SelectedRows() { return testing::SelectedRows(*Window); }
+    void ClickRow(int row) { testing::ClickRow(*Window, row); }
+    QByteArray FileBytes() const {
+        return testing::FileBytes(Dir.FilePath(QString::fromLatin1(ProfileFileName)));
     }
 
-    QList<int> SelectedRows() {
-        QList<int> rows;
-        for (const QModelIndex& index : List().selectionModel()->selectedRows()) {
-            rows << index.row();
+    // The row whose list text this is, clicked as the user would.
+    void Select(const TProfileRecord& record) {
+        const QString listText = QString::fromLatin1(FieldText(record.ListText));
+        const QModelIndexList found = List().model()->match(
+            List().model()->index(0, 0), Qt::DisplayRole, listText, 1, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            qFatal("no row %s", qPrintable(listText));
         }
-        return rows;
-    }
-
-    // As the user does it: scrolls the row into view and clicks it.
-    void ClickRow(int row) {
-        const QModelIndex index = List().model()->index(row, 0);
-        List().scrollTo(index);
-        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualRect(index).center());
+        ClickRow(found[0].row());
     }
 
     // The per-profile commands: all four menu items on, or all off.
@@ -141,6 +204,45 @@ public:
             qFatal("per-profile commands half on");
         }
         return on == 4;
+    }
+
+    // Triggers a command and hands its modal dialog to `inspect`; the dialog
+    // is cancelled afterwards unless `inspect` ended it. False when no dialog
+    // came up within `timeoutMs` or it never became the active window.
+    bool RunReport(const std::function<void()>& trigger,
+                   const std::function<void(QDialog&)>& inspect, int timeoutMs = 5000) {
+        bool opened = false;
+        bool neverActive = false;
+        const QPointer<QTimer> watcher = WhenModal(
+            [&opened, &neverActive, &inspect, timeoutMs](QWidget* modal) {
+                opened = true;
+                auto* dialog = qobject_cast<QDialog*>(modal);
+                if (dialog == nullptr) {
+                    modal->close();
+                    return;
+                }
+                // Keys go to the focus widget, which is in the dialog only
+                // once it is the active window.
+                neverActive = !WaitUntilActive(dialog, timeoutMs);
+                if (!neverActive) {
+                    inspect(*dialog);
+                }
+                if (dialog->isVisible()) {
+                    dialog->reject();
+                }
+            },
+            timeoutMs);
+        trigger();
+        if (!opened) {
+            QCoreApplication::processEvents(); // a trigger that only queued its command
+        }
+        // A dialog the trigger opens has come and gone by now; a watcher left
+        // running would take a later test's dialog.
+        if (watcher) {
+            watcher->stop();
+            watcher->deleteLater();
+        }
+        return opened && !neverActive;
     }
 
     TTempWorkDir Dir;

@@ -55,6 +55,24 @@ inline QPointer<QTimer> WhenModal(std::function<void(QWidget*)> act, int timeout
     return timer;
 }
 
+// Whether a modal window came up while `act` ran or in the events it left
+// pending (a box shown from a zero timer, a queued command); one that came is
+// closed. What `act` opens it opens before it returns, so no waiting is needed.
+inline bool ModalCameDuring(const std::function<void()>& act) {
+    auto came = std::make_shared<bool>(false);
+    const QPointer<QTimer> watcher = WhenModal([came](QWidget* modal) {
+        *came = true;
+        modal->close();
+    });
+    act();
+    QCoreApplication::processEvents();
+    if (watcher) {
+        watcher->stop();
+        watcher->deleteLater();
+    }
+    return *came;
+}
+
 // What a message box said, and which button answered it.
 struct TMessageBoxSeen {
     bool Shown = false;
