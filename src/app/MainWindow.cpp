@@ -17,6 +17,7 @@
 #include "resources/TessivarIcon.h"
 #include "ui/Cp1252.h"
 #include "ui/DataErrorBox.h"
+#include "ui/FileErrorText.h"
 #include "ui/ModalResult.h"
 
 #include <QAction>
@@ -42,10 +43,10 @@ QString DamagedFileText(int profilesRead) {
         .arg(QString::fromLatin1(ProfileFileName), count);
 }
 
-QString ReadOnlyFileText(const std::string& reason) {
+QString ReadOnlyFileText(const TFileError& reason) {
     return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
                           "shown, and changes cannot be saved.")
-        .arg(QString::fromLatin1(ProfileFileName), QString::fromStdString(reason));
+        .arg(QString::fromLatin1(ProfileFileName), FileProblemText(reason.Code));
 }
 
 // What the user is told once the window is up; empty when all is well.
@@ -94,15 +95,13 @@ const TMainWindow::TButtonField TMainWindow::ButtonFields[] = {
     {NumerologyButtonId, &TMainWindow::NumerologyButton},
 };
 
-TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(ProfileFileIn(folder)) {
+TMainWindow::TMainWindow(const std::filesystem::path& folder) : Document(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildMenu();
 
-    TLoadReport loaded;
-    Profiles = LoadProfileFile(DataFile, &loaded);
-    DiskStamp = loaded.Stamp;
-    ProfileModel = new TProfileListModel(*Profiles, this);
+    const TLoadReport loaded = Document.Load();
+    ProfileModel = new TProfileListModel(Document, this);
 
     auto* client = new TClientArea(this);
     setCentralWidget(client);
@@ -119,18 +118,13 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(Profile
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(0, 0);
     SetUp();
-
-    BackupPending = loaded.Outcome == TLoadReport::TOutcome::Damaged;
-    if (loaded.Outcome == TLoadReport::TOutcome::ReadOnly) {
-        ReadOnlyReason = loaded.ReadOnlyReason;
-    }
     WarnAtStartUp(loaded);
 }
 
 TMainWindow::~TMainWindow() {
-    // The model reads the collection; the view must not ask it once it is gone.
+    // The model reads the document; the view must not ask it once it is gone.
     ProfileList->setModel(nullptr);
-    Profiles.reset();
+    delete ProfileModel;
 }
 
 QWidget& TMainWindow::ClientArea() {
@@ -232,7 +226,7 @@ void TMainWindow::RouteCommands() {
 void TMainWindow::SetUp() {
     WorkingProfile.Data = TProfileRecord{};
     // The rows need no filling: the model shows the collection as it stands.
-    if (Profiles->ProfileCount() == 0) {
+    if (Document.Profiles().ProfileCount() == 0) {
         ShowNoProfileStatus();
     } else {
         ShowSelectProfileStatus();
@@ -326,7 +320,7 @@ void TMainWindow::FocusListAt(int row) {
 }
 
 void TMainWindow::FocusListOn(const TProfileRecord& record) {
-    const TFindResult found = Profiles->FindKey(FieldText(record.ListText));
+    const TFindResult found = Document.Profiles().FindKey(FieldText(record.ListText));
     FocusListAt(found.Index);
 }
 
@@ -350,12 +344,12 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 // Changes a failed save left in memory get one more try, then the user decides.
 bool TMainWindow::MayClose() {
-    while (ChangesUnsaved) {
-        const TSaveResult saved = SaveNow();
+    while (Document.ChangesUnsaved()) {
+        const TSaveResult saved = Document.Save();
         if (saved) {
             break;
         }
-        switch (AskAboutUnsavedChanges(this, saved.Reason)) {
+        switch (AskAboutUnsavedChanges(this, saved.Error)) {
         case TUnsavedChangesAnswer::Retry:
             break;
         case TUnsavedChangesAnswer::QuitWithoutSaving:

@@ -7,7 +7,7 @@
 // The main window with its profile file, driven through its real commands.
 #include "UiTestSupport.h"
 #include "app/MainWindow.h"
-#include "profile/AtomicFile.h"
+#include "profile/FileSizeSignal.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"
 
