@@ -6,7 +6,6 @@
 // the list's new row, save) at 16379 profiles, against the save alone.
 #include "BenchProfiles.h"
 #include "RatioReport.h"
-#include "app/ProfileCommands.h"
 #include "app/ProfileListModel.h"
 #include "app/ProfileListView.h"
 #include "profile/ProfileFile.h"
@@ -16,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,11 +29,15 @@ namespace fs = std::filesystem;
 
 constexpr int StoredCount = TProfileCollection::MaxCount - 1;
 
-// The list as the main window has it: the model over the collection, shown
-// in a view of the main window's list size.
+// The list as the main window has it: the model over the document, shown in
+// a view of the main window's list size.
 struct TProfileList {
     TProfileList() {
-        Model = std::make_unique<TProfileListModel>(Profiles, nullptr);
+        if (!SaveProfileFile(SortedProfiles(StoredCount), Document.File())) {
+            std::abort();
+        }
+        Document.Load();
+        Model = std::make_unique<TProfileListModel>(Document, nullptr);
         View = std::make_unique<TProfileListView>(nullptr);
         View->setModel(Model.get());
         View->resize(445, 90);
@@ -52,12 +56,11 @@ struct TProfileList {
         Model.reset();
     }
 
-    TProfileCollection Profiles = SortedProfiles(StoredCount);
+    TTempDir Dir;
+    TProfileDocument Document{Dir / ProfileFileName};
     std::unique_ptr<TProfileListModel> Model;
     std::unique_ptr<TProfileListView> View;
     TProfileRecord Working{};
-    TTempDir Dir;
-    fs::path File = Dir / ProfileFileName;
 };
 
 // Made in main, after the application object and gone before it.
@@ -87,19 +90,18 @@ void CreateAfterOkBesideSaveAlone(benchmark::State& state) {
     for (auto _ : state) {
         TProfileRecord working = list.Working;
         const TClock::time_point createStart = TClock::now();
-        if (StoreWorkingRecord(working, *list.Model, list.Profiles) != TStoreOutcome::Stored ||
-            !SaveProfileFile(list.Profiles, list.File)) {
+        if (list.Document.Add(working).Outcome != TStoreOutcome::Stored || !list.Document.Save()) {
             state.SkipWithError("create failed");
         }
         // The view lays out and paints its new row from the event loop.
         QCoreApplication::processEvents();
         const double create = MillisecondsSince(createStart);
 
-        list.Model->RemoveProfileAt(list.Profiles.FindKey(FieldText(working.ListText)).Index);
+        list.Document.Remove(list.Document.Profiles().FindKey(FieldText(working.ListText)).Index);
         QCoreApplication::processEvents();
 
         const TClock::time_point saveStart = TClock::now();
-        if (!SaveProfileFile(list.Profiles, list.File)) {
+        if (!list.Document.Save()) {
             state.SkipWithError("save failed");
         }
         const double save = MillisecondsSince(saveStart);

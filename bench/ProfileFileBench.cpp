@@ -96,11 +96,12 @@ void ReplaceWithTheBytesReady(benchmark::State& state) {
     const std::span<const unsigned char> whole(Full().Bytes);
     for (auto _ : state) {
         bool given = false;
-        const TFileStatus replaced = ReplaceFileAtomically(Full().File, [&]() -> TPieces {
-            return std::exchange(given, true) ? TPieces{} : TPieces{&whole, 1};
-        });
+        const TFileStatus replaced =
+            ReplaceFileAtomically(Full().File, [&]() -> TPieces {
+                return std::exchange(given, true) ? TPieces{} : TPieces{&whole, 1};
+            }).Status;
         if (!replaced) {
-            state.SkipWithError(replaced.Failure.c_str());
+            state.SkipWithError(replaced.Failure.Code.message().c_str());
         }
     }
 }

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
     const tessivar::TSaveResult saved = tessivar::SaveProfileFile(profiles, argv[1]);
     if (!saved) {
-        std::fprintf(stderr, "%s: %s\n", argv[1], saved.Reason.c_str());
+        std::fprintf(stderr, "%s: %s\n", argv[1], saved.Error.Code.message().c_str());
         return 1;
     }
     return 0;

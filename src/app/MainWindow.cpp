@@ -19,6 +19,7 @@
 #include "resources/TessivarIcon.h"
 #include "ui/Cp1252.h"
 #include "ui/DataErrorBox.h"
+#include "ui/FileErrorText.h"
 #include "ui/ModalResult.h"
 
 #include <QAction>
@@ -41,10 +42,10 @@ QString DamagedFileText(int profilesRead) {
         .arg(QString::fromLatin1(ProfileFileName), count);
 }
 
-QString ReadOnlyFileText(const std::string& reason) {
+QString ReadOnlyFileText(const TFileError& reason) {
     return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
                           "shown, and changes cannot be saved.")
-        .arg(QString::fromLatin1(ProfileFileName), QString::fromStdString(reason));
+        .arg(QString::fromLatin1(ProfileFileName), FileProblemText(reason.Code));
 }
 
 // What the user is told once the window is up; empty when all is well.
@@ -63,15 +64,13 @@ QString StartUpWarningText(const TLoadReport& loaded) {
 
 } // namespace
 
-TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(ProfileFileIn(folder)) {
+TMainWindow::TMainWindow(const std::filesystem::path& folder) : Document(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildCommands();
 
-    TLoadReport loaded;
-    Profiles = LoadProfileFile(DataFile, &loaded);
-    DiskStamp = loaded.Stamp;
-    ProfileModel = new TProfileListModel(*Profiles, this);
+    const TLoadReport loaded = Document.Load();
+    ProfileModel = new TProfileListModel(Document, this);
     for (const auto rowsChanged :
          {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
         connect(ProfileModel, rowsChanged, this, &TMainWindow::ShowCommandState);
@@ -93,18 +92,13 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(Profile
     WorkingProfile.Data = TProfileRecord{};
     // The rows need no filling: the model shows the collection as it stands.
     ShowCommandState();
-
-    BackupPending = loaded.Outcome == TLoadReport::TOutcome::Damaged;
-    if (loaded.Outcome == TLoadReport::TOutcome::ReadOnly) {
-        ReadOnlyReason = loaded.ReadOnlyReason;
-    }
     WarnAtStartUp(loaded);
 }
 
 TMainWindow::~TMainWindow() {
-    // The model reads the collection; the view must not ask it once it is gone.
+    // The model reads the document; the view must not ask it once it is gone.
     ProfileList->setModel(nullptr);
-    Profiles.reset();
+    delete ProfileModel;
 }
 
 QWidget& TMainWindow::ClientArea() {
@@ -284,7 +278,7 @@ void TMainWindow::FocusListAt(int row) {
 }
 
 void TMainWindow::FocusListOn(const TProfileRecord& record) {
-    const TFindResult found = Profiles->FindKey(FieldText(record.ListText));
+    const TFindResult found = Document.Profiles().FindKey(FieldText(record.ListText));
     FocusListAt(found.Index);
 }
 
@@ -312,12 +306,12 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 // Changes a failed save left in memory get one more try, then the user decides.
 bool TMainWindow::MayClose() {
-    while (ChangesUnsaved) {
-        const TSaveResult saved = SaveNow();
+    while (Document.ChangesUnsaved()) {
+        const TSaveResult saved = Document.Save();
         if (saved) {
             break;
         }
-        switch (AskAboutUnsavedChanges(this, saved.Reason)) {
+        switch (AskAboutUnsavedChanges(this, saved.Error)) {
         case TUnsavedChangesAnswer::Retry:
             break;
         case TUnsavedChangesAnswer::QuitWithoutSaving:

@@ -21,16 +21,13 @@
 
 #include "app/CommandGuard.h"
 #include "app/StatusTexts.h"
-#include "profile/FileStamp.h"
-#include "profile/ProfileCollection.h"
+#include "profile/ProfileDocument.h"
 #include "profile/ProfileRecord.h"
 
 #include <QMainWindow>
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
-#include <string>
 
 class QAction;
 class QCloseEvent;
@@ -39,8 +36,6 @@ class QPushButton;
 namespace tessivar {
 
 struct TChildControl;
-struct TLoadReport;
-struct TSaveResult;
 class TProfileListModel;
 class TProfileListView;
 class TStatusBox;
@@ -96,24 +91,14 @@ private:
     bool MayClose();
     QAction* Action(int commandId) const;
 
-    std::filesystem::path DataFile; // the folder's TESSIVAR.DB
+    // The folder's TESSIVAR.DB and its profiles.
+    TProfileDocument Document;
     TProfile WorkingProfile;
-    std::unique_ptr<TProfileCollection> Profiles;
     TProfileListModel* ProfileModel = nullptr;
     TProfileListView* ProfileList = nullptr;
     QPushButton* CreateButton = nullptr;
     TStatusBox* StatusBox = nullptr;
-    // Set when the load reported a damaged file: the next save keeps a backup,
-    // once.
-    bool BackupPending = false;
-    // Why the file could not be opened for reading and writing at start-up;
-    // while set, nothing is saved over the profiles the run never saw.
-    std::string ReadOnlyReason;
-    // A save failed and none has succeeded since.
-    bool ChangesUnsaved = false;
     TCommandGuard Commands;
-    // The file as last loaded or saved: a save that finds another keeps it first.
-    TFileStamp DiskStamp;
     std::map<int, QAction*> Actions; // by command id
 
     // The selected profile as a command found it, so that after its modal run
@@ -125,7 +110,6 @@ private:
     TSelectionSeen SeeSelection() const;
     bool StillSelected(const TSelectionSeen& seen) const;
 
-    TSaveResult SaveNow();
     void SaveProfiles();
 };
 

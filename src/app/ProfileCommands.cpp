@@ -2,14 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/ProfileCommands.h"
-
 #include "app/MainWindow.h"
-#include "app/ProfileListModel.h"
 #include "app/SaveFailureBoxes.h"
 #include "entry/ProfileDialog.h"
-#include "profile/AtomicFile.h"
-#include "profile/FieldText.h"
 #include "profile/ProfileFile.h"
 #include "ui/DataErrorBox.h"
 #include "ui/ModalResult.h"
@@ -36,37 +31,7 @@ QString ListFullText(int count) {
         .arg(count);
 }
 
-// Whether a profile other than the one at `except` has this key and so would
-// refuse it. Every stored profile is looked at, not only those the halving
-// search would meet, so that none is lost in a list out of order.
-bool KeyTakenByAnother(const TProfileCollection& profiles, std::string_view key,
-                       std::int16_t except) {
-    if (profiles.AllowDuplicates() != 0) {
-        return false;
-    }
-    std::int16_t index = 0;
-    for (const TProfile& profile : profiles) {
-        if (index != except && TProfileCollection::CompareKeys(ProfileKey(profile), key) == 0) {
-            return true;
-        }
-        ++index;
-    }
-    return false;
-}
-
 } // namespace
-
-TStoreOutcome StoreWorkingRecord(TProfileRecord& working, TProfileListModel& rows,
-                                 const TProfileCollection& profiles) {
-    BuildListText(working);
-    if (rows.AddProfile(std::make_unique<TProfile>(working)).Stored) {
-        return TStoreOutcome::Stored;
-    }
-    // Refused: for an equal key, or for want of room.
-    const bool duplicate =
-        profiles.AllowDuplicates() == 0 && profiles.FindKey(FieldText(working.ListText)).Found;
-    return duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full;
-}
 
 void TMainWindow::CreateProfile() {
     TProfileRecord fresh{};
@@ -76,14 +41,14 @@ void TMainWindow::CreateProfile() {
         return;
     }
     WorkingProfile.Data = dialog.Record();
-    switch (StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles)) {
+    switch (Document.Add(WorkingProfile.Data).Outcome) {
     case TStoreOutcome::Stored:
         break;
     case TStoreOutcome::Duplicate:
         ShowDataError(this, DuplicateText());
         break;
     case TStoreOutcome::Full:
-        ShowDataError(this, ListFullText(Profiles->ProfileCount()));
+        ShowDataError(this, ListFullText(Document.Profiles().ProfileCount()));
         break;
     }
     SaveProfiles();
@@ -101,17 +66,10 @@ void TMainWindow::EditProfile() {
         return;
     }
     WorkingProfile.Data = dialog.Record();
-    BuildListText(WorkingProfile.Data);
-    // Refused before anything is removed: the edited profile would replace
-    // another one and vanish itself.
-    if (KeyTakenByAnother(*Profiles, FieldText(WorkingProfile.Data.ListText), selected.Index)) {
+    if (Document.Replace(selected.Index, WorkingProfile.Data).Outcome == TStoreOutcome::Duplicate) {
         ShowDataError(this, DuplicateText());
         return;
     }
-    ProfileModel->RemoveProfileAt(selected.Index);
-    // The old version has just made room and no other has its key, so the
-    // new one is stored.
-    StoreWorkingRecord(WorkingProfile.Data, *ProfileModel, *Profiles);
     SaveProfiles();
     ShowProfilesUnselected();
     FocusListOn(WorkingProfile.Data);
@@ -129,7 +87,7 @@ void TMainWindow::DeleteProfile() {
     if (ExecModal(question) != QMessageBox::Yes || !StillSelected(selected)) {
         return;
     }
-    ProfileModel->RemoveProfileAt(selected.Index);
+    Document.Remove(selected.Index);
     SaveProfiles();
     ShowProfilesUnselected();
     FocusListAt(selected.Index); // the profile after the deleted one
@@ -137,41 +95,21 @@ void TMainWindow::DeleteProfile() {
 
 TMainWindow::TSelectionSeen TMainWindow::SeeSelection() const {
     const std::int16_t index = SelectedIndex();
-    return {index, Profiles->ProfileAt(index).Data};
+    return {index, Document.Profiles().ProfileAt(index).Data};
 }
 
 // Equal bytes at the same row: the same profile, or one no different from it.
 bool TMainWindow::StillSelected(const TSelectionSeen& seen) const {
+    const TProfileCollection& profiles = Document.Profiles();
     return HasSelection() && SelectedIndex() == seen.Index &&
-           seen.Index < Profiles->ProfileCount() &&
-           std::memcmp(&Profiles->ProfileAt(seen.Index).Data, &seen.Record, sizeof seen.Record) ==
-               0;
-}
-
-TSaveResult TMainWindow::SaveNow() {
-    TSaveResult saved;
-    if (ReadOnlyReason.empty()) {
-        saved =
-            SaveProfileFile(*Profiles, DataFile, {.BackUpExistingFirst = BackupPending}, DiskStamp);
-    } else {
-        saved.Reason = FileFailure("Cannot save", DataFile, ReadOnlyReason).Failure;
-    }
-    // One backup of a damaged file is enough, even when the save then failed.
-    if (saved || !saved.Backup.empty()) {
-        BackupPending = false;
-    }
-    // Once kept, another program's version is the one this run knows of.
-    if (saved || saved.KeptChangedFile) {
-        DiskStamp = saved.Stamp;
-    }
-    ChangesUnsaved = !saved;
-    return saved;
+           seen.Index < profiles.ProfileCount() &&
+           std::memcmp(&profiles.ProfileAt(seen.Index).Data, &seen.Record, sizeof seen.Record) == 0;
 }
 
 void TMainWindow::SaveProfiles() {
-    const TSaveResult saved = SaveNow();
+    const TSaveResult saved = Document.Save();
     if (!saved) {
-        ShowSaveFailure(this, saved.Reason);
+        ShowSaveFailure(this, saved.Error);
     }
     if (saved.KeptChangedFile) {
         ShowDataError(this, ChangedFileText(saved.Backup));

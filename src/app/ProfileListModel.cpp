@@ -9,18 +9,24 @@
 
 namespace tessivar {
 
-TProfileListModel::TProfileListModel(TProfileCollection& profiles, QObject* parent)
-    : QAbstractListModel(parent), Profiles(profiles) {}
+TProfileListModel::TProfileListModel(TProfileDocument& document, QObject* parent)
+    : QAbstractListModel(parent), Document(document) {
+    Document.WatchRows(this);
+}
+
+TProfileListModel::~TProfileListModel() {
+    Document.WatchRows(nullptr);
+}
 
 int TProfileListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : Profiles.ProfileCount();
+    return parent.isValid() ? 0 : Document.Profiles().ProfileCount();
 }
 
 QVariant TProfileListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) {
         return {};
     }
-    const TProfile& profile = Profiles.ProfileAt(static_cast<std::int16_t>(index.row()));
+    const TProfile& profile = Document.Profiles().ProfileAt(static_cast<std::int16_t>(index.row()));
     return DecodeCp1252(FieldText(profile.Data.ListText));
 }
 
@@ -31,20 +37,19 @@ Qt::ItemFlags TProfileListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-TAddResult TProfileListModel::AddProfile(std::unique_ptr<TProfile> profile) {
-    const TAddResult place = Profiles.PlaceFor(ProfileKey(*profile));
-    if (!place.Stored) {
-        return Profiles.AddProfile(std::move(profile));
-    }
-    beginInsertRows({}, place.Index, place.Index);
-    const TAddResult added = Profiles.AddProfile(std::move(profile));
-    endInsertRows();
-    return added;
+void TProfileListModel::BeginInsert(std::int16_t index) {
+    beginInsertRows({}, index, index);
 }
 
-void TProfileListModel::RemoveProfileAt(std::int16_t index) {
+void TProfileListModel::EndInsert() {
+    endInsertRows();
+}
+
+void TProfileListModel::BeginRemove(std::int16_t index) {
     beginRemoveRows({}, index, index);
-    Profiles.RemoveProfileAt(index);
+}
+
+void TProfileListModel::EndRemove() {
     endRemoveRows();
 }
 

@@ -4,31 +4,33 @@
 
 #pragma once
 
-#include "profile/ProfileCollection.h"
+#include "profile/ProfileDocument.h"
 
 #include <QAbstractListModel>
 #include <cstdint>
-#include <memory>
 
 namespace tessivar {
 
-// The rows of the profile list, read straight from the collection: row i is
-// the stored list text of the profile at index i. Changes to the collection go
-// through this model so the view hears of each row.
-class TProfileListModel : public QAbstractListModel {
+// The rows of the profile list, read straight from the document's profiles:
+// row i is the stored list text of the profile at index i. The document tells
+// it of each row that comes or goes, and it tells the view.
+class TProfileListModel : public QAbstractListModel, public TProfileRows {
     Q_OBJECT
 public:
-    TProfileListModel(TProfileCollection& profiles, QObject* parent);
+    TProfileListModel(TProfileDocument& document, QObject* parent);
+    ~TProfileListModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    TAddResult AddProfile(std::unique_ptr<TProfile> profile);
-    void RemoveProfileAt(std::int16_t index);
+    void BeginInsert(std::int16_t index) override;
+    void EndInsert() override;
+    void BeginRemove(std::int16_t index) override;
+    void EndRemove() override;
 
 private:
-    TProfileCollection& Profiles;
+    TProfileDocument& Document;
 };
 
 } // namespace tessivar

@@ -19,7 +19,7 @@ void TMainWindow::ShowHouseReport() {
     if (!HasSelection()) {
         return;
     }
-    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex()).Data;
+    WorkingProfile.Data = Document.Profiles().ProfileAt(SelectedIndex()).Data;
     const TProfileRecord& record = WorkingProfile.Data;
     const std::int16_t kua = KuaNumber(FieldText(record.Year), record.Male);
     TDirectionChart chart{};
@@ -32,7 +32,7 @@ void TMainWindow::ShowNumerologyReport() {
     if (!HasSelection()) {
         return;
     }
-    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex()).Data;
+    WorkingProfile.Data = Document.Profiles().ProfileAt(SelectedIndex()).Data;
     const TProfileRecord& record = WorkingProfile.Data;
     const std::int16_t talent =
         TalentNumber(FieldText(record.Year), FieldText(record.Month), FieldText(record.Day));

@@ -5,6 +5,7 @@
 #include "app/SaveFailureBoxes.h"
 
 #include "ui/DataErrorBox.h"
+#include "ui/FileErrorText.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -12,16 +13,15 @@
 namespace tessivar {
 namespace {
 
-QString NotSavedText(const std::string& reason) {
-    return QStringLiteral("The profiles could not be saved: %1")
-        .arg(QString::fromStdString(reason));
+QString NotSavedText(const TFileError& reason) {
+    return QStringLiteral("The profiles could not be saved: %1").arg(FileErrorText(reason));
 }
 
-QString SaveFailedText(const std::string& reason) {
+QString SaveFailedText(const TFileError& reason) {
     return NotSavedText(reason) + QStringLiteral("\n\nThe change is kept until the program ends.");
 }
 
-QString UnsavedChangesText(const std::string& reason) {
+QString UnsavedChangesText(const TFileError& reason) {
     return NotSavedText(reason) + QStringLiteral("\n\nIf the program ends now, the changes since "
                                                  "the last successful save are lost.");
 }
@@ -30,11 +30,11 @@ constexpr const char* QuitWithoutSavingCaption = "Quit without saving";
 
 } // namespace
 
-void ShowSaveFailure(QWidget* owner, const std::string& reason) {
+void ShowSaveFailure(QWidget* owner, const TFileError& reason) {
     ShowDataError(owner, SaveFailedText(reason));
 }
 
-TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const std::string& reason) {
+TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const TFileError& reason) {
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle),
                     UnsavedChangesText(reason),
                     QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);

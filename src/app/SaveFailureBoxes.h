@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include <string>
+#include "profile/FileError.h"
 
 class QWidget;
 
@@ -12,12 +12,12 @@ namespace tessivar {
 
 // Tells, in a "Data error" box, that a save failed and why; the change stays
 // in memory.
-void ShowSaveFailure(QWidget* owner, const std::string& reason);
+void ShowSaveFailure(QWidget* owner, const TFileError& reason);
 
 enum class TUnsavedChangesAnswer { Retry, QuitWithoutSaving, Cancel };
 
 // Asks, as the program is about to end with changes that could not be saved,
 // whether to try again, to end without them, or not to end.
-TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const std::string& reason);
+TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const TFileError& reason);
 
 } // namespace tessivar

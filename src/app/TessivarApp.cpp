@@ -6,7 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowFacts.h"
-#include "profile/AtomicFile.h"
+#include "profile/FileSizeSignal.h"
 #include "ui/AccessibleStyle.h"
 
 namespace tessivar {

@@ -4,59 +4,29 @@
 
 #pragma once
 
-#include <cstddef>
+#include "profile/FileError.h"
+#include "profile/FileWriter.h"
+
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/uio.h>
 
 namespace tessivar {
 
-// The calls that put bytes on disk. Tests substitute one that fails part-way.
-class TFileWriter {
-public:
-    virtual ~TFileWriter() = default;
-    // As writev(2) and fsync(2): -1 with errno set on failure.
-    virtual ssize_t Write(int fd, const iovec* pieces, int count) = 0;
-    virtual int Sync(int fd) = 0;
-    // As openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode): a new
-    // file without a name. Tests fail it with EOPNOTSUPP to take the way of the
-    // filesystems that have no such files.
-    virtual int OpenUnnamed(int directory, mode_t mode);
-    // As link(2): 0, or -1 with errno set. Tests fail it with EPERM to take the
-    // way of the filesystems that have no hard links.
-    virtual int Link(const char* existing, const char* name);
+// Whether the file a save replaced is to be kept as a backup, given what it
+// was when it went.
+using TKeepReplaced = std::function<bool(const struct stat& replaced)>;
+
+struct TReplaceResult {
+    TFileStatus Status;
+    // The new file took the file's place (even when a later step failed).
+    bool Placed = false;
+    struct stat Written {};       // the new file, as put in place
+    std::filesystem::path Backup; // where the replaced file was kept, if it was
+    struct stat Replaced {};      // what that file was
 };
-
-TFileWriter& SystemFileWriter();
-
-// Empty when the step worked; otherwise what was being done and the system's
-// reason, e.g. "Cannot write the temporary file TESSIVAR.DB.x8Kq2a: No space
-// left on device".
-struct TFileStatus {
-    std::string Failure;
-
-    explicit operator bool() const { return Failure.empty(); }
-};
-
-TFileStatus FileFailure(std::string_view doing, const std::filesystem::path& file,
-                        std::string_view why);
-TFileStatus FileFailure(std::string_view doing, const std::filesystem::path& file, int error);
-
-// The new contents a few pieces at a time; no pieces end them.
-using TPieces = std::span<const std::span<const unsigned char>>;
-using TNextPieces = std::function<TPieces()>;
-
-// The new file of a save is named FILE + SavingMark + six letters or digits,
-// next to FILE: from the moment it is complete until it is renamed over FILE
-// where the filesystem has unnamed files (Linux's O_TMPFILE), for the whole
-// save where it has not. So that a killed save leaves nothing behind for long,
-// every save that succeeds removes the regular files so named next to FILE.
-inline constexpr std::string_view SavingMark = ".saving-";
 
 // Not QSaveFile: the core has no Qt, and QSaveFile (as of Qt 6.4) replaces the
 // file and reports success even when the flush fails with EIO, does not flush
@@ -65,30 +35,24 @@ inline constexpr std::string_view SavingMark = ".saving-";
 //
 // Puts the pieces in the place of `file` so that at every moment the file is its
 // complete old or its complete new self: a temporary file next to it is
-// written, flushed and renamed over it. A symbolic link is followed and the file
-// it names is replaced. The new file gets the old one's mode, or that of a
-// newly created file. On failure nothing is left behind. With `written`, the
-// new file's status as it was put in place.
-TFileStatus ReplaceFileAtomically(const std::filesystem::path& file, const TNextPieces& nextPieces,
-                                  TFileWriter& writer = SystemFileWriter(),
-                                  struct stat* written = nullptr);
+// written, flushed and exchanged with it in one step (renameat2 with
+// RENAME_EXCHANGE), so that whatever was there at that very moment comes out
+// and is looked at: kept under the next free backup name when `keepReplaced`
+// says so, else removed. Where the filesystem cannot exchange, `keepReplaced`
+// looks at the file before it is renamed over, and a copy is kept. A symbolic
+// link is followed and the file it names is replaced. The new file gets the
+// old one's mode, owner and group as far as this user may give them, or what
+// creat() gives a new file. On failure the file is as it was and nothing is
+// left behind.
+TReplaceResult ReplaceFileAtomically(const std::filesystem::path& file,
+                                     const TNextPieces& nextPieces,
+                                     TFileWriter& writer = SystemFileWriter(),
+                                     const TKeepReplaced& keepReplaced = {});
 
-struct TBackupResult {
-    TFileStatus Status;
-    std::filesystem::path Backup; // empty when there was no file to back up
+// Only the lock still words its refusals in the core.
+struct TFileFailureText {
+    std::string Failure;
 };
-
-// Keeps the bytes of `file` (links followed) under the first free name of
-// FILE.bak, FILE.bak.1, FILE.bak.2, ... next to it, taken exclusively: an
-// earlier backup is never overwritten. The backup is a hard link of the file,
-// so it costs no time and no space and a kill cannot leave half of it; where
-// the filesystem has no hard links, a copy is written under a saving name and
-// renamed into place. No file, no backup.
-TBackupResult BackUpFile(const std::filesystem::path& file,
-                         TFileWriter& writer = SystemFileWriter());
-
-// A write past the file-size limit (ulimit -f) then fails with EFBIG, and the
-// save says so, instead of SIGXFSZ ending the program with the change lost.
-void IgnoreFileSizeSignal();
+TFileFailureText FileFailure(std::string_view doing, const std::filesystem::path& file, int error);
 
 } // namespace tessivar

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace tessivar {
 
@@ -25,13 +26,14 @@ enum class TFileOperation {
     NameTemporary,    // linkat(2) of an unnamed new file
     CloseTemporary,   // close(2) of the new file
     Replace,          // rename(2) or renameat2(2) of the new file over the file
+    WriteDirectory,   // the directory that holds the file takes no new files from this user
     FlushDirectory,   // fsync(2) of the directory after a rename
     CreateBackup,     // the backup's name, or its copy
     SetBackupMode,    // fchmod(2) of the backup's copy
     WriteBackup,      // write(2) of the backup's copy
     FlushBackup,      // fsync(2) of the backup's copy
     CloseBackup,      // close(2) of the backup's copy
-    RenameBackup,     // rename(2) of the backup's copy to its free name
+    RenameBackup,     // rename(2) of the backup's copy, or of the replaced file, to its free name
     Lock,             // taking the lock that keeps the file to one process
 };
 
@@ -49,6 +51,35 @@ struct TFileError {
 // errno as an error code, for the calls that set it.
 inline std::error_code SystemError(int error) {
     return {error, std::generic_category()};
+}
+
+// Refusals of the program's own, where no call failed.
+enum class TFileProblem {
+    ReadOnlyFile = 1, // no write bit for anyone
+    NotRegularFile,   // a pipe, a device, a socket
+    UntrustedLink,    // a link another user put where this user's file goes
+};
+
+const std::error_category& FileProblemCategory();
+
+inline std::error_code ProblemError(TFileProblem problem) {
+    return {static_cast<int>(problem), FileProblemCategory()};
+}
+
+// A step of the file layer: fine, or the refusal that ended it.
+struct TFileStatus {
+    TFileError Failure;
+
+    explicit operator bool() const { return !Failure.Code; }
+};
+
+inline TFileStatus Failed(TFileOperation operation, std::filesystem::path path,
+                          std::error_code code) {
+    return {{operation, std::move(path), code}};
+}
+
+inline TFileStatus Failed(TFileOperation operation, std::filesystem::path path, int error) {
+    return Failed(operation, std::move(path), SystemError(error));
 }
 
 } // namespace tessivar

@@ -4,10 +4,10 @@
 
 #pragma once
 
+#include "profile/FileError.h"
 #include "profile/FileStamp.h"
 
 #include <cstdint>
-#include <string>
 
 namespace tessivar {
 
@@ -21,8 +21,8 @@ struct TLoadReport {
     };
     TOutcome Outcome = TOutcome::Missing;
     std::int16_t ProfilesRead = 0;
-    std::string ReadOnlyReason; // why, for ReadOnly: "Permission denied", ...
-    TFileStamp Stamp;           // of the file read; Exists false when none was
+    TFileError ReadOnlyReason; // why, for ReadOnly: EACCES on opening, ...
+    TFileStamp Stamp;          // of the file read; Exists false when none was
 };
 
 } // namespace tessivar

@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -34,43 +33,41 @@ struct TOpenedFile {
     TFileDescriptor Fd;
     struct stat Info {}; // of what Fd opened
     bool Missing = false;
-    std::string ReadOnlyReason;
+    TFileError ReadOnlyReason;
 };
 
-std::string ReadOnlyReasonOf(const struct stat& info) {
+std::error_code ReadOnlyReasonOf(const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
-        return std::generic_category().message(EISDIR);
+        return SystemError(EISDIR);
     }
     if (!S_ISREG(info.st_mode)) {
-        return "it is not a regular file";
+        return ProblemError(TFileProblem::NotRegularFile);
     }
-    return IsReadOnly(info) ? "the file is read-only" : std::string();
+    return IsReadOnly(info) ? ProblemError(TFileProblem::ReadOnlyFile) : std::error_code();
 }
 
 TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
     TOpenedFile opened;
+    const auto refuse = [&](TFileOperation operation, std::error_code code) {
+        opened.ReadOnlyReason = {operation, file, code};
+        opened.Fd.Close();
+    };
     // Looked at before it is opened: opening a pipe or a device may block or
     // do something.
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         opened.Missing = errno == ENOENT || errno == ENOTDIR;
-        opened.ReadOnlyReason = std::generic_category().message(errno);
-        return opened;
-    }
-    if (opened.ReadOnlyReason = ReadOnlyReasonOf(info); !opened.ReadOnlyReason.empty()) {
-        return opened;
-    }
-    opened.Fd = TFileDescriptor(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
-    if (!opened.Fd) {
-        opened.ReadOnlyReason = std::generic_category().message(errno);
+        refuse(TFileOperation::Check, SystemError(errno));
+    } else if (const std::error_code reason = ReadOnlyReasonOf(info)) {
+        refuse(TFileOperation::Check, reason);
+    } else if (opened.Fd = TFileDescriptor(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+               !opened.Fd) {
+        refuse(TFileOperation::Open, SystemError(errno));
     } else if (::fstat(opened.Fd.Get(), &opened.Info) != 0) {
-        opened.ReadOnlyReason = std::generic_category().message(errno);
-    } else {
+        refuse(TFileOperation::Check, SystemError(errno));
+    } else if (const std::error_code opens = ReadOnlyReasonOf(opened.Info)) {
         // What was opened is what counts, should the name have changed meanwhile.
-        opened.ReadOnlyReason = ReadOnlyReasonOf(opened.Info);
-    }
-    if (!opened.ReadOnlyReason.empty()) {
-        opened.Fd.Close();
+        refuse(TFileOperation::Check, opens);
     }
     return opened;
 }
@@ -79,7 +76,7 @@ TParsedProfileFile MissingFile() {
     return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0, {}, {}}};
 }
 
-TParsedProfileFile ReadOnlyFile(std::string reason) {
+TParsedProfileFile ReadOnlyFile(TFileError reason) {
     return {std::make_unique<TProfileCollection>(),
             {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason), {}}};
 }
@@ -117,17 +114,14 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
     return parsed;
 }
 
-// Why the file must not be replaced, before anything is written; empty when it
-// may. `onDisk` is what the same look found there: nothing when it is missing.
-TFileStatus CheckReplaceable(const fs::path& file, TFileStamp& onDisk) {
+// Why the file must not be replaced, before anything is written; fine when it
+// may.
+TFileStatus CheckReplaceable(const fs::path& file) {
     const TOpenedFile opened = OpenForReadingAndWriting(file);
-    if (opened.Fd) {
-        onDisk = StampOf(opened.Info);
-    }
     if (opened.Missing || opened.Fd) {
         return {};
     }
-    return FileFailure("Cannot save", file, opened.ReadOnlyReason);
+    return Failed(TFileOperation::Save, file, opened.ReadOnlyReason.Code);
 }
 
 } // namespace
@@ -145,35 +139,26 @@ std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadR
 }
 
 TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& file,
-                            const TSaveOptions& options,
-                            const std::optional<TFileStamp>& lastKnown) {
+                            const TSaveOptions& options, const std::optional<TFileStamp>& lastKnown,
+                            TFileWriter& writer) {
     TSaveResult result;
-    TFileStamp onDisk;
-    if (TFileStatus replaceable = CheckReplaceable(file, onDisk); !replaceable) {
-        result.Reason = std::move(replaceable.Failure);
+    if (TFileStatus replaceable = CheckReplaceable(file); !replaceable) {
+        result.Error = std::move(replaceable.Failure);
         return result;
     }
-    // A file that has vanished since has nothing to keep.
-    const bool changed = lastKnown && onDisk.Exists && onDisk != *lastKnown;
-    if (options.BackUpExistingFirst || changed) {
-        TBackupResult backup = BackUpFile(file);
-        if (!backup.Status) {
-            result.Reason = std::move(backup.Status.Failure);
-            return result;
-        }
-        result.Backup = std::move(backup.Backup);
-        result.KeptChangedFile = changed && !result.Backup.empty();
-    }
+    const auto changed = [&lastKnown](const struct stat& replaced) {
+        return lastKnown && StampOf(replaced) != *lastKnown;
+    };
     TProfileFileEncoder encoder(profiles);
-    struct stat written {};
-    TFileStatus replaced = ReplaceFileAtomically(
-        file, [&encoder] { return encoder.Next(); }, SystemFileWriter(), &written);
-    result.Saved = static_cast<bool>(replaced);
-    result.Reason = std::move(replaced.Failure);
-    if (result.Saved) {
-        result.Stamp = StampOf(written);
-    } else if (result.KeptChangedFile) {
-        result.Stamp = onDisk;
+    const TReplaceResult replaced = ReplaceFileAtomically(
+        file, [&encoder] { return encoder.Next(); }, writer,
+        [&](const struct stat& old) { return options.BackUpExistingFirst || changed(old); });
+    result.Saved = static_cast<bool>(replaced.Status);
+    result.Error = replaced.Status.Failure;
+    result.Backup = replaced.Backup;
+    result.KeptChangedFile = !replaced.Backup.empty() && changed(replaced.Replaced);
+    if (replaced.Placed) {
+        result.Stamp = StampOf(replaced.Written);
     }
     return result;
 }

@@ -4,14 +4,15 @@
 
 #pragma once
 
+#include "profile/FileError.h"
 #include "profile/FileStamp.h"
+#include "profile/FileWriter.h"
 #include "profile/LoadReport.h"
 #include "profile/ProfileCollection.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace tessivar {
 
@@ -30,27 +31,30 @@ struct TSaveOptions {
     bool BackUpExistingFirst = false;
 };
 
-// True when the whole file was written; otherwise Reason says why, in words a
-// person can read, and the file on disk is as it was. An existing file that
-// cannot be opened for reading and writing is never replaced.
+// True when the whole file was written; otherwise Error says why, and the
+// file on disk is as it was. An existing file that cannot be opened for
+// reading and writing is never replaced.
 struct TSaveResult {
     bool Saved = false;
-    std::string Reason;
-    std::filesystem::path Backup; // set when a backup was written
+    TFileError Error;
+    std::filesystem::path Backup; // set when a backup was kept
     // The backup holds what another program had made of the file.
     bool KeptChangedFile = false;
-    // Of the new file when saved; of the file kept when only the backup was made.
+    // Of the new file whenever it took the file's place, even when the save
+    // failed after that; Exists false when it did not.
     TFileStamp Stamp;
 
     explicit operator bool() const { return Saved; }
 };
 
-// `lastKnown` is what the file was when last loaded or saved. A file on disk
-// that is no longer that has been changed by another program: its bytes are
-// kept as a backup first, as for a damaged one. Without it nothing is compared.
+// `lastKnown` is what the file was when last loaded or saved. The file the
+// save replaces, looked at as it goes, that is no longer that has been changed
+// by another program: it is kept as a backup, as a damaged one is. Without it
+// nothing is compared.
 TSaveResult SaveProfileFile(const TProfileCollection& profiles,
                             const std::filesystem::path& file = ProfileFileName,
                             const TSaveOptions& options = {},
-                            const std::optional<TFileStamp>& lastKnown = std::nullopt);
+                            const std::optional<TFileStamp>& lastKnown = std::nullopt,
+                            TFileWriter& writer = SystemFileWriter());
 
 } // namespace tessivar

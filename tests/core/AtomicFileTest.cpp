@@ -5,6 +5,7 @@
 #include "profile/AtomicFile.h"
 
 #include "FileTestSupport.h"
+#include "profile/FileBackup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -77,17 +80,8 @@ public:
         }
         return TFileWriter::OpenUnnamed(directory, mode);
     }
-    int Link(const char* existing, const char* name) override {
-        if (LinkError != 0) {
-            errno = LinkError;
-            return -1;
-        }
-        return TFileWriter::Link(existing, name);
-    }
 
     bool Interrupt = false;
-    // Not 0: the filesystem has no hard links, or fails to make one.
-    int LinkError = 0;
     // Not 0: the filesystem has no unnamed files, or fails to make one.
     int UnnamedError = 0;
     const TTempDir* Watched = nullptr;
@@ -174,7 +168,7 @@ bool IsSavingName(const std::string& name) {
 TEST_P(ReplaceTest, NewFileIsNamedOnlyWhereTheFilesystemHasNoUnnamedFiles) {
     TLimitedWriter writer = WriterFor();
     writer.Watched = &Dir;
-    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
+    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer).Status;
     ASSERT_TRUE(status) << status.Failure;
     EXPECT_EQ(ReadBytes(File), NewBytes);
     EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
@@ -192,12 +186,10 @@ TEST_P(ReplaceTest, WriteFailingPartWayLeavesTheOldFileAndNoTemporaryFile) {
     for (const std::size_t budget : {0, 1, 8, 100, 362, 363, 716}) {
         SCOPED_TRACE(budget);
         TLimitedWriter writer = WriterFor(budget);
-        const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
-        EXPECT_FALSE(status);
-        EXPECT_NE(status.Failure.find("Cannot write the temporary file"), std::string::npos)
-            << status.Failure;
-        EXPECT_NE(status.Failure.find("No space left on device"), std::string::npos)
-            << status.Failure;
+        const TFileStatus status =
+            ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer).Status;
+        EXPECT_EQ(status.Failure,
+                  (TFileError{TFileOperation::WriteTemporary, File, SystemError(ENOSPC)}));
         EXPECT_EQ(ReadBytes(File), OldBytes);
         EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
     }
@@ -206,7 +198,7 @@ TEST_P(ReplaceTest, WriteFailingPartWayLeavesTheOldFileAndNoTemporaryFile) {
 TEST_P(ReplaceTest, ShortAndInterruptedWritesAreCarriedOn) {
     TLimitedWriter writer = WriterFor(NewBytes.size(), 3);
     writer.Interrupt = true;
-    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
+    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer).Status;
     ASSERT_TRUE(status) << status.Failure;
     EXPECT_EQ(ReadBytes(File), NewBytes);
     EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
@@ -214,10 +206,8 @@ TEST_P(ReplaceTest, ShortAndInterruptedWritesAreCarriedOn) {
 
 TEST_P(ReplaceTest, FailedFlushOfTheTemporaryFileLeavesTheOldFile) {
     TLimitedWriter writer = WriterFor(SIZE_MAX, SIZE_MAX, 1);
-    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
-    EXPECT_FALSE(status);
-    EXPECT_NE(status.Failure.find("Cannot flush the temporary file"), std::string::npos)
-        << status.Failure;
+    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer).Status;
+    EXPECT_EQ(status.Failure, (TFileError{TFileOperation::FlushTemporary, File, SystemError(EIO)}));
     EXPECT_EQ(ReadBytes(File), OldBytes);
     EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
 }
@@ -225,10 +215,9 @@ TEST_P(ReplaceTest, FailedFlushOfTheTemporaryFileLeavesTheOldFile) {
 // The new file is in place by then, but it may not last a crash: say so.
 TEST_P(ReplaceTest, FailedFlushOfTheDirectoryIsReported) {
     TLimitedWriter writer = WriterFor(SIZE_MAX, SIZE_MAX, 2);
-    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
-    EXPECT_FALSE(status);
-    EXPECT_NE(status.Failure.find("Cannot flush the directory"), std::string::npos)
-        << status.Failure;
+    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer).Status;
+    EXPECT_EQ(status.Failure,
+              (TFileError{TFileOperation::FlushDirectory, Dir.Get(), SystemError(EIO)}));
     EXPECT_EQ(ReadBytes(File), NewBytes);
     EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
 }
@@ -238,10 +227,10 @@ TEST_P(ReplaceTest, FailedRenameRemovesTheTemporaryFile) {
     fs::create_directory(directory);
     WriteBytes(directory / "inside", OldBytes);
     TLimitedWriter writer = WriterFor();
-    const TFileStatus status = ReplaceFileAtomically(directory, PiecesOf(NewBytes, 100), writer);
-    EXPECT_FALSE(status);
-    EXPECT_NE(status.Failure.find("Cannot rename"), std::string::npos) << status.Failure;
-    EXPECT_NE(status.Failure.find("Is a directory"), std::string::npos) << status.Failure;
+    const TFileStatus status =
+        ReplaceFileAtomically(directory, PiecesOf(NewBytes, 100), writer).Status;
+    EXPECT_EQ(status.Failure.Operation, TFileOperation::Replace) << status.Failure;
+    EXPECT_EQ(status.Failure.Code, SystemError(EISDIR)) << status.Failure;
     EXPECT_EQ(ReadBytes(directory / "inside"), OldBytes);
     EXPECT_EQ(Dir.Names(), (std::set<std::string>{"TESSIVAR.DB", "occupied"}));
 }
@@ -261,15 +250,146 @@ TEST_F(AtomicFileTest, FailureToMakeAnUnnamedFileFallsBackOnlyWhereThereAreNone)
         WriteBytes(File, OldBytes);
         TLimitedWriter writer(SIZE_MAX);
         writer.UnnamedError = c.Error;
-        const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
+        const TFileStatus status =
+            ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer).Status;
         EXPECT_EQ(static_cast<bool>(status), c.Saved) << status.Failure;
         EXPECT_EQ(ReadBytes(File), c.Saved ? NewBytes : OldBytes);
         if (!c.Saved) {
-            EXPECT_NE(status.Failure.find("Cannot create a temporary file for " + File.string() +
-                                          ": " + std::strerror(c.Error)),
-                      std::string::npos)
-                << status.Failure;
+            EXPECT_EQ(status.Failure,
+                      (TFileError{TFileOperation::CreateTemporary, File, SystemError(c.Error)}));
         }
+        EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
+    }
+}
+
+// The calls of a save, one of which fails in each case below.
+enum class TCall {
+    Write,
+    Read,
+    Sync,
+    OpenUnnamed,
+    CreateNamed,
+    Link,
+    SetMode,
+    SetOwner,
+    Rename,
+    Exchange,
+    RenameIfFree,
+};
+
+// The system's calls, but every call of one kind fails with `error`; on
+// request also the way of a filesystem without unnamed files or without
+// exchange.
+class TFailingWriter final : public TFileWriter {
+public:
+    TFailingWriter(TCall failing, int error) : Failing(failing), Error(error) {}
+
+    ssize_t Write(int fd, const iovec* pieces, int count) override {
+        return Fails(TCall::Write) ? -1 : TFileWriter::Write(fd, pieces, count);
+    }
+    ssize_t Read(int fd, void* buffer, std::size_t size) override {
+        return Fails(TCall::Read) ? -1 : TFileWriter::Read(fd, buffer, size);
+    }
+    int Sync(int fd) override { return Fails(TCall::Sync) ? -1 : TFileWriter::Sync(fd); }
+    int OpenUnnamed(int directory, mode_t mode) override {
+        if (NoUnnamedFiles) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return Fails(TCall::OpenUnnamed) ? -1 : TFileWriter::OpenUnnamed(directory, mode);
+    }
+    int CreateNamed(char* nameTemplate) override {
+        return Fails(TCall::CreateNamed) ? -1 : TFileWriter::CreateNamed(nameTemplate);
+    }
+    int Link(const char* existing, const char* name) override {
+        return Fails(TCall::Link) ? -1 : TFileWriter::Link(existing, name);
+    }
+    int SetMode(int fd, mode_t mode) override {
+        return Fails(TCall::SetMode) ? -1 : TFileWriter::SetMode(fd, mode);
+    }
+    int SetOwner(int fd, uid_t owner, gid_t group) override {
+        return Fails(TCall::SetOwner) ? -1 : TFileWriter::SetOwner(fd, owner, group);
+    }
+    int Rename(const char* from, const char* to) override {
+        return Fails(TCall::Rename) ? -1 : TFileWriter::Rename(from, to);
+    }
+    int RenameWith(const char* from, const char* to, unsigned int flags) override {
+        const bool exchange = (flags & RENAME_EXCHANGE) != 0;
+        if (exchange && NoExchange) {
+            errno = EINVAL;
+            return -1;
+        }
+        return Fails(exchange ? TCall::Exchange : TCall::RenameIfFree)
+                   ? -1
+                   : TFileWriter::RenameWith(from, to, flags);
+    }
+
+    bool NoUnnamedFiles = false;
+    bool NoExchange = false;
+
+private:
+    bool Fails(TCall call) const {
+        if (call != Failing) {
+            return false;
+        }
+        errno = Error;
+        return true;
+    }
+
+    TCall Failing;
+    int Error;
+};
+
+// Whichever call of a save fails, the file stays as it was, nothing is left
+// beside it, and the save says which step failed and why. Each save keeps
+// the file it replaces, so that the backup's calls are on the way too.
+TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
+    using enum TFileOperation;
+    const struct Case {
+        const char* Name;
+        TCall Call;
+        bool NoUnnamedFiles, NoExchange, OtherOwner;
+        TFileOperation Operation;
+    } cases[] = {
+        {"openat O_TMPFILE", TCall::OpenUnnamed, false, false, false, CreateTemporary},
+        {"mkostemp", TCall::CreateNamed, true, false, false, CreateTemporary},
+        {"fchown", TCall::SetOwner, false, false, true, SetTemporaryMode},
+        {"fchmod", TCall::SetMode, false, false, false, SetTemporaryMode},
+        {"write", TCall::Write, false, false, false, WriteTemporary},
+        {"fsync", TCall::Sync, false, false, false, FlushTemporary},
+        {"linkat", TCall::Link, false, false, false, NameTemporary},
+        {"renameat2 RENAME_EXCHANGE", TCall::Exchange, false, false, false, Replace},
+        {"renameat2 RENAME_NOREPLACE to the backup name", TCall::RenameIfFree, false, false, false,
+         RenameBackup},
+        {"rename without exchange", TCall::Rename, true, true, false, Replace},
+        {"read of the copied backup", TCall::Read, false, true, false, Read},
+    };
+    const uid_t otherUser = 65534;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.OtherOwner && ::geteuid() != 0) {
+            std::cout << c.Name << ": skipped, needs root to give the file to another user\n";
+            continue;
+        }
+        WriteBytes(File, OldBytes);
+        if (c.OtherOwner) {
+            ASSERT_EQ(::chown(File.c_str(), otherUser, otherUser), 0);
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(File.c_str(), &before), 0);
+        TFailingWriter writer(c.Call, EIO);
+        writer.NoUnnamedFiles = c.NoUnnamedFiles;
+        writer.NoExchange = c.NoExchange;
+        const TReplaceResult replaced = ReplaceFileAtomically(
+            File, PiecesOf(NewBytes, 100), writer, [](const struct stat&) { return true; });
+        EXPECT_EQ(replaced.Status.Failure.Operation, c.Operation) << replaced.Status.Failure;
+        EXPECT_EQ(replaced.Status.Failure.Code, SystemError(EIO)) << replaced.Status.Failure;
+        EXPECT_FALSE(replaced.Placed);
+        EXPECT_TRUE(replaced.Backup.empty());
+        struct stat after {};
+        ASSERT_EQ(::stat(File.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(ReadBytes(File), OldBytes);
         EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
     }
 }
@@ -304,35 +424,29 @@ TEST_P(ReplaceTest, SuccessfulSaveRemovesTheSavingFilesThatKilledSavesLeft) {
         {"TESSIVAR.DB", "elsewhere", "TESSIVAR.DB.saving-Link00", "TESSIVAR.DB.saving-Dir000"});
 
     TLimitedWriter failing = WriterFor(100);
-    EXPECT_FALSE(ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), failing));
+    EXPECT_FALSE(ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), failing).Status);
     std::set<std::string> all = kept;
     all.insert(left.begin(), left.end());
     EXPECT_EQ(Dir.Names(), all) << "a failed save removed files";
 
     TLimitedWriter writer = WriterFor();
-    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer);
+    const TFileStatus status = ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer).Status;
     ASSERT_TRUE(status) << status.Failure;
     EXPECT_EQ(Dir.Names(), kept);
     EXPECT_EQ(ReadBytes(File), NewBytes);
     EXPECT_EQ(ReadBytes(Dir / "elsewhere"), OldBytes);
 }
 
-// Where there are no hard links the backup is a copy: a copy that fails
-// part-way leaves nothing, under the backup's name or any other.
+// A copy that fails part-way leaves nothing, under the backup's name or any
+// other.
 TEST_F(AtomicFileTest, CopiedBackupFailingPartWayLeavesNoPartialBackup) {
     WriteBytes(Dir / "TESSIVAR.DB.bak", NewBytes);
     for (const std::size_t budget : {0, 1, 200, 362}) {
         SCOPED_TRACE(budget);
         TLimitedWriter writer(budget, 100);
-        writer.LinkError = EPERM;
         const TBackupResult backup = BackUpFile(File, writer);
-        EXPECT_FALSE(backup.Status);
-        EXPECT_NE(backup.Status.Failure.find("Cannot write the backup copy " +
-                                             (Dir / "TESSIVAR.DB.saving-").string()),
-                  std::string::npos)
-            << backup.Status.Failure;
-        EXPECT_NE(backup.Status.Failure.find("No space left on device"), std::string::npos)
-            << backup.Status.Failure;
+        EXPECT_EQ(backup.Status.Failure,
+                  (TFileError{TFileOperation::WriteBackup, File, SystemError(ENOSPC)}));
         EXPECT_TRUE(backup.Backup.empty());
         EXPECT_EQ(Dir.Names(), (std::set<std::string>{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
         EXPECT_EQ(ReadBytes(Dir / "TESSIVAR.DB.bak"), NewBytes);
@@ -345,48 +459,31 @@ ino_t InodeOf(const fs::path& file) {
     return info.st_ino;
 }
 
-// A hard link where the filesystem makes one; a copy where it says it has
-// none; any other refusal is the backup's failure, and so the save's.
-TEST_F(AtomicFileTest, BackupIsALinkWhereThereAreHardLinksAndACopyWhereNot) {
-    const struct Case {
-        int LinkError;
-        bool Linked, Made;
-    } cases[] = {
-        {0, true, true},        {EPERM, false, true},   {EOPNOTSUPP, false, true},
-        {EXDEV, false, true},   {EMLINK, false, true},  {ENOSYS, false, true},
-        {EACCES, false, false}, {ENOSPC, false, false}, {EROFS, false, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.LinkError);
-        TLimitedWriter writer(SIZE_MAX);
-        writer.LinkError = c.LinkError;
-        const TBackupResult backup = BackUpFile(File, writer);
-        EXPECT_EQ(static_cast<bool>(backup.Status), c.Made) << backup.Status.Failure;
-        if (c.Made) {
-            EXPECT_EQ(backup.Backup, Dir / "TESSIVAR.DB.bak");
-            EXPECT_EQ(ReadBytes(backup.Backup), OldBytes);
-            EXPECT_EQ(InodeOf(backup.Backup) == InodeOf(File), c.Linked);
-            fs::remove(backup.Backup);
-        } else {
-            EXPECT_EQ(backup.Status.Failure, "Cannot create the backup " +
-                                                 (Dir / "TESSIVAR.DB.bak").string() + ": " +
-                                                 std::strerror(c.LinkError));
-        }
-        EXPECT_EQ(ReadBytes(File), OldBytes);
-        EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
+// What a backup keeps stays as it was: a copy, never a second name of the
+// file, which a later write in place would change too.
+TEST_F(AtomicFileTest, BackupIsACopyThatAWriteToTheFileLeavesAlone) {
+    const TBackupResult backup = BackUpFile(File);
+    ASSERT_TRUE(backup.Status) << backup.Status.Failure;
+    EXPECT_EQ(backup.Backup, Dir / "TESSIVAR.DB.bak");
+    EXPECT_NE(InodeOf(backup.Backup), InodeOf(File));
+    {
+        std::fstream inPlace(File, std::ios::binary | std::ios::in | std::ios::out);
+        inPlace.write("\xFF", 1);
     }
+    EXPECT_EQ(ReadBytes(backup.Backup), OldBytes);
+    EXPECT_EQ(Dir.Names(), (std::set<std::string>{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
 }
 
-// Both ways take the first free name and never write through what holds one.
+// Both the copy and the move take the first free name and never write through
+// what holds one.
 TEST_F(AtomicFileTest, BackupTakesTheFirstFreeNameAndFollowsNoLinkThere) {
-    for (const int linkError : {0, EPERM}) {
-        SCOPED_TRACE(linkError);
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved);
         WriteBytes(Dir / "TESSIVAR.DB.bak", NewBytes);
         fs::create_symlink("elsewhere", Dir / "TESSIVAR.DB.bak.1");
         fs::create_directory(Dir / "TESSIVAR.DB.bak.2");
-        TLimitedWriter writer(SIZE_MAX);
-        writer.LinkError = linkError;
-        const TBackupResult backup = BackUpFile(File, writer);
+        WriteBytes(Dir / "aside", OldBytes);
+        const TBackupResult backup = moved ? MoveToBackup(Dir / "aside", File) : BackUpFile(File);
         ASSERT_TRUE(backup.Status) << backup.Status.Failure;
         EXPECT_EQ(backup.Backup, Dir / "TESSIVAR.DB.bak.3");
         EXPECT_EQ(ReadBytes(backup.Backup), OldBytes);
@@ -394,8 +491,8 @@ TEST_F(AtomicFileTest, BackupTakesTheFirstFreeNameAndFollowsNoLinkThere) {
         EXPECT_FALSE(fs::exists(Dir / "elsewhere"));
         EXPECT_TRUE(fs::is_symlink(Dir / "TESSIVAR.DB.bak.1"));
         EXPECT_TRUE(fs::is_directory(Dir / "TESSIVAR.DB.bak.2"));
-        for (const char* name :
-             {"TESSIVAR.DB.bak", "TESSIVAR.DB.bak.1", "TESSIVAR.DB.bak.2", "TESSIVAR.DB.bak.3"}) {
+        for (const char* name : {"TESSIVAR.DB.bak", "TESSIVAR.DB.bak.1", "TESSIVAR.DB.bak.2",
+                                 "TESSIVAR.DB.bak.3", "aside"}) {
             fs::remove(Dir / name);
         }
         EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});

@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include "profile/AtomicFile.h"
+#include "profile/FileError.h"
+#include "profile/FileWriter.h"
 #include "profile/ProfileRecord.h"
 #include "tests/support/core/TempDir.h"
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -27,6 +29,16 @@
 namespace tessivar {
 
 using TBytes = std::vector<unsigned char>;
+
+// For the messages of failed checks; the words the user gets are the UI's.
+inline std::ostream& operator<<(std::ostream& out, const TFileError& error) {
+    return out << "operation " << static_cast<int>(error.Operation) << " on " << error.Path << ": "
+               << error.Code.message();
+}
+
+inline void PrintTo(const TFileError& error, std::ostream* out) {
+    *out << error;
+}
 
 inline TBytes ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -132,18 +144,5 @@ inline std::string RunInChild(const std::function<std::string()>& work, bool& ex
              WEXITSTATUS(status) == 0;
     return said;
 }
-
-// The system's own calls, on a filesystem that has no hard links.
-class TNoHardLinksWriter final : public TFileWriter {
-public:
-    ssize_t Write(int fd, const iovec* pieces, int count) override {
-        return ::writev(fd, pieces, count);
-    }
-    int Sync(int fd) override { return ::fsync(fd); }
-    int Link(const char*, const char*) override {
-        errno = EPERM;
-        return -1;
-    }
-};
 
 } // namespace tessivar

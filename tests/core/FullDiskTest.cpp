@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FileTestSupport.h"
-#include "profile/AtomicFile.h"
+#include "profile/FileBackup.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 
@@ -81,7 +81,7 @@ TEST_F(SmallFilesystemTest, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
     const TProfileCollection after = CollectionOf(12);
     const TSaveResult saved = SaveProfileFile(after, File);
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.Reason.find("No space left on device"), std::string::npos) << saved.Reason;
+    EXPECT_EQ(saved.Error.Code, SystemError(ENOSPC)) << saved.Error;
     EXPECT_EQ(ReadBytes(File), old);
     EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "filler"}));
 
@@ -92,32 +92,30 @@ TEST_F(SmallFilesystemTest, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(report.Outcome, TOutcome::Loaded);
 }
 
-// The backup is a second name of the damaged file and needs no room; the save
-// still fails, and the backup stays for the next one.
-TEST_F(SmallFilesystemTest, FullDiskStillKeepsTheBackupButNotTheSave) {
+// The damaged file is kept as it goes, which needs no room; a save that
+// fails before leaves it where it is, and no backup that could change with it.
+TEST_F(SmallFilesystemTest, FullDiskLeavesTheDamagedFileInPlaceAndNoBackup) {
     const TBytes damaged = TFileBuilder().Header(4, 10, 5).Profile(RandomRecord(9)).Get();
     WriteBytes(File, damaged);
     Fill();
     const TSaveResult saved = SaveProfileFile(CollectionOf(3), File, {.BackUpExistingFirst = true});
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.Reason.find("No space left on device"), std::string::npos) << saved.Reason;
-    EXPECT_EQ(saved.Backup, Dir / "TESSIVAR.DB.bak");
+    EXPECT_EQ(saved.Error.Code, SystemError(ENOSPC)) << saved.Error;
+    EXPECT_TRUE(saved.Backup.empty());
     EXPECT_EQ(ReadBytes(File), damaged);
-    EXPECT_EQ(ReadBytes(Dir / "TESSIVAR.DB.bak"), damaged);
-    EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "TESSIVAR.DB.bak", "filler"}));
+    EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "filler"}));
 }
 
-// Without hard links the backup is a copy, which needs the room the disk has not.
+// A copied backup needs the room the disk has not.
 TEST_F(SmallFilesystemTest, FullDiskRefusesACopiedBackup) {
     const TBytes damaged = TFileBuilder().Header(4, 10, 5).Profile(RandomRecord(9)).Get();
     WriteBytes(File, damaged);
     Fill();
-    TNoHardLinksWriter writer;
-    const TBackupResult backup = BackUpFile(File, writer);
+    const TBackupResult backup = BackUpFile(File);
     EXPECT_FALSE(backup.Status);
-    EXPECT_NE(backup.Status.Failure.find("backup"), std::string::npos) << backup.Status.Failure;
-    EXPECT_NE(backup.Status.Failure.find("No space left on device"), std::string::npos)
+    EXPECT_EQ(backup.Status.Failure.Operation, TFileOperation::WriteBackup)
         << backup.Status.Failure;
+    EXPECT_EQ(backup.Status.Failure.Code, SystemError(ENOSPC)) << backup.Status.Failure;
     EXPECT_TRUE(backup.Backup.empty());
     EXPECT_EQ(ReadBytes(File), damaged);
     EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "filler"}));
@@ -135,7 +133,7 @@ TEST_F(SmallFilesystemTest, FullDiskRefusesTheBackupOfAChangedFileAndSoTheSave) 
 
     const TSaveResult saved = SaveProfileFile(CollectionOf(3), File, {}, first.Stamp);
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.Reason.find("No space left on device"), std::string::npos) << saved.Reason;
+    EXPECT_EQ(saved.Error.Code, SystemError(ENOSPC)) << saved.Error;
     EXPECT_EQ(ReadBytes(File), other);
     std::set<std::string> expected{ProfileFileName, "filler"};
     if (!saved.Backup.empty()) {
@@ -155,12 +153,12 @@ TEST_F(SmallFilesystemTest, ReadOnlyFilesystemIsNotWrittenAndLoadsAsReadOnly) {
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
     EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
-    EXPECT_EQ(report.ReadOnlyReason, "Read-only file system");
+    EXPECT_EQ(report.ReadOnlyReason.Code, SystemError(EROFS));
     for (const bool backUp : {false, true}) {
         const TSaveResult saved =
             SaveProfileFile(CollectionOf(3), File, {.BackUpExistingFirst = backUp});
         EXPECT_FALSE(saved);
-        EXPECT_NE(saved.Reason.find("Read-only file system"), std::string::npos) << saved.Reason;
+        EXPECT_EQ(saved.Error.Code, SystemError(EROFS)) << saved.Error;
     }
     EXPECT_EQ(ReadBytes(File), old);
     EXPECT_EQ(Dir.Names(), std::set<std::string>{ProfileFileName});

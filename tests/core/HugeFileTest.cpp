@@ -6,7 +6,8 @@
 // -s 2G): keeping it as a backup costs no time and no room, a kill never
 // leaves half a backup, and a file-size limit fails the save by its error.
 #include "FileTestSupport.h"
-#include "profile/AtomicFile.h"
+#include "profile/FileBackup.h"
+#include "profile/FileSizeSignal.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 
@@ -84,7 +85,7 @@ TEST_F(HugeFileTest, BackupIsALinkAndTheSaveTakesNoTime) {
     const auto start = steady_clock::now();
     const TSaveResult saved = SaveProfileFile(*profiles, File, {.BackUpExistingFirst = true});
     const auto took = duration_cast<milliseconds>(steady_clock::now() - start);
-    ASSERT_TRUE(saved) << saved.Reason;
+    ASSERT_TRUE(saved) << saved.Error;
 
     ASSERT_EQ(saved.Backup, Dir / "TESSIVAR.DB.bak");
     const struct stat backup = StatOf(saved.Backup);
@@ -100,14 +101,14 @@ TEST_F(HugeFileTest, BackupIsALinkAndTheSaveTakesNoTime) {
 }
 
 // A save killed at random moments leaves the damaged file or the new one,
-// and under a backup name only the whole damaged file: a link of it, or where
-// there are no hard links a complete copy.
+// and under a backup name only the whole damaged file: the file itself, moved
+// aside, or where it is copied a complete copy.
 TEST_F(HugeFileTest, KilledSaveLeavesNoPartialBackup) {
     const struct Case {
         const char* Name;
         off_t Size;
         bool HardLinks;
-    } cases[] = {{"link of 2 GiB", HugeSize, true}, {"copy of 4 MiB", off_t{4} << 20, false}};
+    } cases[] = {{"2 GiB moved aside", HugeSize, true}, {"copy of 4 MiB", off_t{4} << 20, false}};
     std::mt19937 random(20240612);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -117,8 +118,7 @@ TEST_F(HugeFileTest, KilledSaveLeavesNoPartialBackup) {
             if (c.HardLinks) {
                 return SaveProfileFile(*profiles, File, {.BackUpExistingFirst = true}).Saved;
             }
-            TNoHardLinksWriter writer;
-            return BackUpFile(File, writer).Status && SaveProfileFile(*profiles, File).Saved;
+            return BackUpFile(File).Status && SaveProfileFile(*profiles, File).Saved;
         };
         const auto reset = [&] {
             for (const std::string& name : Dir.Names()) {
@@ -176,7 +176,9 @@ std::string SaveUnderFileSizeLimit(const fs::path& file, rlim_t limit, bool back
             const auto profiles = LoadProfileFile(file);
             const TSaveResult saved =
                 SaveProfileFile(*profiles, file, {.BackUpExistingFirst = backUp});
-            return saved ? std::string("saved") : saved.Reason;
+            return saved ? std::string("saved")
+                         : std::to_string(static_cast<int>(saved.Error.Operation)) + " " +
+                               std::to_string(saved.Error.Code.value());
         },
         lived);
     EXPECT_TRUE(lived) << "the saving process died";
@@ -187,12 +189,12 @@ TEST_F(HugeFileTest, FileSizeLimitFailsTheSaveByItsError) {
     for (const bool backUp : {true, false}) {
         SCOPED_TRACE(backUp);
         const std::string said = SaveUnderFileSizeLimit(File, 100, backUp);
-        EXPECT_NE(said.find("Cannot write the temporary file"), std::string::npos) << said;
-        EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+        EXPECT_EQ(said, std::to_string(static_cast<int>(TFileOperation::WriteTemporary)) + " " +
+                            std::to_string(EFBIG));
         EXPECT_EQ(StatOf(File).st_size, HugeSize);
         EXPECT_EQ(HeadOnDisk(), Head);
-        // The backup was made before the write failed, and needed no room.
-        EXPECT_EQ(Dir.Names(), (std::set<std::string>{ProfileFileName, "TESSIVAR.DB.bak"}));
+        // The file is kept as it goes, and it did not go.
+        EXPECT_EQ(Dir.Names(), std::set<std::string>{ProfileFileName});
     }
 }
 

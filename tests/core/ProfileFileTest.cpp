@@ -127,8 +127,8 @@ TEST_F(ProfileFileTest, FirstProfileOfAMissingFileGivesThe363ByteFile) {
     const TProfileRecord record = MakeRecord("Zevo Dodo", 1, "5", "3", "1960");
     ASSERT_TRUE(profiles->AddProfile(MakeProfile(record)).Stored);
     const TSaveResult saved = SaveProfileFile(*profiles, File);
-    ASSERT_TRUE(saved) << saved.Reason;
-    EXPECT_TRUE(saved.Reason.empty());
+    ASSERT_TRUE(saved) << saved.Error;
+    EXPECT_FALSE(saved.Error.Code);
     EXPECT_TRUE(saved.Backup.empty());
 
     TBytes expected = {0xC8, 0x00, 0x01, 0x00, 0x0A, 0x00, 0x05, 0x00, 0xC9, 0x00};
@@ -390,7 +390,7 @@ TEST_F(ProfileFileTest, BackupKeepsEachDamagedFileAndNeverOverwritesAnEarlierOne
         const auto profiles = LoadProfileFile(File, &report);
         ASSERT_EQ(report.Outcome, TOutcome::Damaged);
         const TSaveResult saved = SaveProfileFile(*profiles, File, {.BackUpExistingFirst = true});
-        ASSERT_TRUE(saved) << saved.Reason;
+        ASSERT_TRUE(saved) << saved.Error;
         EXPECT_EQ(saved.Backup, Dir / expectedNames[i]);
         EXPECT_EQ(ModeOf(saved.Backup), 0640 & ~CurrentUmask());
         EXPECT_EQ(ModeOf(File), 0640u);
@@ -407,21 +407,20 @@ TEST_F(ProfileFileTest, BackupKeepsEachDamagedFileAndNeverOverwritesAnEarlierOne
 TEST_F(ProfileFileTest, BackupOfNoFileIsNoBackup) {
     const TSaveResult saved =
         SaveProfileFile(TProfileCollection(), File, {.BackUpExistingFirst = true});
-    ASSERT_TRUE(saved) << saved.Reason;
+    ASSERT_TRUE(saved) << saved.Error;
     EXPECT_TRUE(saved.Backup.empty());
     EXPECT_EQ(Dir.Names(), std::set<std::string>{ProfileFileName});
 }
 
 TEST_F(ProfileFileTest, SaveIsRefusedWhenTheBackupCannotBeMade) {
-    // Room for the name, none for the name with ".bak".
+    // Room for the name, none for the name with ".bak", nor for a saving name.
     const fs::path file = Dir / std::string(253, 'D');
     const TBytes damaged = TFileBuilder().Header(1, 10, 5).Get();
     WriteBytes(file, damaged);
     const TSaveResult saved =
         SaveProfileFile(TProfileCollection(), file, {.BackUpExistingFirst = true});
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.Reason.find("Cannot create the backup"), std::string::npos) << saved.Reason;
-    EXPECT_NE(saved.Reason.find("File name too long"), std::string::npos) << saved.Reason;
+    EXPECT_EQ(saved.Error.Code, SystemError(ENAMETOOLONG)) << saved.Error;
     EXPECT_TRUE(saved.Backup.empty());
     EXPECT_EQ(ReadBytes(file), damaged);
     EXPECT_EQ(Dir.Names().size(), 1u);
@@ -439,7 +438,7 @@ TEST_F(ProfileFileTest, FileWithoutWriteBitsIsReadOnlyForEveryone) {
         report.Outcome = TOutcome::Loaded;
         const auto profiles = LoadProfileFile(File, &report);
         EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
-        EXPECT_EQ(report.ReadOnlyReason, "the file is read-only");
+        EXPECT_EQ(report.ReadOnlyReason.Code, ProblemError(TFileProblem::ReadOnlyFile));
         EXPECT_EQ(profiles->ProfileCount(), 0);
         EXPECT_EQ(profiles->Capacity(), 10);
 
@@ -447,7 +446,8 @@ TEST_F(ProfileFileTest, FileWithoutWriteBitsIsReadOnlyForEveryone) {
             const TSaveResult saved =
                 SaveProfileFile(TProfileCollection(), File, {.BackUpExistingFirst = backUp});
             EXPECT_FALSE(saved);
-            EXPECT_NE(saved.Reason.find("read-only"), std::string::npos) << saved.Reason;
+            EXPECT_EQ(saved.Error, (TFileError{TFileOperation::Save, File,
+                                               ProblemError(TFileProblem::ReadOnlyFile)}));
         }
         EXPECT_EQ(ModeOf(File), mode);
         EXPECT_EQ(Dir.Names(), std::set<std::string>{ProfileFileName});
@@ -471,9 +471,13 @@ std::string LoadAndSaveAs(uid_t uid, gid_t gid, const fs::path& file) {
             TProfileCollection changed;
             changed.AddProfile(MakeProfile(MakeRecord("Bob", 1, "2", "2", "1970")));
             const TSaveResult saved = SaveProfileFile(changed, file, {.BackUpExistingFirst = true});
+            const auto said = [](const TFileError& error) {
+                return std::to_string(static_cast<int>(error.Operation)) + " " +
+                       error.Path.string() + " " + std::to_string(error.Code.value());
+            };
             return (report.Outcome == TOutcome::ReadOnly ? "read-only: " : "other: ") +
-                   report.ReadOnlyReason + ", " + std::to_string(profiles->ProfileCount()) +
-                   " profiles; " + (saved ? std::string("saved") : saved.Reason);
+                   said(report.ReadOnlyReason) + ", " + std::to_string(profiles->ProfileCount()) +
+                   " profiles; " + (saved ? std::string("saved") : said(saved.Error));
         },
         exited);
     EXPECT_TRUE(exited);
@@ -516,9 +520,11 @@ TEST_F(ProfileFileTest, FileThisUserCannotWriteIsReadOnlyInTheirOwnFolder) {
         struct stat before {};
         ASSERT_EQ(::stat(data.c_str(), &before), 0);
 
+        const std::string denied = " " + data.string() + " " + std::to_string(EACCES);
         EXPECT_EQ(LoadAndSaveAs(runnerUid, runnerGid, data),
-                  "read-only: Permission denied, 0 profiles; Cannot save " + data.string() +
-                      ": Permission denied");
+                  "read-only: " + std::to_string(static_cast<int>(TFileOperation::Open)) + denied +
+                      ", 0 profiles; " + std::to_string(static_cast<int>(TFileOperation::Save)) +
+                      denied);
         struct stat after {};
         ASSERT_EQ(::stat(data.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -537,14 +543,14 @@ TEST_F(ProfileFileTest, DirectoryInThePlaceOfTheFileIsLeftAlone) {
     TLoadReport report;
     const auto profiles = LoadProfileFile(File, &report);
     EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
-    EXPECT_EQ(report.ReadOnlyReason, "Is a directory");
+    EXPECT_EQ(report.ReadOnlyReason.Code, SystemError(EISDIR));
     EXPECT_EQ(profiles->ProfileCount(), 0);
 
     for (const bool backUp : {false, true}) {
         const TSaveResult saved =
             SaveProfileFile(TProfileCollection(), File, {.BackUpExistingFirst = backUp});
         EXPECT_FALSE(saved);
-        EXPECT_NE(saved.Reason.find("Is a directory"), std::string::npos) << saved.Reason;
+        EXPECT_EQ(saved.Error, (TFileError{TFileOperation::Save, File, SystemError(EISDIR)}));
     }
     EXPECT_TRUE(fs::is_directory(File));
     EXPECT_EQ(ReadBytes(File / "inside"), (TBytes{1, 2, 3}));
@@ -557,10 +563,11 @@ TEST_F(ProfileFileTest, PipeInThePlaceOfTheFileIsNeitherReadNorReplaced) {
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
     EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
-    EXPECT_EQ(report.ReadOnlyReason, "it is not a regular file");
+    EXPECT_EQ(report.ReadOnlyReason.Code, ProblemError(TFileProblem::NotRegularFile));
     const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.Reason.find("not a regular file"), std::string::npos) << saved.Reason;
+    EXPECT_EQ(saved.Error,
+              (TFileError{TFileOperation::Save, File, ProblemError(TFileProblem::NotRegularFile)}));
     EXPECT_TRUE(fs::is_fifo(File));
     EXPECT_EQ(Dir.Names(), std::set<std::string>{ProfileFileName});
 }
@@ -569,10 +576,10 @@ TEST_F(ProfileFileTest, FileWhoseDirectoryCannotHoldItIsNotSaved) {
     WriteBytes(Dir / "plain", {7});
     const struct Case {
         fs::path File;
-        const char* Why;
+        int Why;
     } cases[] = {
-        {Dir / "plain" / ProfileFileName, "Not a directory"},
-        {Dir / "absent" / ProfileFileName, "No such file or directory"},
+        {Dir / "plain" / ProfileFileName, ENOTDIR},
+        {Dir / "absent" / ProfileFileName, ENOENT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
@@ -581,7 +588,7 @@ TEST_F(ProfileFileTest, FileWhoseDirectoryCannotHoldItIsNotSaved) {
         EXPECT_EQ(report.Outcome, TOutcome::Missing);
         const TSaveResult saved = SaveProfileFile(TProfileCollection(), c.File);
         EXPECT_FALSE(saved);
-        EXPECT_NE(saved.Reason.find(c.Why), std::string::npos) << saved.Reason;
+        EXPECT_EQ(saved.Error.Code, SystemError(c.Why)) << saved.Error;
         EXPECT_EQ(Dir.Names(), std::set<std::string>{"plain"});
         EXPECT_EQ(ReadBytes(Dir / "plain"), TBytes{7});
     }
@@ -624,7 +631,7 @@ TEST_F(ProfileFileTest, SymbolicLinkStaysAndTheFileItNamesIsReplaced) {
             10, 5, 0);
         const TSaveResult saved =
             SaveProfileFile(*profiles, File, {.BackUpExistingFirst = c.Exists});
-        ASSERT_TRUE(saved) << saved.Reason;
+        ASSERT_TRUE(saved) << saved.Error;
         for (const auto& [link, target] : c.Links) {
             ASSERT_TRUE(fs::is_symlink(link));
             EXPECT_EQ(fs::read_symlink(link), target);
@@ -652,11 +659,10 @@ TEST_F(ProfileFileTest, LinkLoopIsNotFollowedForever) {
     TLoadReport report;
     EXPECT_EQ(LoadProfileFile(File, &report)->ProfileCount(), 0);
     EXPECT_EQ(report.Outcome, TOutcome::ReadOnly);
-    EXPECT_EQ(report.ReadOnlyReason, "Too many levels of symbolic links");
+    EXPECT_EQ(report.ReadOnlyReason.Code, SystemError(ELOOP));
     const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
     EXPECT_FALSE(saved);
-    EXPECT_NE(saved.Reason.find("Too many levels of symbolic links"), std::string::npos)
-        << saved.Reason;
+    EXPECT_EQ(saved.Error.Code, SystemError(ELOOP)) << saved.Error;
     EXPECT_TRUE(fs::is_symlink(File));
 }
 
@@ -680,9 +686,9 @@ TEST_F(ProfileFileTest, ReplacedFileKeepsItsModeAndNewOneGetsWhatCreatWouldGive)
         ::umask(0);
         // A file only root may read as well as write is read-only for others.
         const bool openable = c.Existing == 0 || (c.Existing & 0600) == 0600 || ::geteuid() == 0;
-        ASSERT_EQ(static_cast<bool>(saved), openable) << saved.Reason;
+        ASSERT_EQ(static_cast<bool>(saved), openable) << saved.Error;
         if (!openable) {
-            EXPECT_NE(saved.Reason.find("Permission denied"), std::string::npos) << saved.Reason;
+            EXPECT_EQ(saved.Error, (TFileError{TFileOperation::Save, File, SystemError(EACCES)}));
         }
         EXPECT_EQ(ModeOf(File), c.Expected);
     }
@@ -701,10 +707,10 @@ TEST_F(ProfileFileTest, DefaultNameIsInTheCurrentDirectory) {
         SaveProfileFile(*loaded, ProfileFileName, {.BackUpExistingFirst = true});
     fs::current_path(before);
 
-    ASSERT_TRUE(saved) << saved.Reason;
+    ASSERT_TRUE(saved) << saved.Error;
     EXPECT_EQ(report.Outcome, TOutcome::Loaded);
     EXPECT_EQ(RecordsOf(*loaded), RecordsOf(profiles));
-    ASSERT_TRUE(backedUp) << backedUp.Reason;
+    ASSERT_TRUE(backedUp) << backedUp.Error;
     EXPECT_EQ(backedUp.Backup, fs::path("TESSIVAR.DB.bak"));
     EXPECT_EQ(ReadBytes(Dir / "TESSIVAR.DB.bak"), ReadBytes(File));
 }

@@ -4,8 +4,6 @@
 
 // Create, Edit and Delete through the main window's real menu items and
 // buttons, with the profile dialog and the file on disk.
-#include "app/ProfileCommands.h"
-
 #include "ExpectedStatusTexts.h"
 #include "profile/FieldText.h"
 #include "tests/support/core/RecordBuilder.h"
@@ -692,7 +690,8 @@ private slots:
         }
     }
 
-    // The bytes of a damaged file are kept once, however many saves then fail.
+    // The bytes of a damaged file are kept once, however many saves fail
+    // first: as they are replaced, so that nothing shares them meanwhile.
     void failedSavesAfterADamagedLoadKeepOneBackup() {
         TWindowSession session;
         QByteArray damaged = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
@@ -709,8 +708,7 @@ private slots:
                 QVERIFY(run->Box->Shown);
             }
         }
-        QCOMPARE(QDir(session.Dir.Path()).entryList(QDir::Files),
-                 (QStringList{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
+        QCOMPARE(QDir(session.Dir.Path()).entryList(QDir::Files), QStringList{"TESSIVAR.DB"});
         QCOMPARE(FileBytes(), damaged);
         EnterThrough(Command(session, Create, true), {"Eve", false, "2", "2", "1970"});
         QCOMPARE(QDir(session.Dir.Path()).entryList(QDir::Files),

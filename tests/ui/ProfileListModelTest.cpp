@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The profile list model over a collection: rows are the stored list texts in
-// collection order, and every change is announced at the row it happens at,
-// before the collection changes, so a view follows it row by row.
+// The profile list model over a document: rows are the stored list texts in
+// collection order, and every change of the document is announced at the row
+// it happens at, before the collection changes, so a view follows it row by
+// row.
 #include "app/ProfileListModel.h"
 
+#include "profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/core/TempDir.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>
@@ -28,12 +31,42 @@ QStringList Rows(const QAbstractItemModel& model) {
     return rows;
 }
 
-std::unique_ptr<TProfileCollection> CollectionOf(const QList<const char*>& keys) {
-    auto profiles = std::make_unique<TProfileCollection>();
-    for (const char* key : keys) {
-        profiles->AddProfile(ProfileWithKey(key));
+// A document whose file held `profiles`, loaded.
+struct TDocumentOf {
+    explicit TDocumentOf(const TProfileCollection& profiles) {
+        if (!SaveProfileFile(profiles, Document.File())) {
+            qFatal("cannot write the profile file");
+        }
+        Document.Load();
+    }
+
+    TTempDir Dir;
+    TProfileDocument Document{Dir / ProfileFileName};
+};
+
+// The list text the document composes for a profile of this name.
+QString KeyOf(const QString& name) {
+    return name + ", Female, 1 Jan 2000";
+}
+
+TProfileRecord RecordNamed(const QString& name) {
+    return MakeRecord(name.toStdString(), 0, "1", "1", "2000");
+}
+
+TProfileCollection CollectionOf(const QList<const char*>& names) {
+    TProfileCollection profiles;
+    for (const char* name : names) {
+        profiles.AddProfile(MakeProfile(RecordNamed(name)));
     }
     return profiles;
+}
+
+QStringList KeysOf(const QList<const char*>& names) {
+    QStringList keys;
+    for (const char* name : names) {
+        keys << KeyOf(name);
+    }
+    return keys;
 }
 
 } // namespace
@@ -51,8 +84,8 @@ private slots:
         std::fill(std::begin(unterminated->Data.ListText), std::end(unterminated->Data.ListText),
                   'x');
         inFileOrder.push_back(std::move(unterminated));
-        TProfileCollection profiles(std::move(inFileOrder), 3, 5, 0);
-        TProfileListModel model(profiles, nullptr);
+        TDocumentOf file(TProfileCollection(std::move(inFileOrder), 3, 5, 0));
+        TProfileListModel model(file.Document, nullptr);
         QCOMPARE(Rows(model), QStringList({QString::fromUtf8("Zoë, Female, 1 Jan 1960"),
                                            "Ann, Female, 1 Jan 1960", QString(256, 'x')}));
         const QModelIndex first = model.index(0, 0);
@@ -64,7 +97,7 @@ private slots:
     }
 
     void addingAnnouncesTheRow_data() {
-        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("stored");
         QTest::addColumn<int>("row");
         QTest::newRow("first") << "Aaa" << true << 0;
@@ -74,11 +107,11 @@ private slots:
     }
 
     void addingAnnouncesTheRow() {
-        QFETCH(QString, key);
+        QFETCH(QString, name);
         QFETCH(bool, stored);
         QFETCH(int, row);
-        const auto profiles = CollectionOf({"Bbb", "Ddd"});
-        TProfileListModel model(*profiles, nullptr);
+        TDocumentOf file(CollectionOf({"Bbb", "Ddd"}));
+        TProfileListModel model(file.Document, nullptr);
         const QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QListView view;
@@ -86,14 +119,15 @@ private slots:
 
         int countWhenAnnounced = -1;
         connect(&model, &QAbstractItemModel::rowsAboutToBeInserted,
-                [&] { countWhenAnnounced = profiles->ProfileCount(); });
+                [&] { countWhenAnnounced = file.Document.Profiles().ProfileCount(); });
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-        const TAddResult added = model.AddProfile(ProfileWithKey(key.toStdString()));
-        QCOMPARE(added.Stored, stored);
+        TProfileRecord record = RecordNamed(name);
+        const TStoreResult added = file.Document.Add(record);
+        QCOMPARE(added.Outcome == TStoreOutcome::Stored, stored);
         if (!stored) {
             QCOMPARE(inserted.count(), 0);
-            QCOMPARE(Rows(model), QStringList({"Bbb", "Ddd"}));
+            QCOMPARE(Rows(model), KeysOf({"Bbb", "Ddd"}));
             return;
         }
         QCOMPARE(added.Index, row);
@@ -101,29 +135,31 @@ private slots:
         QCOMPARE(inserted.count(), 1);
         QCOMPARE(inserted.at(0).at(1).toInt(), row);
         QCOMPARE(inserted.at(0).at(2).toInt(), row);
-        QCOMPARE(model.index(row, 0).data().toString(), key);
+        QCOMPARE(model.index(row, 0).data().toString(), KeyOf(name));
         QCOMPARE(view.model()->rowCount(), 3);
     }
 
     // Qt's own checks of a model, after every insert and removal: from empty
     // to a few rows at the front, the middle and the end, and back to empty.
     void staysAValidModelThroughInsertsAndRemovals() {
-        TProfileCollection profiles;
-        TProfileListModel model(profiles, nullptr);
+        TDocumentOf file{TProfileCollection()};
+        TProfileListModel model(file.Document, nullptr);
         const QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QListView view;
         view.setModel(&model);
-        for (const char* key : {"Mmm", "Aaa", "Zzz", "Ggg", "aaa", "Ttt"}) {
-            model.AddProfile(ProfileWithKey(key));
+        for (const char* name : {"Mmm", "Aaa", "Zzz", "Ggg", "aaa", "Ttt"}) {
+            TProfileRecord record = RecordNamed(name);
+            file.Document.Add(record);
         }
-        QCOMPARE(Rows(model), QStringList({"Aaa", "Ggg", "Mmm", "Ttt", "Zzz"}));
+        QCOMPARE(Rows(model), KeysOf({"Aaa", "Ggg", "Mmm", "Ttt", "Zzz"}));
         for (const std::int16_t index : {2, 0, 2, 1, 0}) {
-            model.RemoveProfileAt(index);
+            file.Document.Remove(index);
         }
         QCOMPARE(model.rowCount(), 0);
-        model.AddProfile(ProfileWithKey("Bbb"));
-        QCOMPARE(Rows(model), QStringList({"Bbb"}));
+        TProfileRecord record = RecordNamed("Bbb");
+        file.Document.Add(record);
+        QCOMPARE(Rows(model), KeysOf({"Bbb"}));
     }
 
     void aFullCollectionAnnouncesNothing() {
@@ -131,17 +167,18 @@ private slots:
         for (int i = 0; i < TProfileCollection::MaxCount; ++i) {
             full.push_back(ProfileWithKey(QString("P%1").arg(i, 5, 10, QChar('0')).toStdString()));
         }
-        TProfileCollection profiles(std::move(full), TProfileCollection::MaxCount, 5, 0);
-        TProfileListModel model(profiles, nullptr);
+        TDocumentOf file(TProfileCollection(std::move(full), TProfileCollection::MaxCount, 5, 0));
+        TProfileListModel model(file.Document, nullptr);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsAboutToBeInserted);
-        QVERIFY(!model.AddProfile(ProfileWithKey("Q")).Stored);
+        TProfileRecord record = RecordNamed("Q");
+        QCOMPARE(file.Document.Add(record).Outcome, TStoreOutcome::Full);
         QCOMPARE(inserted.count(), 0);
         QCOMPARE(model.rowCount(), TProfileCollection::MaxCount);
     }
 
     void removingAnnouncesTheRow() {
-        const auto profiles = CollectionOf({"Aaa", "Bbb", "Ccc"});
-        TProfileListModel model(*profiles, nullptr);
+        TDocumentOf file(CollectionOf({"Aaa", "Bbb", "Ccc"}));
+        TProfileListModel model(file.Document, nullptr);
         const QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QListView view;
@@ -152,11 +189,11 @@ private slots:
                     textWhenAnnounced = model.index(first, 0).data().toString();
                 });
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-        model.RemoveProfileAt(1);
-        QCOMPARE(textWhenAnnounced, "Bbb");
+        file.Document.Remove(1);
+        QCOMPARE(textWhenAnnounced, KeyOf("Bbb"));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.at(0).at(1).toInt(), 1);
-        QCOMPARE(Rows(model), QStringList({"Aaa", "Ccc"}));
+        QCOMPARE(Rows(model), KeysOf({"Aaa", "Ccc"}));
         QCOMPARE(view.model()->rowCount(), 2);
     }
 };

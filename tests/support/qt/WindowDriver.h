@@ -8,8 +8,8 @@
 // over the profile file the test put there, worked through its real controls
 // and commands.
 #include "app/MainWindow.h"
-#include "profile/AtomicFile.h"
 #include "profile/FieldText.h"
+#include "profile/FileSizeSignal.h"
 #include "profile/ProfileCollection.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileRecord.h"

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one place file refusals become words: what was done, the file's full
+// path, and why, the program's own reasons in its own words.
+#include "ui/FileErrorText.h"
+
+#include <QDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+
+using namespace tessivar;
+
+class FileErrorTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saysWhatWasDoneToWhichFileAndWhy_data() {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("problem"); // 0: errno below
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("read-only")
+            << int(TFileOperation::Save) << "/data/TESSIVAR.DB" << int(TFileProblem::ReadOnlyFile)
+            << 0 << "Cannot save /data/TESSIVAR.DB: the file is read-only";
+        QTest::newRow("pipe") << int(TFileOperation::Save) << "/data/TESSIVAR.DB"
+                              << int(TFileProblem::NotRegularFile) << 0
+                              << "Cannot save /data/TESSIVAR.DB: it is not a regular file";
+        QTest::newRow("denied") << int(TFileOperation::Save) << "/data/TESSIVAR.DB" << 0 << EACCES
+                                << QStringLiteral("Cannot save /data/TESSIVAR.DB: %1")
+                                       .arg(QString::fromLocal8Bit(std::strerror(EACCES)));
+        QTest::newRow("full disk")
+            << int(TFileOperation::WriteTemporary) << "/data/TESSIVAR.DB" << 0 << ENOSPC
+            << QStringLiteral("Cannot write the temporary file for /data/TESSIVAR.DB: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QTest::newRow("relative path made full")
+            << int(TFileOperation::FlushDirectory) << "./sub/../." << 0 << EIO
+            << QStringLiteral("Cannot flush the directory %1/: %2")
+                   .arg(QDir::currentPath(), QString::fromLocal8Bit(std::strerror(EIO)));
+    }
+
+    void saysWhatWasDoneToWhichFileAndWhy() {
+        QFETCH(int, operation);
+        QFETCH(QString, path);
+        QFETCH(int, problem);
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        const std::error_code code =
+            problem != 0 ? ProblemError(static_cast<TFileProblem>(problem)) : SystemError(error);
+        QCOMPARE(FileErrorText({static_cast<TFileOperation>(operation), path.toStdString(), code}),
+                 text);
+    }
+};
+
+QTEST_MAIN(FileErrorTextTest)
+#include "FileErrorTextTest.moc"
