@@ -31,10 +31,6 @@ std::string ChinaTimeText(sys_seconds instant) {
            ":" + TwoDigits(time.minutes().count()) + " China time";
 }
 
-std::string KuaText(int year, std::uint16_t male) {
-    return std::to_string(KuaNumber(std::to_string(year), male));
-}
-
 std::string CommandCaption() {
     std::string caption(SolarYearCommandText);
     caption.erase(caption.find('&'), 1);
@@ -49,27 +45,30 @@ void ComposeCountedBefore(TDetailsText& note, const TSolarBirth& birth) {
     note.Append(".");
 }
 
+// "the year is 1984 and the kua is 7"
+void AppendYearAndKua(TDetailsText& note, int year, std::string_view kuaVerb, std::uint16_t male) {
+    note.Append("the year is ");
+    note.Append(std::to_string(year));
+    note.Append(" and the kua ");
+    note.Append(kuaVerb);
+    note.Append(std::to_string(KuaNumber(std::to_string(year), male)));
+}
+
 void ComposeOnTheDay(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male) {
     note.Assign("Counted from the Start of Spring: it began on ");
     note.Append(ChinaTimeText(birth.StartOfSpring));
-    note.Append(", so the kua depends on the hour of birth: from then on the year is ");
-    note.Append(std::to_string(birth.Solar.Year));
-    note.Append(" and the kua is ");
-    note.Append(KuaText(birth.Solar.Year, male));
-    note.Append("; before then the year is ");
-    note.Append(std::to_string(birth.Solar.Year - 1));
-    note.Append(" and the kua is ");
-    note.Append(KuaText(birth.Solar.Year - 1, male));
+    note.Append(", so the kua depends on the hour of birth: from then on ");
+    AppendYearAndKua(note, birth.Solar.Year, "is ", male);
+    note.Append("; before then ");
+    AppendYearAndKua(note, birth.Solar.Year - 1, "is ", male);
     note.Append(".");
 }
 
 void ComposeWouldDiffer(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male) {
     note.Assign("By the solar year, from the Start of Spring on ");
     note.Append(ChinaTimeText(birth.StartOfSpring));
-    note.Append(", the year is ");
-    note.Append(std::to_string(birth.Solar.Year));
-    note.Append(" and the kua would be ");
-    note.Append(KuaText(birth.Solar.Year, male));
+    note.Append(", ");
+    AppendYearAndKua(note, birth.Solar.Year, "would be ", male);
     note.Append("; to count so, choose ");
     note.Append(CommandCaption());
     note.Append(" in the View menu.");
