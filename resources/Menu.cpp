@@ -4,6 +4,8 @@
 
 #include "resources/Menu.h"
 
+#include "reports/SolarYearNote.h"
+
 #include <array>
 
 namespace tessivar {
@@ -21,6 +23,8 @@ constexpr std::array TessivarMenuItems = {
               "cmHouseReport", false},
     TMenuItem{"&View", "Reports", "Your &Numerology Reading", cmNumerologyReport,
               "cmNumerologyReport", false},
+    TMenuItem{"&View", nullptr, SolarYearCommandText.data(), cmSolarYear, "cmSolarYear", true,
+              nullptr, true},
     TMenuItem{"&Help", nullptr, "&About Tessivar...", cmAbout, "cmAbout", true},
 };
 

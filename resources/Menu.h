@@ -15,6 +15,7 @@ inline constexpr int cmEditProfile = 202;
 inline constexpr int cmDeleteProfile = 203;
 inline constexpr int cmHouseReport = 301;
 inline constexpr int cmNumerologyReport = 302;
+inline constexpr int cmSolarYear = 303;
 inline constexpr int cmAbout = 401;
 
 // One item of the menu bar. Popup is the top-level popup; SubPopup, when set,
@@ -28,6 +29,8 @@ struct TMenuItem {
     bool InitiallyEnabled;
     // A standard key for the command, shown only as the item's hint.
     const char* Shortcut = nullptr;
+    // An option that the item shows as on or off.
+    bool Checkable = false;
 };
 
 // "TessivarMenu", items in menu order.

@@ -94,7 +94,8 @@ const TMainWindow::TButtonField TMainWindow::ButtonFields[] = {
     {NumerologyButtonId, &TMainWindow::NumerologyButton},
 };
 
-TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(ProfileFileIn(folder)) {
+TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring)
+    : DataFile(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildMenu();
@@ -115,6 +116,7 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder) : DataFile(Profile
         previous = child;
     }
     RouteCommands();
+    SetUpSolarYearCommand(fromStartOfSpring);
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(0, 0);
@@ -158,6 +160,7 @@ void TMainWindow::BuildMenu() {
         action->setObjectName(QString::fromLatin1(item.ActionName));
         action->setData(item.CommandId);
         action->setEnabled(item.InitiallyEnabled);
+        action->setCheckable(item.Checkable);
         if (item.Shortcut != nullptr) {
             action->setShortcut(QKeySequence(QString::fromLatin1(item.Shortcut)));
         }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -34,7 +35,10 @@ class TMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Loads TESSIVAR.DB from `folder`; by default from the current directory.
-    explicit TMainWindow(const std::filesystem::path& folder = {});
+    // The house reading counts years from the Start of Spring as the user last
+    // chose, unless `fromStartOfSpring` decides for this run.
+    explicit TMainWindow(const std::filesystem::path& folder = {},
+                         std::optional<bool> fromStartOfSpring = std::nullopt);
     ~TMainWindow() override;
 
     // The client area under the menu bar; dialogs are placed from its origin.
@@ -72,6 +76,7 @@ private:
     void BuildMenu();
     QWidget* CreateChild(const TChildControl& control, QWidget& client);
     void RouteCommands();
+    void SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring);
     void SetUp();
     void WarnAtStartUp(const TLoadReport& loaded);
     void ShowStatus(TStatus status);
@@ -111,6 +116,7 @@ private:
     // choice of the user's.
     bool ClearingSelection = false;
     std::map<int, QAction*> Actions; // by command id
+    bool CountFromStartOfSpring = false;
 
     // The selected profile as a command found it, so that after its modal run
     // the command can tell whether it is still the one selected.
