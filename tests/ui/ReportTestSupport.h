@@ -25,8 +25,10 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +38,8 @@ namespace tessivar::testing {
 // in a directory of its own, and the main window that loads it.
 class TReportSession {
 public:
-    explicit TReportSession(const std::vector<TProfileRecord>& records) {
+    explicit TReportSession(const std::vector<TProfileRecord>& records,
+                            std::optional<bool> fromStartOfSpring = std::nullopt) {
         TProfileCollection profiles;
         for (const TProfileRecord& record : records) {
             profiles.AddProfile(std::make_unique<TProfile>(record));
@@ -44,7 +47,14 @@ public:
         if (!SaveProfileFile(profiles)) {
             qFatal("cannot write the profile list file");
         }
-        Window = std::make_unique<TMainWindow>();
+        StartAgain(fromStartOfSpring);
+    }
+
+    // Closes the window, if one is open, and starts the program again on the
+    // same folder, as a later run would.
+    void StartAgain(std::optional<bool> fromStartOfSpring = std::nullopt) {
+        Window.reset();
+        Window = std::make_unique<TMainWindow>(std::filesystem::path(), fromStartOfSpring);
         Window->show();
         if (!QTest::qWaitForWindowExposed(Window.get())) {
             qFatal("main window not shown");
