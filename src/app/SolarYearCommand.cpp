@@ -13,7 +13,7 @@ namespace tessivar {
 // The command line decides for one run and leaves the setting alone; the
 // user's own choice in the menu is kept for the next start.
 void TMainWindow::SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring) {
-    CountFromStartOfSpring = fromStartOfSpring.value_or(SavedSolarYearChoice());
+    CountFromStartOfSpring = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
     QAction* command = Action(cmSolarYear);
     command->setChecked(CountFromStartOfSpring);
     connect(command, &QAction::triggered, this, [this](bool on) {
