@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace tessivar {
@@ -94,8 +95,10 @@ constexpr std::array<std::array<double, 4>, 5> Arguments = {{
     {125.04452, -1934.136261, 0.0020708, 1.0 / 450000},
 }};
 
-constexpr double Radian = std::numbers::pi / 180;
-constexpr double TenThousandthArcsecond = Radian / 3600 / 10000;
+static_assert(std::size(NutationTerms) == 63);
+
+constexpr double RadiansPerDegree = std::numbers::pi / 180;
+constexpr double TenThousandthArcsecond = RadiansPerDegree / 3600 / 10000;
 
 } // namespace
 
@@ -103,7 +106,7 @@ double NutationInLongitude(double t) {
     std::array<double, 5> argument{};
     for (std::size_t i = 0; i < Arguments.size(); ++i) {
         const std::array<double, 4>& a = Arguments[i];
-        argument[i] = (a[0] + t * (a[1] + t * (a[2] + t * a[3]))) * Radian;
+        argument[i] = (a[0] + t * (a[1] + t * (a[2] + t * a[3]))) * RadiansPerDegree;
     }
     double sum = 0;
     for (const TNutationTerm& term : NutationTerms) {

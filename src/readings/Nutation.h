@@ -6,8 +6,9 @@
 
 namespace tessivar {
 
-// Nutation in longitude (radians) by the IAU 1980 theory; t counts Julian
-// centuries of dynamical time from J2000.0.
+// Nutation in longitude (radians) by the IAU 1980 theory, in the 63 terms
+// Meeus's Astronomical Algorithms keeps (those left out are below 0.0003"
+// each); t counts Julian centuries of dynamical time from J2000.0.
 double NutationInLongitude(double t);
 
 } // namespace tessivar
