@@ -148,22 +148,27 @@ void SolarYearTest::theChartAndDoorFollowTheCountedYear() {
 void SolarYearTest::theLineStandsBelowTheTemplateAndIsSpokenWithTheReading() {
     TReportSession session(AllProfiles(), true);
     session.Select(NewYear2000);
-    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
-                              [&](QDialog& dialog) {
-                                  auto* note = Child<QLabel>(dialog, "YearNote");
-                                  auto* ok = Child<QPushButton>(dialog, "OkButton");
-                                  QCOMPARE(ok->geometry(), QRect(166, 400, 48, 28));
-                                  QVERIFY(note->isVisible());
-                                  QVERIFY(note->geometry().top() >= ok->geometry().bottom());
-                                  QVERIFY(dialog.rect().contains(note->geometry()));
-                                  QCOMPARE(dialog.width(), 380);
-                                  QCOMPARE(note->focusPolicy(), Qt::NoFocus);
+    QVERIFY(session.RunReport(
+        [&] { session.Action("cmHouseReport").trigger(); },
+        [&](QDialog& dialog) {
+            auto* note = Child<QLabel>(dialog, "YearNote");
+            auto* ok = Child<QPushButton>(dialog, "OkButton");
+            QCOMPARE(ok->geometry(), QRect(166, 400, 48, 28));
+            QVERIFY(note->isVisible());
+            QVERIFY(note->geometry().top() >= ok->geometry().bottom());
+            QVERIFY(dialog.rect().contains(note->geometry()));
+            QCOMPARE(dialog.width(), 380);
+            QCOMPARE(note->focusPolicy(), Qt::NoFocus);
+            // West and East stay beside the middle row, h / 2 - 60 of the template's h.
+            for (const QRect& label : {QRect(30, 160, 35, 16), QRect(320, 160, 35, 16)}) {
+                QVERIFY(CountPixels(dialog, label, IsBlack) > 10);
+            }
 
-                                  const QString reading = ClickAndRead(dialog, "SectorButton1002");
-                                  auto* notice = dialog.findChild<TReadingNotice*>();
-                                  QVERIFY(notice != nullptr);
-                                  QCOMPARE(notice->Reading(), reading + "\n" + CountedNote);
-                              }));
+            const QString reading = ClickAndRead(dialog, "SectorButton1002");
+            auto* notice = dialog.findChild<TReadingNotice*>();
+            QVERIFY(notice != nullptr);
+            QCOMPARE(notice->Reading(), reading + "\n" + CountedNote);
+        }));
 }
 
 void SolarYearTest::theChoiceSurvivesARestart() {
