@@ -5,6 +5,7 @@
 // What Create Profile does once its dialog has closed with OK (list text, add,
 // the list's new row, save) at 16379 profiles, against the save alone.
 #include "BenchProfiles.h"
+#include "PairedTimes.h"
 #include "RatioReport.h"
 #include "app/ProfileListModel.h"
 #include "app/ProfileListView.h"
@@ -12,9 +13,7 @@
 #include "tests/support/core/TempDir.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -76,14 +75,8 @@ double MillisecondsSince(TClock::time_point start) {
     return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-// Both sides in every iteration, one after the other, so that the disk's
-// flushes and the other load on the machine fall on both alike.
-std::vector<double> CreateTimes, SaveTimes;
+// Create beside the save alone.
+TPairedTimes CreateAndSaveTimes;
 
 void CreateAfterOkBesideSaveAlone(benchmark::State& state) {
     TProfileList& list = List();
@@ -106,8 +99,7 @@ void CreateAfterOkBesideSaveAlone(benchmark::State& state) {
         }
         const double save = MillisecondsSince(saveStart);
 
-        CreateTimes.push_back(create);
-        SaveTimes.push_back(save);
+        CreateAndSaveTimes.Add(create, save);
         state.SetIterationTime((create + save) / 1000);
     }
 }
@@ -117,15 +109,8 @@ BENCHMARK(CreateAfterOkBesideSaveAlone)->UseManualTime()->Unit(benchmark::kMilli
 constexpr double Goal = 1.2;
 
 void PrintRatio() {
-    if (CreateTimes.empty()) {
-        return;
-    }
-    const double create = Median(CreateTimes);
-    const double save = Median(SaveTimes);
-    const double ratio = create / save;
-    std::printf("create after OK at %d profiles (median %.2f ms) / save alone (median %.2f ms) "
-                "= %.2f (goal <= %.1f)%s\n",
-                StoredCount, create, save, ratio, Goal, ratio <= Goal ? "" : "  MISSED");
+    PrintPairedRatio("create after OK at " + std::to_string(StoredCount) + " profiles",
+                     "save alone", CreateAndSaveTimes, Goal);
 }
 
 } // namespace

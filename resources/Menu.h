@@ -14,6 +14,7 @@ inline constexpr int cmEditProfile = 202;
 inline constexpr int cmDeleteProfile = 203;
 inline constexpr int cmHouseReport = 301;
 inline constexpr int cmNumerologyReport = 302;
+inline constexpr int cmSolarYear = 303;
 inline constexpr int cmAbout = 401;
 
 } // namespace tessivar

@@ -61,10 +61,20 @@ QString Texted(const char* help) {
     return QString::fromLatin1(help).arg(QString::fromLatin1(ProfileFileName));
 }
 
+const char* const SolarYearHelp =
+    "For this run, count the year of birth of the house reading from the Start of Spring "
+    "(about 4 February), as the View menu's option does; the option itself stays as it is.";
+
+const char* const CalendarYearHelp =
+    "For this run, count the year of birth of the house reading as the calendar has it; the "
+    "View menu's option stays as it is.";
+
 struct TOptions {
     QCommandLineOption Help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption Version{{"v", "version"}, "Show the version and exit."};
     QCommandLineOption UserData{"user-data", Texted(UserDataHelp)};
+    QCommandLineOption SolarYear{"solar-year", QString::fromLatin1(SolarYearHelp)};
+    QCommandLineOption CalendarYear{"calendar-year", QString::fromLatin1(CalendarYearHelp)};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -163,7 +173,8 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     const TOptions options;
-    parser.addOptions({options.Help, options.Version, options.UserData});
+    parser.addOptions(
+        {options.Help, options.Version, options.UserData, options.SolarYear, options.CalendarYear});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -190,6 +201,11 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     if (userData && !folders.isEmpty()) {
         return UsageError("--user-data and a folder exclude each other");
     }
+    const bool solarYear = parser.isSet(options.SolarYear);
+    const bool calendarYear = parser.isSet(options.CalendarYear);
+    if (solarYear && calendarYear) {
+        return UsageError("--solar-year and --calendar-year exclude each other");
+    }
     TStartChoice choice;
     if (!folders.isEmpty()) {
         choice = FolderOf(QFile::encodeName(folders.front()).toStdString());
@@ -206,6 +222,9 @@ TStartChoice ChooseStart(const QStringList& arguments) {
             return Refusal(ExitCannotStart, data.Problem);
         }
         choice.Folder = data.Folder;
+    }
+    if (solarYear || calendarYear) {
+        choice.FromStartOfSpring = solarYear;
     }
     return choice;
 }

@@ -23,6 +23,9 @@ struct TStartChoice {
     std::optional<int> ExitStatus{};
     std::string Message{};
     bool ToStandardOutput = false;
+    // --solar-year or --calendar-year: how the house reading counts years in
+    // this run, whatever the setting says.
+    std::optional<bool> FromStartOfSpring{};
 };
 
 // Decides from the arguments (the program's name first) and the environment,

@@ -5,6 +5,7 @@
 #include "app/CommandTable.h"
 
 #include "app/MainWindow.h"
+#include "reports/SolarYearNote.h"
 
 #include <array>
 
@@ -33,6 +34,8 @@ const std::array Commands = {
              "Your &Numerology Reading", nullptr,
              TCommandButtonPlace{106, "NumerologyButton", 320, 275, 290, 25}, true,
              &TMainWindow::ShowNumerologyReport},
+    TCommand{cmSolarYear, "cmSolarYear", "&View", nullptr, SolarYearCommandText.data(), nullptr,
+             std::nullopt, false, &TMainWindow::ChooseSolarYear, true},
     TCommand{cmAbout, "cmAbout", "&Help", nullptr, "&About Tessivar...", nullptr, std::nullopt,
              false, &TMainWindow::ShowAbout},
 };

@@ -37,6 +37,8 @@ struct TCommand {
     // Off, with its button's caption gone, while no profile is selected.
     bool NeedsSelection;
     void (TMainWindow::*Handler)();
+    // An option the menu item shows as on or off; the handler reads which.
+    bool Checkable = false;
 };
 
 // Every command, in menu order.

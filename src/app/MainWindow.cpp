@@ -64,7 +64,8 @@ QString StartUpWarningText(const TLoadReport& loaded) {
 
 } // namespace
 
-TMainWindow::TMainWindow(const std::filesystem::path& folder) : Document(ProfileFileIn(folder)) {
+TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring)
+    : Document(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildCommands();
@@ -86,6 +87,7 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder) : Document(Profile
         }
         previous = child;
     }
+    SetUpSolarYearCommand(fromStartOfSpring);
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
     move(0, 0);
@@ -125,6 +127,7 @@ void TMainWindow::BuildCommands() {
         QAction* action = holder->addAction(QString::fromLatin1(command.Caption));
         action->setObjectName(QString::fromLatin1(command.Name));
         action->setData(command.Id);
+        action->setCheckable(command.Checkable);
         if (command.Shortcut != nullptr) {
             action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
         }

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 class QAction;
 class QCloseEvent;
@@ -44,7 +45,10 @@ class TMainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Loads TESSIVAR.DB from `folder`; by default from the current directory.
-    explicit TMainWindow(const std::filesystem::path& folder = {});
+    // The house reading counts years from the Start of Spring as the user last
+    // chose, unless `fromStartOfSpring` decides for this run.
+    explicit TMainWindow(const std::filesystem::path& folder = {},
+                         std::optional<bool> fromStartOfSpring = std::nullopt);
     ~TMainWindow() override;
 
     // The client area under the menu bar; dialogs are placed from its origin.
@@ -57,6 +61,7 @@ public:
     void ShowHouseReport();
     void ShowNumerologyReport();
     void ShowAbout();
+    void ChooseSolarYear();
     void Exit();
 
     // The commands that need a profile switched off (the list's selection
@@ -79,6 +84,7 @@ protected:
 private:
     void BuildCommands();
     QWidget* CreateChild(const TChildControl& control, QWidget& client);
+    void SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring);
     void WarnAtStartUp(const TLoadReport& loaded);
     void ShowStatus(TStatus status);
     // The status and the commands' state as the list's rows and selection say.
@@ -100,6 +106,7 @@ private:
     TStatusBox* StatusBox = nullptr;
     TCommandGuard Commands;
     std::map<int, QAction*> Actions; // by command id
+    bool CountFromStartOfSpring = false;
 
     // The selected profile as a command found it, so that after its modal run
     // the command can tell whether it is still the one selected.

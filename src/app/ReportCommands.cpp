@@ -5,9 +5,13 @@
 #include "app/MainWindow.h"
 #include "profile/FieldText.h"
 #include "readings/DirectionChart.h"
+#include "readings/KuaYear.h"
 #include "readings/Numbers.h"
 #include "reports/HouseReportDialog.h"
 #include "reports/NumerologyDialog.h"
+#include "reports/SolarYearNote.h"
+#include "reports/YearNoteLine.h"
+#include "ui/Cp1252.h"
 #include "ui/ModalResult.h"
 
 namespace tessivar {
@@ -21,10 +25,15 @@ void TMainWindow::ShowHouseReport() {
     }
     WorkingProfile.Data = Document.Profiles().ProfileAt(SelectedIndex()).Data;
     const TProfileRecord& record = WorkingProfile.Data;
-    const std::int16_t kua = KuaNumber(FieldText(record.Year), record.Male);
+    const TKuaYear year = KuaYearOf(FieldText(record.Year), FieldText(record.Month),
+                                    FieldText(record.Day), CountFromStartOfSpring);
+    const std::int16_t kua = KuaNumber(year.Text, record.Male);
     TDirectionChart chart{};
     FillDirectionChart(chart, kua);
     THouseReportDialog dialog(*this, ClientArea(), WorkingProfile, chart, kua);
+    TDetailsText note;
+    ComposeSolarYearNote(note, year, record.Male, CountFromStartOfSpring);
+    AddYearNoteLine(dialog, DecodeCp1252(note.View()));
     RunModal(dialog);
 }
 

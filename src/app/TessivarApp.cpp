@@ -22,8 +22,9 @@ TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
 // The main window goes before the application it belongs to.
 TTessivarApp::~TTessivarApp() = default;
 
-void TTessivarApp::CreateMainWindow(const std::filesystem::path& folder) {
-    MainWindow = std::make_unique<TMainWindow>(folder);
+void TTessivarApp::CreateMainWindow(const std::filesystem::path& folder,
+                                    std::optional<bool> fromStartOfSpring) {
+    MainWindow = std::make_unique<TMainWindow>(folder, fromStartOfSpring);
     MainWindow->show();
     // Takes the keyboard also where no window manager hands it out.
     MainWindow->activateWindow();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tessivar {
 
@@ -21,7 +22,8 @@ public:
     ~TTessivarApp() override;
 
     // Shows the profiles of `folder`; by default those of the current directory.
-    void CreateMainWindow(const std::filesystem::path& folder = {});
+    void CreateMainWindow(const std::filesystem::path& folder = {},
+                          std::optional<bool> fromStartOfSpring = std::nullopt);
 
 private:
     std::unique_ptr<TMainWindow> MainWindow;

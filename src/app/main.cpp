@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
     if (const auto ended = tessivar::KeepProfileFileToThisProcess(start.Folder)) {
         return *ended;
     }
-    app.CreateMainWindow(start.Folder);
+    app.CreateMainWindow(start.Folder, start.FromStartOfSpring);
     return app.exec();
 }

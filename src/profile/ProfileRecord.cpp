@@ -16,8 +16,8 @@ namespace {
 constexpr std::array<std::string_view, 13> MonthAbbreviations = {
     "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// The month as the list shows it; a month the dialog would refuse (only a
-// damaged file can hold one) is shown as typed rather than dropped.
+} // namespace
+
 std::string_view MonthWord(std::string_view month) {
     int value = 0;
     for (char c : month) {
@@ -31,8 +31,6 @@ std::string_view MonthWord(std::string_view month) {
     }
     return MonthAbbreviations[static_cast<std::size_t>(value)];
 }
-
-} // namespace
 
 void BuildListText(TProfileRecord& record) {
     std::string text;

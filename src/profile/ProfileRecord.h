@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 namespace tessivar {
@@ -51,6 +52,10 @@ static_assert(offsetof(TProfileRecord, Day) == 85);
 static_assert(offsetof(TProfileRecord, Month) == 88);
 static_assert(offsetof(TProfileRecord, Year) == 91);
 static_assert(offsetof(TProfileRecord, ListText) == DialogTransferSize);
+
+// The month as the list shows it, e.g. "Mar" for "3"; a month the dialog would
+// refuse (only a damaged file can hold one) is given back as typed.
+std::string_view MonthWord(std::string_view month);
 
 // Composes ListText from the other fields, e.g. "Zevo Dodo, Male, 5 Mar 1960".
 void BuildListText(TProfileRecord& record);

@@ -108,7 +108,9 @@ void THouseReportDialog::CentreClicked(const QPushButton& button) {
 }
 
 void THouseReportDialog::PaintChart(QPainter& painter) {
-    const int middle = height() / 2;
+    // The template's height: a line added below the template leaves the
+    // compass where it stands.
+    const int middle = HouseReportDialogTemplate.Height * PixelsPerDialogUnit / 2;
     for (const TCompassLabel& label : CompassLabels) {
         DrawTextInColour(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
                          QString::fromLatin1(label.Text), Qt::black);

@@ -43,7 +43,7 @@ TReadingNotice::TReadingNotice(QWidget& parent) : QWidget(&parent) {
 }
 
 void TReadingNotice::Announce(const QString& reading) {
-    Text = reading;
+    Text = Footnote.isEmpty() ? reading : reading + QLatin1Char('\n') + Footnote;
     hide();
     show();
 }

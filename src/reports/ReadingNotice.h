@@ -19,10 +19,13 @@ public:
     explicit TReadingNotice(QWidget& parent);
 
     void Announce(const QString& reading);
+    // Spoken after every reading from now on.
+    void SetFootnote(const QString& footnote) { Footnote = footnote; }
     const QString& Reading() const { return Text; }
 
 private:
     QString Text;
+    QString Footnote;
 };
 
 } // namespace tessivar

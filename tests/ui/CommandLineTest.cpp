@@ -17,6 +17,7 @@ using namespace tessivar;
 using namespace tessivar::testing;
 
 Q_DECLARE_METATYPE(std::optional<int>)
+Q_DECLARE_METATYPE(std::optional<bool>)
 
 class TCommandLineTest : public QObject {
     Q_OBJECT
@@ -25,6 +26,8 @@ private slots:
     void theArgumentsChooseTheFolder();
     void aPlatformStartsOnlyWithItsDisplay_data();
     void aPlatformStartsOnlyWithItsDisplay();
+    void theYearOptionsChooseForOneRun_data();
+    void theYearOptionsChooseForOneRun();
 };
 
 void TCommandLineTest::theArgumentsChooseTheFolder_data() {
@@ -162,6 +165,46 @@ void TCommandLineTest::aPlatformStartsOnlyWithItsDisplay() {
                         .X11Display = x11Display.toStdString(),
                         .WaylandDisplay = waylandDisplay.toStdString()});
     QCOMPARE(QString::fromStdString(seen.value_or("")), problem);
+}
+
+void TCommandLineTest::theYearOptionsChooseForOneRun_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::optional<bool>>("fromStartOfSpring");
+    QTest::addColumn<std::optional<int>>("exitStatus");
+    QTest::addColumn<QString>("message");
+
+    const std::optional<int> starts;
+    QTest::newRow("neither: as the setting says")
+        << QStringList{} << std::optional<bool>() << starts << "";
+    QTest::newRow("--solar-year") << QStringList{"--solar-year"} << std::optional(true) << starts
+                                  << "";
+    QTest::newRow("--calendar-year, with a folder")
+        << QStringList{"--calendar-year", "."} << std::optional(false) << starts << "";
+    QTest::newRow("both") << QStringList{"--solar-year", "--calendar-year"} << std::optional<bool>()
+                          << std::optional(ExitUsage)
+                          << "--solar-year and --calendar-year exclude each other; see "
+                             "'tessivar --help'";
+}
+
+void TCommandLineTest::theYearOptionsChooseForOneRun() {
+    QFETCH(QStringList, arguments);
+    QFETCH(std::optional<bool>, fromStartOfSpring);
+    QFETCH(std::optional<int>, exitStatus);
+    QFETCH(QString, message);
+
+    const TTempWorkDir work;
+    arguments.prepend("tessivar");
+    arguments << "-platform"
+              << "offscreen";
+    const TStartChoice choice = ChooseStart(arguments);
+    QCOMPARE(choice.ExitStatus, exitStatus);
+    QCOMPARE(QString::fromStdString(choice.Message), message);
+    QCOMPARE(choice.FromStartOfSpring, fromStartOfSpring);
+
+    const TStartChoice help = ChooseStart({"tessivar", "--help"});
+    for (const char* option : {"--solar-year", "--calendar-year"}) {
+        QVERIFY2(QString::fromStdString(help.Message).contains(QLatin1String(option)), option);
+    }
 }
 
 QTEST_GUILESS_MAIN(TCommandLineTest)

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 using namespace tessivar;
@@ -194,6 +195,7 @@ private slots:
             {"&Profile/&Delete Profile", 203, false, {}},
             {"&View/Reports/Finding your &Suitable Home or Office", 301, false, {}},
             {"&View/Reports/Your &Numerology Reading", 302, false, {}},
+            {"&View/Count Years from the &Start of Spring", 303, true, {}},
             {"&Help/&About Tessivar...", 401, true, {}},
         };
         QList<TItemSeen> items;
@@ -218,7 +220,7 @@ private slots:
         }
         walk(window.menuBar()->actions(), QString());
         QCOMPARE(titles, QStringList({"&File", "&Profile", "&View", "&Help"}));
-        QCOMPARE(window.menuBar()->actions().at(2)->menu()->actions().size(), 1);
+        QCOMPARE(window.menuBar()->actions().at(2)->menu()->actions().size(), 2);
         QCOMPARE(items.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QCOMPARE(items[i].Path, expected[i].Path);
@@ -228,10 +230,14 @@ private slots:
         }
         const char* names[] = {"cmExit",          "cmCreateProfile", "cmEditProfile",
                                "cmDeleteProfile", "cmHouseReport",   "cmNumerologyReport",
-                               "cmAbout"};
+                               "cmAbout",         "cmSolarYear"};
         for (const char* name : names) {
             QVERIFY2(window.findChild<QAction*>(name) != nullptr, name);
+            // Only the option shows a check mark, and it starts off.
+            QCOMPARE(window.findChild<QAction*>(name)->isCheckable(),
+                     std::string_view(name) == "cmSolarYear");
         }
+        QVERIFY(!window.findChild<QAction*>("cmSolarYear")->isChecked());
     }
 
     void userSelectionSwitchesCommandsOn_data() {

@@ -73,6 +73,9 @@ void TProgramStartTest::eachStartEndsAsDocumented_data() {
     QTest::newRow("--user-data and a folder")
         << QStringList{"--user-data", "."} << offscreen << 2 << false
         << "tessivar: --user-data and a folder exclude each other; " + HelpFor;
+    QTest::newRow("both year options")
+        << QStringList{"--solar-year", "--calendar-year"} << offscreen << 2 << false
+        << "tessivar: --solar-year and --calendar-year exclude each other; " + HelpFor;
     QTest::newRow("no display")
         << QStringList{} << QStringList{} << 1 << false
         << "tessivar: cannot open a window: no display; neither DISPLAY nor WAYLAND_DISPLAY is "

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
@@ -154,7 +155,8 @@ inline void ShowAndWait(QWidget& window) {
 class TWindowSession {
 public:
     TWindowSession() = default;
-    explicit TWindowSession(const std::vector<TProfileRecord>& records) {
+    explicit TWindowSession(const std::vector<TProfileRecord>& records,
+                            std::optional<bool> fromStartOfSpring = std::nullopt) {
         TProfileCollection profiles;
         for (const TProfileRecord& record : records) {
             profiles.AddProfile(std::make_unique<TProfile>(record));
@@ -162,11 +164,14 @@ public:
         if (!SaveProfileFile(profiles)) {
             qFatal("cannot write the profile list file");
         }
-        Start();
+        Start(fromStartOfSpring);
     }
 
-    void Start() {
-        Window = std::make_unique<TMainWindow>();
+    // Closes the window, if one is open, and starts the program on the folder,
+    // as a later run would.
+    void Start(std::optional<bool> fromStartOfSpring = std::nullopt) {
+        Window.reset();
+        Window = std::make_unique<TMainWindow>(std::filesystem::path(), fromStartOfSpring);
         ShowAndWait(*Window);
     }
 
