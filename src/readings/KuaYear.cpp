@@ -25,6 +25,9 @@ std::optional<TSolarBirth> SolarBirthOf(std::string_view year, std::string_view 
         return std::nullopt;
     }
     const int calendarYear = Number<int>(year);
+    if (calendarYear < FirstSolarYear || calendarYear > LastSolarYear) {
+        return std::nullopt;
+    }
     return TSolarBirth{calendarYear,
                        SolarYearOf(calendarYear, Number<unsigned>(month), Number<unsigned>(day)),
                        StartOfSpring(calendarYear)};

@@ -64,10 +64,12 @@ TEST(StartOfSpring, FallsOnTheThirdToTheFifthOfFebruaryChinaTimeFrom1900To2100) 
 // beyond that.
 TEST(StartOfSpring, FollowsTheYearBeforeByATropicalYear) {
     constexpr auto TropicalYear = duration_cast<seconds>(duration<double, days::period>{365.24219});
-    for (int year = 1001; year <= 9999; ++year) {
+    sys_seconds previous = StartOfSpring(FirstSolarYear);
+    for (int year = FirstSolarYear + 1; year <= LastSolarYear; ++year) {
         SCOPED_TRACE(year);
-        const seconds gap = StartOfSpring(year) - StartOfSpring(year - 1);
-        EXPECT_LE(abs(gap - TropicalYear), 20min);
+        const sys_seconds instant = StartOfSpring(year);
+        EXPECT_LE(abs(instant - previous - TropicalYear), 20min);
+        previous = instant;
     }
 }
 
