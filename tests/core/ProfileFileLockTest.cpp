@@ -7,12 +7,12 @@
 
 #include "FileTestSupport.h"
 #include "profile/ProfileFile.h"
+#include "tests/support/core/ListedSockets.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,6 @@
 #include <pwd.h>
 #include <sched.h>
 #include <set>
-#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -246,29 +245,6 @@ int ExitStatusAs(const passwd* user, const std::function<int()>& check) {
     return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
 }
 
-// The name a listening socket is bound to, as every user of the machine reads
-// it from /proc/net/unix ("@" for the abstract namespace's leading NUL).
-std::string ListedNameOf(int socket) {
-    struct stat info {};
-    if (::fstat(socket, &info) != 0) {
-        return {};
-    }
-    std::ifstream table("/proc/net/unix");
-    std::string line;
-    while (std::getline(table, line)) {
-        std::istringstream fields(line);
-        std::string field;
-        std::string name;
-        unsigned long inode = 0;
-        for (int column = 0; column < 6 && fields >> field; ++column) {
-        }
-        if (fields >> inode >> name && inode == info.st_ino) {
-            return name;
-        }
-    }
-    return {};
-}
-
 // A process that takes a socket name first and lives until it is killed:
 // answering every connection as a holder would, or taking none.
 class TSquatter {
@@ -344,7 +320,7 @@ TEST(ProfileFileLock, NoOtherUserCanTakeTheLockOrAnswerForItsHolder) {
         std::string name;
         {
             const TProfileFileLock seen(file);
-            name = ListedNameOf(seen.Descriptor());
+            name = ListedSocketName(seen.Descriptor());
         }
         ASSERT_TRUE(name.starts_with("@")) << name;
         const TSquatter squatter(name, test.SquatterAnswers);

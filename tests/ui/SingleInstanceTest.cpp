@@ -8,17 +8,159 @@
 #include "app/SingleInstance.h"
 
 #include "UiTestSupport.h"
+#include "app/ComeForward.h"
 #include "app/MainWindow.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileFileLock.h"
+#include "tests/support/core/ListedSockets.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <pwd.h>
 #include <thread>
+#include <vector>
 
 using namespace tessivar;
 using namespace tessivar::testing;
+
+namespace {
+
+// Asks as a later start would, from another thread, while this one's event
+// loop answers; true when every ask was answered.
+bool AskedFromAnotherThread(int times) {
+    std::atomic<int> answered{0};
+    std::atomic<bool> done{false};
+    std::thread later([&] {
+        for (int i = 0; i < times; ++i) {
+            if (AskHolderToComeForward(ProfileFileName, std::chrono::seconds(5)) ==
+                THolderAnswer::CameForward) {
+                ++answered;
+            }
+        }
+        done = true;
+    });
+    const bool ended = QTest::qWaitFor([&done] { return done.load(); }, 5000 + times * 100);
+    later.join();
+    return ended && answered == times;
+}
+
+// The windows raised, in order.
+class TRaiseLog : public QObject {
+public:
+    TRaiseLog() { qApp->installEventFilter(this); }
+    ~TRaiseLog() override { qApp->removeEventFilter(this); }
+    std::vector<QObject*> Raised;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ZOrderChange && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            Raised.push_back(watched);
+        }
+        return false;
+    }
+};
+
+// The program itself, started on the current folder as a second start.
+struct TSecondStart {
+    int ExitCode = -1;
+    QString FirstLine;
+};
+
+TSecondStart StartTheProgramAgain() {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", QDir::currentPath());
+    QDir().mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert("XDG_RUNTIME_DIR", QDir("runtime").absolutePath());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    // Waited for in an event loop of its own, as the program's own loop runs.
+    QEventLoop waiting;
+    QObject::connect(&program, &QProcess::finished, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(10000, &waiting, &QEventLoop::quit);
+    program.start(qEnvironmentVariable("TESSIVAR_PROGRAM"), {});
+    waiting.exec();
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+        qWarning("the second start did not end: %s", program.readAllStandardError().constData());
+        return {};
+    }
+    const QByteArray shown = program.readAllStandardError();
+    return {program.exitCode(), QString::fromUtf8(shown.left(shown.indexOf('\n')))};
+}
+
+// Other users' processes that connect to the given socket names in a loop,
+// as fast as they can, until this goes.
+class TConnectionFlood {
+public:
+    TConnectionFlood(const passwd& user, const std::vector<std::string>& names, int processes) {
+        QStringList addresses;
+        for (const std::string& name : names) {
+            addresses << QString::fromStdString(name.substr(1));
+        }
+        const QString flood = "import socket, sys\n"
+                              "names = ['\\0' + name for name in sys.argv[1:]]\n"
+                              "first = True\n"
+                              "while True:\n"
+                              "    for name in names:\n"
+                              "        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
+                              "        try:\n"
+                              "            s.connect(name)\n"
+                              "            if first:\n"
+                              "                print('connected', flush=True)\n"
+                              "                first = False\n"
+                              "        except OSError:\n"
+                              "            pass\n"
+                              "        s.close()\n";
+        for (int i = 0; i < processes; ++i) {
+            auto& process = Processes.emplace_back(std::make_unique<QProcess>());
+            process->start("setpriv",
+                           QStringList{"--reuid", QString::number(user.pw_uid), "--regid",
+                                       QString::number(user.pw_gid), "--clear-groups",
+                                       "/usr/bin/python3", "-c", flood} +
+                               addresses);
+        }
+    }
+    ~TConnectionFlood() {
+        for (auto& process : Processes) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    // Once every process has connected at least once.
+    bool Connecting() const {
+        for (const auto& process : Processes) {
+            if (!QTest::qWaitFor([&process] { return process->canReadLine(); }, 10000)) {
+                return false;
+            }
+        }
+        return Running();
+    }
+
+    bool Running() const {
+        for (const auto& process : Processes) {
+            if (process->state() != QProcess::Running) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> Processes;
+};
+
+} // namespace
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
@@ -55,6 +197,100 @@ private slots:
         QCOMPARE(box->Text, QStringLiteral("TESSIVAR.DB in %1 is already open in another window.")
                                 .arg(QDir(dir.Path()).canonicalPath()));
         QVERIFY(QDir(dir.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // However many later starts ask at once, the window manager is asked
+    // to raise the window once, then once more per quiet time.
+    void manyLaterStartsMakeFewRaises() {
+        TTempWorkDir dir;
+        QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
+        TMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TRaiseLog log;
+        QElapsedTimer asking;
+        asking.start();
+        QVERIFY(AskedFromAnotherThread(100));
+        const qint64 quietTimes = asking.elapsed() / TComeForward::QuietTime.count();
+        QTest::qWait(2 * static_cast<int>(TComeForward::QuietTime.count()));
+        QVERIFY(!log.Raised.empty());
+        QVERIFY2(
+            static_cast<qint64>(log.Raised.size()) <= quietTimes + 2,
+            qPrintable(
+                QString("%1 raises in %2 quiet times").arg(log.Raised.size()).arg(quietTimes)));
+    }
+
+    // Without a window manager the window raised last is on top: with a
+    // dialog open that is the dialog, which also gets the keyboard.
+    void aLaterStartBringsTheOpenDialogForwardAboveTheWindow() {
+        TTempWorkDir dir;
+        QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
+        TMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool answered = false;
+        QWidget* dialogSeen = nullptr;
+        std::vector<QObject*> raised;
+        WhenModal([&](QWidget* dialog) {
+            dialogSeen = dialog;
+            TRaiseLog log;
+            answered = AskedFromAnotherThread(1);
+            QVERIFY(QTest::qWaitFor([&log] { return !log.Raised.empty(); }, 2000));
+            raised = log.Raised;
+            QTRY_VERIFY(QApplication::activeWindow() == dialog);
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        Child<QAction>(window, "cmAbout")->trigger();
+        QVERIFY(answered);
+        QVERIFY(dialogSeen != nullptr);
+        QVERIFY(!raised.empty());
+        QCOMPARE(raised.back(), static_cast<QObject*>(dialogSeen));
+    }
+
+    // Other users' processes connecting in a loop neither freeze the window
+    // nor keep a real second start of its owner from being answered.
+    void anotherUsersConnectionLoopNeitherFreezesNorStopsAStart() {
+        const passwd* nobody = ::getpwnam("nobody");
+        if (::geteuid() != 0 || nobody == nullptr) {
+            QSKIP("needs root, and the user nobody, to connect as another user");
+        }
+        TTempWorkDir dir;
+        QVERIFY(QFile::setPermissions(dir.Path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ExeOther));
+        const std::vector<std::string> before = ListedSocketNamesOfThisProcess();
+        QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
+        std::vector<std::string> names;
+        for (const std::string& name : ListedSocketNamesOfThisProcess()) {
+            if (std::find(before.begin(), before.end(), name) == before.end()) {
+                names.push_back(name);
+            }
+        }
+        QCOMPARE(names.size(), std::size_t{1});
+        TMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const TConnectionFlood flood(*nobody, names, 2);
+        QVERIFY(flood.Connecting());
+        QElapsedTimer clock;
+        qint64 dialogAfter = -1;
+        TSecondStart second;
+        WhenModal(
+            [&](QWidget* dialog) {
+                dialogAfter = clock.elapsed();
+                second = StartTheProgramAgain();
+                qobject_cast<QDialog*>(dialog)->reject();
+            },
+            10000);
+        clock.start();
+        QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY2(dialogAfter >= 0, "the dialog did not open");
+        qInfo("the dialog opened after %lld ms", dialogAfter);
+        QCOMPARE(second.ExitCode, 0);
+        QCOMPARE(second.FirstLine, QStringLiteral("TESSIVAR.DB in %1 is already open in another "
+                                                  "window.")
+                                       .arg(QDir(dir.Path()).canonicalPath()));
+        QVERIFY(flood.Running());
     }
 };
 
