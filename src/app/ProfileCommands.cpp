@@ -172,6 +172,17 @@ TSaveResult TMainWindow::SaveNow() {
     return saved;
 }
 
+QString TMainWindow::SaveBeforeEnding() {
+    if (!ChangesUnsaved) {
+        return {};
+    }
+    const TSaveResult saved = SaveNow();
+    if (!saved) {
+        return NotSavedText(saved.Reason);
+    }
+    return saved.KeptChangedFile ? ChangedFileText(saved.Backup) : QString();
+}
+
 void TMainWindow::SaveProfiles() {
     const TSaveResult saved = SaveNow();
     if (!saved) {

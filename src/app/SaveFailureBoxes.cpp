@@ -10,12 +10,12 @@
 #include <QMessageBox>
 
 namespace tessivar {
-namespace {
-
 QString NotSavedText(const std::string& reason) {
     return QStringLiteral("The profiles could not be saved: %1")
         .arg(QString::fromStdString(reason));
 }
+
+namespace {
 
 QString SaveFailedText(const std::string& reason) {
     return NotSavedText(reason) + QStringLiteral("\n\nThe change is kept until the program ends.");

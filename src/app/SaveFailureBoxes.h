@@ -4,11 +4,15 @@
 
 #pragma once
 
+#include <QString>
 #include <string>
 
 class QWidget;
 
 namespace tessivar {
+
+// "The profiles could not be saved: " and the reason.
+QString NotSavedText(const std::string& reason);
 
 // Tells, in a "Data error" box, that a save failed and why; the change stays
 // in memory.

@@ -4,6 +4,7 @@
 
 #include "app/TessivarApp.h"
 
+#include "app/EndingSignals.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowControls.h"
 #include "profile/AtomicFile.h"
@@ -24,6 +25,7 @@ TTessivarApp::~TTessivarApp() = default;
 
 void TTessivarApp::CreateMainWindow(const std::filesystem::path& folder) {
     MainWindow = std::make_unique<TMainWindow>(folder);
+    EndOnSignals(this, [window = MainWindow.get()] { return window->SaveBeforeEnding(); });
     MainWindow->show();
     // Takes the keyboard also where no window manager hands it out.
     MainWindow->activateWindow();
