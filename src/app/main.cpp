@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     }
 
     tessivar::TDisplayFailureGuard guard;
-    tessivar::TTessivarApp app(argc, argv);
+    tessivar::TQtArguments qtArguments(argc, argv);
+    tessivar::TTessivarApp app(qtArguments.Count, qtArguments.Values());
     guard.Release();
 
     // One window per profile file: a later start on it ends here.
