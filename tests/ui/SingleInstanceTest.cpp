@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <pwd.h>
 #include <thread>
@@ -74,19 +75,25 @@ struct TSecondStart {
     QString FirstLine;
 };
 
-TSecondStart StartTheProgramAgain() {
-    QProcess program;
+// The program as a start from this test's current folder runs it.
+void SetUpTheProgram(QProcess& program) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", QDir::currentPath());
     QDir().mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert("XDG_RUNTIME_DIR", QDir("runtime").absolutePath());
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(environment);
+    program.setProgram(qEnvironmentVariable("TESSIVAR_PROGRAM"));
+}
+
+TSecondStart StartTheProgramAgain() {
+    QProcess program;
+    SetUpTheProgram(program);
     // Waited for in an event loop of its own, as the program's own loop runs.
     QEventLoop waiting;
     QObject::connect(&program, &QProcess::finished, &waiting, &QEventLoop::quit);
     QTimer::singleShot(10000, &waiting, &QEventLoop::quit);
-    program.start(qEnvironmentVariable("TESSIVAR_PROGRAM"), {});
+    program.start();
     waiting.exec();
     if (program.state() != QProcess::NotRunning) {
         program.kill();
@@ -98,47 +105,62 @@ TSecondStart StartTheProgramAgain() {
     return {program.exitCode(), QString::fromUtf8(shown.left(shown.indexOf('\n')))};
 }
 
-// Other users' processes that connect to the given socket names in a loop,
-// as fast as they can, until this goes.
-class TConnectionFlood {
+// Connects to each abstract socket name given, again and again, as fast as it
+// can; says so once it has connected.
+const char* const ConnectionLoop = "import socket, sys\n"
+                                   "names = ['\\0' + name for name in sys.argv[1:]]\n"
+                                   "first = True\n"
+                                   "while True:\n"
+                                   "    for name in names:\n"
+                                   "        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
+                                   "        try:\n"
+                                   "            s.connect(name)\n"
+                                   "            if first:\n"
+                                   "                print('connected', flush=True)\n"
+                                   "                first = False\n"
+                                   "        except OSError:\n"
+                                   "            pass\n"
+                                   "        s.close()\n";
+
+// Takes the abstract socket name given and answers every connection as the
+// holder of the lock would; says so once it holds the name.
+const char* const Squatter = "import socket, sys\n"
+                             "s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
+                             "s.bind('\\0' + sys.argv[1])\n"
+                             "s.listen(16)\n"
+                             "print('bound', flush=True)\n"
+                             "while True:\n"
+                             "    c, _ = s.accept()\n"
+                             "    c.sendall(b'!')\n"
+                             "    c.close()\n";
+
+// Processes of another user running a Python script on the given abstract
+// socket names, until this goes.
+class TOtherUsersScript {
 public:
-    TConnectionFlood(const passwd& user, const std::vector<std::string>& names, int processes) {
-        QStringList addresses;
+    TOtherUsersScript(const passwd& user, const char* script, const std::vector<std::string>& names,
+                      int processes) {
+        QStringList arguments{
+            "--reuid",        QString::number(user.pw_uid), "--regid", QString::number(user.pw_gid),
+            "--clear-groups", "/usr/bin/python3",           "-c",      QString::fromLatin1(script)};
         for (const std::string& name : names) {
-            addresses << QString::fromStdString(name.substr(1));
+            arguments << QString::fromStdString(name.substr(1));
         }
-        const QString flood = "import socket, sys\n"
-                              "names = ['\\0' + name for name in sys.argv[1:]]\n"
-                              "first = True\n"
-                              "while True:\n"
-                              "    for name in names:\n"
-                              "        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
-                              "        try:\n"
-                              "            s.connect(name)\n"
-                              "            if first:\n"
-                              "                print('connected', flush=True)\n"
-                              "                first = False\n"
-                              "        except OSError:\n"
-                              "            pass\n"
-                              "        s.close()\n";
         for (int i = 0; i < processes; ++i) {
-            auto& process = Processes.emplace_back(std::make_unique<QProcess>());
-            process->start("setpriv",
-                           QStringList{"--reuid", QString::number(user.pw_uid), "--regid",
-                                       QString::number(user.pw_gid), "--clear-groups",
-                                       "/usr/bin/python3", "-c", flood} +
-                               addresses);
+            Processes.emplace_back(std::make_unique<QProcess>())->start("setpriv", arguments);
         }
     }
-    ~TConnectionFlood() {
+    ~TOtherUsersScript() {
         for (auto& process : Processes) {
             process->kill();
             process->waitForFinished();
         }
     }
+    TOtherUsersScript(const TOtherUsersScript&) = delete;
+    TOtherUsersScript& operator=(const TOtherUsersScript&) = delete;
 
-    // Once every process has connected at least once.
-    bool Connecting() const {
+    // Once every process has said it is at work.
+    bool AtWork() const {
         for (const auto& process : Processes) {
             if (!QTest::qWaitFor([&process] { return process->canReadLine(); }, 10000)) {
                 return false;
@@ -159,6 +181,23 @@ public:
 private:
     std::vector<std::unique_ptr<QProcess>> Processes;
 };
+
+// The socket names this process listens on that it did not before `act`.
+std::vector<std::string> NewSocketNames(const std::function<void()>& act) {
+    const std::vector<std::string> before = ListedSocketNamesOfThisProcess();
+    act();
+    std::vector<std::string> names;
+    for (const std::string& name : ListedSocketNamesOfThisProcess()) {
+        if (std::find(before.begin(), before.end(), name) == before.end()) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+const passwd* OtherUser() {
+    return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+}
 
 } // namespace
 
@@ -250,28 +289,22 @@ private slots:
     // Other users' processes connecting in a loop neither freeze the window
     // nor keep a real second start of its owner from being answered.
     void anotherUsersConnectionLoopNeitherFreezesNorStopsAStart() {
-        const passwd* nobody = ::getpwnam("nobody");
-        if (::geteuid() != 0 || nobody == nullptr) {
+        const passwd* nobody = OtherUser();
+        if (nobody == nullptr) {
             QSKIP("needs root, and the user nobody, to connect as another user");
         }
         TTempWorkDir dir;
         QVERIFY(QFile::setPermissions(dir.Path(), QFile::ReadOwner | QFile::WriteOwner |
                                                       QFile::ExeOwner | QFile::ExeOther));
-        const std::vector<std::string> before = ListedSocketNamesOfThisProcess();
-        QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
-        std::vector<std::string> names;
-        for (const std::string& name : ListedSocketNamesOfThisProcess()) {
-            if (std::find(before.begin(), before.end(), name) == before.end()) {
-                names.push_back(name);
-            }
-        }
+        const std::vector<std::string> names =
+            NewSocketNames([] { QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt); });
         QCOMPARE(names.size(), std::size_t{1});
         TMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const TConnectionFlood flood(*nobody, names, 2);
-        QVERIFY(flood.Connecting());
+        const TOtherUsersScript flood(*nobody, ConnectionLoop, names, 2);
+        QVERIFY(flood.AtWork());
         QElapsedTimer clock;
         qint64 dialogAfter = -1;
         TSecondStart second;
@@ -291,6 +324,39 @@ private slots:
                                                   "window.")
                                        .arg(QDir(dir.Path()).canonicalPath()));
         QVERIFY(flood.Running());
+    }
+
+    // Another user who holds the socket's name before the owner starts, and
+    // answers as a holder would, does not make the start end: the program
+    // keeps the file and runs until it is ended.
+    void aSquatterOnTheSocketsNameDoesNotEndTheOwnersStart() {
+        const passwd* nobody = OtherUser();
+        if (nobody == nullptr) {
+            QSKIP("needs root, and the user nobody, to take the name as another user");
+        }
+        TTempWorkDir dir;
+        std::vector<std::string> names;
+        {
+            const TProfileFileLock seen(ProfileFileName);
+            names.push_back(ListedSocketName(seen.Descriptor()));
+        }
+        QVERIFY(names.front().starts_with('@'));
+        const TOtherUsersScript squatter(*nobody, Squatter, names, 1);
+        QVERIFY(squatter.AtWork());
+
+        QProcess program;
+        SetUpTheProgram(program);
+        program.start();
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() != QProcess::Running ||
+                                     TProfileFileLock(ProfileFileName).State() ==
+                                         TProfileFileLock::TState::HeldElsewhere,
+                                 10000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 };
 
