@@ -4,14 +4,20 @@
 
 #include "app/CommandLine.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/DisplayCheck.h"
 #include "app/UserDataFolder.h"
 #include "app/WindowFacts.h"
 #include "profile/ProfileFile.h"
 
 #include <QCommandLineParser>
-#include <QFile>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <sys/stat.h>
 #include <utility>
 
 namespace tessivar {
@@ -120,23 +126,52 @@ std::string Quoted(const std::filesystem::path& path) {
     return quoted;
 }
 
+// Why `folder` cannot hold the profile file, as the system says it; nothing
+// when it can. A folder that has been deleted is still there for the
+// processes inside it, but no file can be made in it any more.
+std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return "no such folder: " + Quoted(folder);
+        }
+        return "cannot use the folder " + Quoted(folder) + ": " + std::strerror(errno);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return "not a folder: " + Quoted(folder);
+    }
+    if (info.st_nlink == 0) {
+        return folder.empty() ? std::string("the current folder has been deleted")
+                              : "the folder " + Quoted(folder) + " has been deleted";
+    }
+    return std::nullopt;
+}
+
 // The folder whose TESSIVAR.DB an argument names. A TESSIVAR.DB that does not
 // exist yet names its folder too: the first save makes it there.
 TStartChoice FolderOf(const std::filesystem::path& argument) {
-    std::error_code error;
-    if (std::filesystem::is_directory(argument, error)) {
+    struct stat info {};
+    const bool there = ::stat(argument.c_str(), &info) == 0;
+    const int error = errno;
+    if (there && S_ISDIR(info.st_mode)) {
+        if (const std::optional<std::string> problem = FolderProblem(argument)) {
+            return Refusal(ExitUsage, *problem);
+        }
         return {.Folder = argument};
     }
-    if (argument.filename() == ProfileFileName) {
+    if ((there || error == ENOENT) && argument.filename() == ProfileFileName) {
         const std::filesystem::path folder = argument.parent_path();
-        if (folder.empty() || std::filesystem::is_directory(folder, error)) {
-            return {.Folder = folder};
+        if (const std::optional<std::string> problem = FolderProblem(folder)) {
+            return Refusal(ExitUsage, *problem);
         }
-        return Refusal(ExitUsage, "no such folder: " + Quoted(folder));
+        return {.Folder = folder};
     }
-    if (std::filesystem::exists(argument, error)) {
+    if (there) {
         return Refusal(ExitUsage, "not a folder, nor a file named " + std::string(ProfileFileName) +
                                       ": " + Quoted(argument));
+    }
+    if (const std::optional<std::string> problem = FolderProblem(argument)) {
+        return Refusal(ExitUsage, *problem);
     }
     return Refusal(ExitUsage, "no such folder: " + Quoted(argument));
 }
@@ -208,9 +243,13 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     }
     TStartChoice choice;
     if (!folders.isEmpty()) {
-        choice = FolderOf(QFile::encodeName(folders.front()).toStdString());
+        choice = FolderOf(ArgumentBytes(folders.front()));
         if (choice.ExitStatus) {
             return choice;
+        }
+    } else if (!userData) {
+        if (const std::optional<std::string> problem = FolderProblem({})) {
+            return Refusal(ExitUsage, *problem);
         }
     }
     if (const std::optional<std::string> problem = DisplayProblem(DisplaySettingsOf(parser))) {
@@ -232,9 +271,37 @@ TStartChoice ChooseStart(const QStringList& arguments) {
 QStringList ArgumentList(int argc, const char* const* argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(ArgumentText(argv[i]));
     }
     return arguments;
+}
+
+TQtArguments::TQtArguments(int argc, const char* const* argv) {
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        options = options && argument != "--";
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals).substr(
+            std::min(argument.find_first_not_of('-'), argument.size()));
+        const bool split = options && i > 0 && argument.starts_with('-') &&
+                           equals != std::string_view::npos &&
+                           std::any_of(std::begin(QtOptions), std::end(QtOptions),
+                                       [name](const TQtOption& option) {
+                                           return option.TakesValue && name == option.Name;
+                                       });
+        if (split) {
+            Arguments.push_back("-" + std::string(name));
+            Arguments.emplace_back(argument.substr(equals + 1));
+        } else {
+            Arguments.emplace_back(argument);
+        }
+    }
+    Count = static_cast<int>(Arguments.size());
+    for (std::string& argument : Arguments) {
+        Pointers.push_back(argument.data());
+    }
+    Pointers.push_back(nullptr);
 }
 
 int EndEarly(const TStartChoice& choice) {

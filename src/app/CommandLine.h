@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tessivar {
 
@@ -34,6 +35,24 @@ struct TStartChoice {
 TStartChoice ChooseStart(const QStringList& arguments);
 
 QStringList ArgumentList(int argc, const char* const* argv);
+
+// The arguments in the form Qt reads its own options: "-platform offscreen",
+// where the command line also takes "--platform=offscreen", which Qt would
+// pass over and so try a display other than the one checked for.
+class TQtArguments {
+public:
+    TQtArguments(int argc, const char* const* argv);
+    TQtArguments(const TQtArguments&) = delete;
+    TQtArguments& operator=(const TQtArguments&) = delete;
+
+    // For QApplication, which keeps both for its lifetime.
+    int Count;
+    char** Values() { return Pointers.data(); }
+
+private:
+    std::vector<std::string> Arguments;
+    std::vector<char*> Pointers;
+};
 
 // Shows an early end's message, prefixed with the program's name on standard
 // error; returns its exit status.

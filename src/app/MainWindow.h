@@ -78,6 +78,11 @@ public:
     void FocusListAt(int row);
     void FocusListOn(const TProfileRecord& record);
 
+    // Before the program ends without asking (a signal, the session's end):
+    // changes a failed save left get one more try. Returns what the user must
+    // be told of it; empty when nothing was lost or kept.
+    QString SaveBeforeEnding();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

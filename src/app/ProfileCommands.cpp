@@ -20,9 +20,12 @@ QString DuplicateText() {
     return QStringLiteral("A profile with the same name, gender and birth date already exists.");
 }
 
+// The backup with its folder: more than one window may be open on files of
+// this name.
 QString ChangedFileText(const std::filesystem::path& backup) {
+    const std::filesystem::path shown = std::filesystem::absolute(backup).lexically_normal();
     return QStringLiteral("%1 had been changed by another program. Its version was kept as %2.")
-        .arg(QString::fromLatin1(ProfileFileName), QFile::decodeName(backup.c_str()));
+        .arg(QString::fromLatin1(ProfileFileName), QFile::decodeName(shown.c_str()));
 }
 
 QString ListFullText(int count) {
@@ -104,6 +107,17 @@ bool TMainWindow::StillSelected(const TSelectionSeen& seen) const {
     return HasSelection() && SelectedIndex() == seen.Index &&
            seen.Index < profiles.ProfileCount() &&
            std::memcmp(&profiles.ProfileAt(seen.Index).Data, &seen.Record, sizeof seen.Record) == 0;
+}
+
+QString TMainWindow::SaveBeforeEnding() {
+    if (!Document.ChangesUnsaved()) {
+        return {};
+    }
+    const TSaveResult saved = Document.Save();
+    if (!saved) {
+        return NotSavedText(saved.Error);
+    }
+    return saved.KeptChangedFile ? ChangedFileText(saved.Backup) : QString();
 }
 
 void TMainWindow::SaveProfiles() {

@@ -11,11 +11,12 @@
 #include <QMessageBox>
 
 namespace tessivar {
-namespace {
 
 QString NotSavedText(const TFileError& reason) {
     return QStringLiteral("The profiles could not be saved: %1").arg(FileErrorText(reason));
 }
+
+namespace {
 
 QString SaveFailedText(const TFileError& reason) {
     return NotSavedText(reason) + QStringLiteral("\n\nThe change is kept until the program ends.");

@@ -6,9 +6,14 @@
 
 #include "profile/FileError.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace tessivar {
+
+// "The profiles could not be saved: " and the reason.
+QString NotSavedText(const TFileError& reason);
 
 // Tells, in a "Data error" box, that a save failed and why; the change stays
 // in memory.

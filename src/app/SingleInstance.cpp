@@ -4,16 +4,18 @@
 
 #include "app/SingleInstance.h"
 
-#include "app/MainWindow.h"
+#include "app/ComeForward.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileFileLock.h"
 #include "ui/DataErrorBox.h"
+#include "ui/FileErrorText.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QWidget>
+#include <QTimer>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -27,6 +29,14 @@ namespace fs = std::filesystem;
 constexpr std::chrono::milliseconds HolderAnswerWait{1000};
 // A holder may end just as a later start asks it; then the lock is tried again.
 constexpr int LockAttempts = 3;
+// Connections taken per turn of the event loop, so that a flood of them
+// cannot keep the window from its own events.
+constexpr std::size_t LaterStartsPerTurn = 32;
+// Later starts of this user whose request is still on its way; more are
+// closed unanswered.
+constexpr int WaitingLaterStartsLimit = 8;
+// A later start's request comes at once; one that does not is dropped.
+constexpr std::chrono::milliseconds RequestWait{1000};
 
 fs::path FolderShown(const fs::path& folder) {
     if (folder.empty()) {
@@ -41,33 +51,67 @@ std::string AlreadyOpenText(const fs::path& folder) {
            " is already open in another window.";
 }
 
-void BringMainWindowForward() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<TMainWindow*>(widget)) {
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->activateWindow();
-        }
+// One later start of this user, until its request is read and answered.
+class TLaterStart : public QObject {
+public:
+    TLaterStart(TFileDescriptor connection, TComeForward& comeForward, QObject* parent)
+        : QObject(parent), Connection(std::move(connection)), Forward(comeForward),
+          Readable(Connection.Get(), QSocketNotifier::Read, this) {
+        connect(&Readable, &QSocketNotifier::activated, this, &TLaterStart::Read);
+        QTimer::singleShot(RequestWait, this, [this] { Finish(); });
+        Read();
     }
-}
+
+private:
+    void Read() {
+        switch (ReadComeForwardRequest(Connection.Get(), Received)) {
+        case TRequestReading::Incomplete:
+            return;
+        case TRequestReading::Complete:
+            AnswerComeForward(Connection.Get());
+            Forward.Request();
+            break;
+        case TRequestReading::Refused:
+            break;
+        }
+        Finish();
+    }
+
+    void Finish() {
+        Readable.setEnabled(false);
+        deleteLater();
+    }
+
+    TFileDescriptor Connection;
+    TComeForward& Forward;
+    std::string Received;
+    QSocketNotifier Readable;
+};
 
 // Holds the lock for the application's lifetime and answers later starts.
 class TLockHolder : public QObject {
 public:
     TLockHolder(TProfileFileLock lock, QObject* parent)
-        : QObject(parent), Lock(std::move(lock)),
-          LaterStarts(Lock.Descriptor(), QSocketNotifier::Read, this) {
-        connect(&LaterStarts, &QSocketNotifier::activated, this, [this] {
-            while (Lock.AnswerLaterStart()) {
-                BringMainWindowForward();
-            }
-        });
+        : QObject(parent), Lock(std::move(lock)), Forward(this) {
+        if (Lock.Descriptor() < 0) {
+            return;
+        }
+        auto* laterStarts = new QSocketNotifier(Lock.Descriptor(), QSocketNotifier::Read, this);
+        connect(laterStarts, &QSocketNotifier::activated, this, &TLockHolder::TakeLaterStarts);
     }
 
 private:
+    void TakeLaterStarts() {
+        for (TFileDescriptor& later : Lock.TakeLaterStarts(LaterStartsPerTurn)) {
+            if (findChildren<TLaterStart*>(Qt::FindDirectChildrenOnly).size() <
+                WaitingLaterStartsLimit) {
+                new TLaterStart(std::move(later), Forward, this);
+            }
+        }
+    }
+
     TProfileFileLock Lock;
-    QSocketNotifier LaterStarts;
+    TComeForward Forward;
 };
 
 } // namespace
@@ -78,7 +122,7 @@ std::optional<int> KeepProfileFileToThisProcess(const fs::path& folder) {
         TProfileFileLock lock(file);
         if (lock.State() == TProfileFileLock::TState::Unavailable) {
             // A lock that cannot be made must not keep the program from starting.
-            std::fprintf(stderr, "%s\n", lock.Failure().c_str());
+            std::fprintf(stderr, "%s\n", qPrintable(FileErrorText(lock.Failure())));
             return std::nullopt;
         }
         if (lock.State() == TProfileFileLock::TState::Held) {
@@ -90,7 +134,9 @@ std::optional<int> KeepProfileFileToThisProcess(const fs::path& folder) {
             std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
             return 0;
         }
-        if (answer == THolderAnswer::Silent) {
+        // Gone: the holder may have ended meanwhile, or live where its socket
+        // cannot be reached (another network namespace).
+        if (answer != THolderAnswer::Gone) {
             break;
         }
     }

@@ -19,6 +19,10 @@ TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new TAccessibleStyle);
 }
 
+QString TTessivarApp::SaveBeforeEnding() {
+    return MainWindow ? MainWindow->SaveBeforeEnding() : QString();
+}
+
 // The main window goes before the application it belongs to.
 TTessivarApp::~TTessivarApp() = default;
 

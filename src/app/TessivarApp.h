@@ -25,6 +25,9 @@ public:
     void CreateMainWindow(const std::filesystem::path& folder = {},
                           std::optional<bool> fromStartOfSpring = std::nullopt);
 
+    // What a signal that ends the program needs done first (see EndOnSignals).
+    QString SaveBeforeEnding();
+
 private:
     std::unique_ptr<TMainWindow> MainWindow;
 };

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayFailureGuard.h"
+#include "app/EndingSignals.h"
 #include "app/SingleInstance.h"
 #include "app/TessivarApp.h"
 
@@ -15,8 +16,12 @@ int main(int argc, char** argv) {
     }
 
     tessivar::TDisplayFailureGuard guard;
-    tessivar::TTessivarApp app(argc, argv);
+    tessivar::TQtArguments qtArguments(argc, argv);
+    tessivar::TTessivarApp app(qtArguments.Count, qtArguments.Values());
     guard.Release();
+    // From here on, so that a signal while the start is still under way ends it
+    // cleanly too, once the event loop runs.
+    tessivar::EndOnSignals(&app, [&app] { return app.SaveBeforeEnding(); });
 
     // One window per profile file: a later start on it ends here.
     if (const auto ended = tessivar::KeepProfileFileToThisProcess(start.Folder)) {

@@ -4,18 +4,19 @@
 
 #include "profile/ProfileFileLock.h"
 
-#include "profile/AtomicFile.h"
 #include "profile/FileLinks.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <utility>
@@ -27,55 +28,56 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
+// A later start's request: this line, then one line per field, then an empty
+// line.
+constexpr std::string_view RequestFirstLine = "come-forward\n";
+constexpr std::string_view RequestEnd = "\n\n";
+constexpr std::size_t RequestLimit = 4096;
 // What the holder sends back once it has come forward.
 constexpr char CameForwardByte = '!';
+// How long the probe of a name's holder waits for room at its socket.
+constexpr milliseconds ProbeWait{200};
 
 struct TLockAddress {
     sockaddr_un Address{};
     socklen_t Length = 0;
-    std::string Failure;
 };
 
-// FNV-1a: a file name may be longer than an abstract socket name.
-std::uint64_t NameHash(std::string_view name) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return hash;
-}
-
-TLockAddress LockAddressOf(const fs::path& file) {
+// The socket's name, from the directory the lock is on.
+TLockAddress LockAddressOf(const struct stat& directory) {
     TLockAddress lock;
-    const TResolvedPath target = ResolveLinks(file);
-    if (target.Error != 0) {
-        lock.Failure = FileFailure("Cannot follow the link", file, target.Error).Failure;
-        return lock;
-    }
-    const fs::path directory = DirectoryOf(target.Path);
-    struct stat info {};
-    if (::stat(directory.c_str(), &info) != 0) {
-        lock.Failure = FileFailure("Cannot lock", target.Path, errno).Failure;
-        return lock;
-    }
     // An abstract name starts with a NUL and is as long as the length given.
     lock.Address.sun_family = AF_UNIX;
     char* const name = lock.Address.sun_path + 1;
-    const int length = std::snprintf(
-        name, sizeof lock.Address.sun_path - 1, "tessivar-profile-file/%llx/%llx/%016llx",
-        static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-        static_cast<unsigned long long>(NameHash(target.Path.filename().native())));
+    const int length =
+        std::snprintf(name, sizeof lock.Address.sun_path - 1, "tessivar-profile-folder/%llx/%llx",
+                      static_cast<unsigned long long>(directory.st_dev),
+                      static_cast<unsigned long long>(directory.st_ino));
     lock.Length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 +
                                          static_cast<std::size_t>(length));
     return lock;
 }
 
-TFileDescriptor NewSocket() {
-    return TFileDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-}
-
 const sockaddr* AddressOf(const TLockAddress& lock) {
     return reinterpret_cast<const sockaddr*>(&lock.Address);
+}
+
+struct TLockPlace {
+    fs::path Directory;
+    TFileError Error; // Code set when the place cannot be found
+};
+
+// The directory that really holds the file a save writes.
+TLockPlace LockPlaceOf(const fs::path& file) {
+    const TResolvedPath target = ResolveLinks(file);
+    if (target.Error != 0) {
+        return {{}, {TFileOperation::FollowLink, file, SystemError(target.Error)}};
+    }
+    return {DirectoryOf(target.Path), {TFileOperation::Lock, target.Path, {}}};
+}
+
+TFileDescriptor NewSocket(int flags) {
+    return TFileDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0));
 }
 
 // True once a byte can be read from `fd`, at most until `deadline`.
@@ -90,77 +92,149 @@ bool ReadableBefore(int fd, steady_clock::time_point deadline) {
     }
 }
 
-bool SameUser(int connection) {
+// The peer of a connection: the process that connected, or on the asking
+// side the one that listens.
+bool PeerIsThisUser(int connection) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == ::geteuid();
 }
 
+// Connects, waiting at most `wait` for room while many others wait already;
+// -1 with errno set when that fails.
+TFileDescriptor Connect(const TLockAddress& lock, milliseconds wait) {
+    TFileDescriptor socket = NewSocket(0);
+    const auto micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::max(wait, milliseconds(1)));
+    const timeval timeout{static_cast<time_t>(micros.count() / 1000000),
+                          static_cast<suseconds_t>(micros.count() % 1000000)};
+    if (!socket ||
+        ::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0 ||
+        ::connect(socket.Get(), AddressOf(lock), lock.Length) != 0) {
+        return TFileDescriptor();
+    }
+    return socket;
+}
+
 } // namespace
 
 TProfileFileLock::TProfileFileLock(const fs::path& file) {
-    const TLockAddress lock = LockAddressOf(file);
-    if (!lock.Failure.empty()) {
-        Why = lock.Failure;
+    const TLockPlace place = LockPlaceOf(file);
+    Why = place.Error;
+    if (Why.Code) {
         return;
     }
-    TFileDescriptor socket = NewSocket();
-    if (!socket) {
-        Why = FileFailure("Cannot lock", file, errno).Failure;
+    TFileDescriptor directory(
+        ::open(place.Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (directory ? ::fstat(directory.Get(), &info) != 0
+                  : ::stat(place.Directory.c_str(), &info) != 0) {
+        Why.Code = SystemError(errno);
         return;
     }
-    if (::bind(socket.Get(), AddressOf(lock), lock.Length) != 0) {
-        if (errno == EADDRINUSE) {
+    if (directory && ::flock(directory.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            Current = TState::HeldElsewhere;
+            return;
+        }
+        // Some filesystems have no such locks: the socket's name has to do.
+        directory.Close();
+    }
+    const TLockAddress lock = LockAddressOf(info);
+    TFileDescriptor socket = NewSocket(SOCK_NONBLOCK);
+    const bool listening = socket && ::bind(socket.Get(), AddressOf(lock), lock.Length) == 0 &&
+                           ::listen(socket.Get(), SOMAXCONN) == 0;
+    if (listening) {
+        Socket = std::move(socket);
+    } else if (!directory) {
+        const int error = errno;
+        const TFileDescriptor holder =
+            error == EADDRINUSE ? Connect(lock, ProbeWait) : TFileDescriptor();
+        if (holder && PeerIsThisUser(holder.Get())) {
             Current = TState::HeldElsewhere;
         } else {
-            Why = FileFailure("Cannot lock", file, errno).Failure;
+            // Another user's name: it must not keep the owner from working.
+            Why.Code = SystemError(error);
         }
         return;
     }
-    if (::listen(socket.Get(), SOMAXCONN) != 0) {
-        Why = FileFailure("Cannot lock", file, errno).Failure;
-        return;
-    }
-    Socket = std::move(socket);
+    // With the directory locked, a name another user took only keeps later
+    // starts from reaching this one.
+    Directory = std::move(directory);
     Current = TState::Held;
 }
 
-bool TProfileFileLock::AnswerLaterStart() const {
-    for (;;) {
-        const TFileDescriptor later(
+std::vector<TFileDescriptor> TProfileFileLock::TakeLaterStarts(std::size_t limit) const {
+    std::vector<TFileDescriptor> laterStarts;
+    for (std::size_t taken = 0; taken < limit; ++taken) {
+        TFileDescriptor later(
             ::accept4(Socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!later) {
-            return false;
+            break;
         }
-        // An abstract name is open to every user: only this user's starts may
-        // bring the window forward.
-        if (!SameUser(later.Get())) {
-            continue;
+        if (PeerIsThisUser(later.Get())) {
+            laterStarts.push_back(std::move(later));
         }
-        // One that has given up already is no concern of the holder's.
-        ::send(later.Get(), &CameForwardByte, 1, MSG_NOSIGNAL);
-        return true;
     }
+    return laterStarts;
 }
 
 THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait) {
     const auto deadline = steady_clock::now() + wait;
-    const TLockAddress lock = LockAddressOf(file);
-    const TFileDescriptor socket = NewSocket();
-    if (!lock.Failure.empty() || !socket) {
+    const TLockPlace place = LockPlaceOf(file);
+    struct stat info {};
+    if (place.Error.Code || ::stat(place.Directory.c_str(), &info) != 0) {
         return THolderAnswer::Silent;
     }
-    if (::connect(socket.Get(), AddressOf(lock), lock.Length) != 0) {
-        // EAGAIN: so many wait already that the holder is not answering.
+    const TFileDescriptor socket = Connect(LockAddressOf(info), wait);
+    if (!socket) {
+        // EAGAIN: no room in time, so many wait already.
         return errno == ECONNREFUSED ? THolderAnswer::Gone : THolderAnswer::Silent;
     }
+    if (!PeerIsThisUser(socket.Get())) {
+        return THolderAnswer::Foreign;
+    }
+    std::string request(RequestFirstLine);
+    request += '\n';
     char answer = 0;
-    if (ReadableBefore(socket.Get(), deadline) && ::recv(socket.Get(), &answer, 1, 0) == 1 &&
+    if (::send(socket.Get(), request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size()) &&
+        ReadableBefore(socket.Get(), deadline) && ::recv(socket.Get(), &answer, 1, 0) == 1 &&
         answer == CameForwardByte) {
         return THolderAnswer::CameForward;
     }
     return THolderAnswer::Silent;
+}
+
+TRequestReading ReadComeForwardRequest(int laterStart, std::string& received) {
+    char buffer[512];
+    for (;;) {
+        const ssize_t count = ::recv(laterStart, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return TRequestReading::Incomplete;
+        }
+        if (count <= 0) {
+            return TRequestReading::Refused;
+        }
+        received.append(buffer, static_cast<std::size_t>(count));
+        const std::size_t compared = std::min(received.size(), RequestFirstLine.size());
+        if (received.compare(0, compared, RequestFirstLine, 0, compared) != 0 ||
+            received.size() > RequestLimit) {
+            return TRequestReading::Refused;
+        }
+        if (received.ends_with(RequestEnd)) {
+            return TRequestReading::Complete;
+        }
+    }
+}
+
+void AnswerComeForward(int laterStart) {
+    // One that has given up already is no concern of the holder's.
+    ::send(laterStart, &CameForwardByte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 } // namespace tessivar

@@ -5,21 +5,27 @@
 #pragma once
 
 #include "profile/FileDescriptor.h"
+#include "profile/FileError.h"
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tessivar {
 
-// Only one process at a time may write a profile file. The lock is a unix
-// socket listening in Linux's abstract namespace, under a name made of the
-// device and inode of the directory that really holds the file a save writes
-// (links followed) and of that file's name. So the kernel drops it with the
-// process however that ends, nothing is left on disk, the file need not exist
-// yet, the same file reached through a linked folder or a linked TESSIVAR.DB
-// gives the same name, and another folder another one. A later start on the
-// same file connects to the socket to ask the holder to come forward.
+// Only one process at a time may write the profile file of a folder. The lock
+// is the kernel's open-file lock (flock) on the directory that really holds
+// the file a save writes, links followed. Taking it needs the right to open
+// that directory, which other users of a private folder lack; the kernel drops
+// it with the process however that ends; nothing is left on disk; the file
+// need not exist yet; and it holds across network namespaces. Whoever holds
+// it also listens on a unix socket in Linux's abstract namespace, named after
+// the directory, where later starts ask it to come forward. Where the
+// directory cannot be locked (no right to read it, a filesystem without such
+// locks), that socket's name alone is the lock, unless another user holds the
+// name: then there is no lock, and the owner still works.
 class TProfileFileLock {
 public:
     enum class TState {
@@ -31,28 +37,40 @@ public:
     explicit TProfileFileLock(const std::filesystem::path& file);
 
     TState State() const { return Current; }
-    const std::string& Failure() const { return Why; }
-    // Readable while a later start waits for an answer; -1 unless held.
+    const TFileError& Failure() const { return Why; }
+    // Readable while a later start waits to be taken; -1 when there is no
+    // socket to listen on.
     int Descriptor() const { return Socket.Get(); }
-    // Tells one waiting later start that this process comes forward; false
-    // when none waits.
-    bool AnswerLaterStart() const;
+    // Takes at most `limit` of the later starts that wait, and returns those
+    // of this user; other users' connections are closed at once, unanswered.
+    std::vector<TFileDescriptor> TakeLaterStarts(std::size_t limit) const;
 
 private:
+    TFileDescriptor Directory; // flock(2) held on it
     TFileDescriptor Socket;
     TState Current = TState::Unavailable;
-    std::string Why;
+    TFileError Why;
 };
 
 enum class THolderAnswer {
     CameForward, // the holder answered
     Silent,      // no answer in time: the holder may be stuck
-    Gone,        // nothing holds the lock any more
+    Gone,        // nothing answers at the socket's name any more
+    Foreign,     // another user's process holds the socket's name
 };
 
 // Asks the process that holds the lock on `file` to come forward, waiting at
-// most `wait` for its answer.
+// most `wait` for its answer; only a process of this user is asked.
 THolderAnswer AskHolderToComeForward(const std::filesystem::path& file,
                                      std::chrono::milliseconds wait);
+
+// The holder's side, for each later start TakeLaterStarts returned.
+enum class TRequestReading {
+    Incomplete, // more is to come
+    Complete,   // a whole request: answer it
+    Refused,    // not a request, too long, or the asker is gone: close it
+};
+TRequestReading ReadComeForwardRequest(int laterStart, std::string& received);
+void AnswerComeForward(int laterStart);
 
 } // namespace tessivar

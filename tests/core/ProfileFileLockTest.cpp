@@ -7,16 +7,23 @@
 
 #include "FileTestSupport.h"
 #include "profile/ProfileFile.h"
+#include "tests/support/core/ListedSockets.h"
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sched.h>
 #include <set>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +33,26 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono;
 using TState = TProfileFileLock::TState;
+
+// As the holder's event loop does it, but waiting here.
+void AnswerWhenAsked(int laterStart) {
+    std::string received;
+    for (;;) {
+        pollfd request{laterStart, POLLIN, 0};
+        if (::poll(&request, 1, 1000) <= 0) {
+            return;
+        }
+        switch (ReadComeForwardRequest(laterStart, received)) {
+        case TRequestReading::Incomplete:
+            continue;
+        case TRequestReading::Complete:
+            AnswerComeForward(laterStart);
+            return;
+        case TRequestReading::Refused:
+            return;
+        }
+    }
+}
 
 // Another process that takes the lock on a file, answers later starts and
 // lives until it is killed.
@@ -47,7 +74,9 @@ public:
             for (;;) {
                 pollfd later{lock.Descriptor(), POLLIN, 0};
                 ::poll(&later, 1, -1);
-                lock.AnswerLaterStart();
+                for (const TFileDescriptor& laterStart : lock.TakeLaterStarts(8)) {
+                    AnswerWhenAsked(laterStart.Get());
+                }
             }
         }
         ::close(ready[1]);
@@ -85,7 +114,7 @@ TEST(ProfileFileLock, IsRefusedWhileItsHolderLivesAndFreeAtOnceWhenKilled) {
 
     holder.Kill();
     const TProfileFileLock after(file);
-    EXPECT_EQ(after.State(), TState::Held) << after.Failure();
+    EXPECT_EQ(after.State(), TState::Held) << after.Failure().Code.message();
     EXPECT_EQ(TProfileFileLock(file).State(), TState::HeldElsewhere); // one holder here too
     EXPECT_TRUE(dir.Names().empty());
 }
@@ -119,18 +148,23 @@ TEST(ProfileFileLock, TheSameFileReachedAnyWayIsOneLock) {
     EXPECT_EQ(dir.Names(), before);
 }
 
-TEST(ProfileFileLock, OtherFilesAreIndependent) {
+// The lock is the folder's: another name in the holder's own folder, also
+// through a link from elsewhere, is held with it; other folders are not.
+TEST(ProfileFileLock, OtherFoldersAreIndependent) {
     TTempDir dir;
     fs::create_directory(dir / "first");
     fs::create_directory(dir / "second");
+    fs::create_directory(dir / "third");
     THolderProcess holder(dir / "first" / ProfileFileName);
     ASSERT_TRUE(holder.Held());
-    // Another folder, and another name in the holder's own folder.
     fs::create_symlink(dir / "first" / "OTHER.DB", dir / "second" / ProfileFileName);
-    for (const fs::path& other :
-         {dir / "second" / ProfileFileName, dir / "first" / "OTHER.DB", dir / ProfileFileName}) {
+    fs::create_symlink(dir / "third" / "OTHER.DB", dir / "third" / ProfileFileName);
+    for (const fs::path& held : {dir / "first" / "OTHER.DB", dir / "second" / ProfileFileName}) {
+        EXPECT_EQ(TProfileFileLock(held).State(), TState::HeldElsewhere) << held;
+    }
+    for (const fs::path& other : {dir / "third" / ProfileFileName, dir / ProfileFileName}) {
         const TProfileFileLock lock(other);
-        EXPECT_EQ(lock.State(), TState::Held) << other << ": " << lock.Failure();
+        EXPECT_EQ(lock.State(), TState::Held) << other << ": " << lock.Failure().Code.message();
     }
 }
 
@@ -138,8 +172,8 @@ TEST(ProfileFileLock, AFolderThatIsNotThereGivesNoLockAndSaysWhy) {
     TTempDir dir;
     const TProfileFileLock lock(dir / "missing" / ProfileFileName);
     EXPECT_EQ(lock.State(), TState::Unavailable);
-    EXPECT_NE(lock.Failure().find("No such file or directory"), std::string::npos)
-        << lock.Failure();
+    EXPECT_EQ(lock.Failure().Operation, TFileOperation::Lock);
+    EXPECT_EQ(lock.Failure().Code, std::errc::no_such_file_or_directory);
 }
 
 // A later start asks the holder to come forward; a stopped holder stays
@@ -189,8 +223,150 @@ TEST(ProfileFileLock, TheHolderAnswersOnlyItsOwnUser) {
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(THolderAnswer::Silent));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(THolderAnswer::Foreign));
     EXPECT_EQ(AskHolderToComeForward(file, seconds(5)), THolderAnswer::CameForward);
+}
+
+// Runs `check` in a child process as `user`; its exit status, or -1 when the
+// child could not become that user or did not end by itself.
+int ExitStatusAs(const passwd* user, const std::function<int()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (user != nullptr && (::setgroups(0, nullptr) != 0 || ::setgid(user->pw_gid) != 0 ||
+                                ::setuid(user->pw_uid) != 0)) {
+            ::_exit(100);
+        }
+        ::_exit(check());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+// A process that takes a socket name first and lives until it is killed:
+// answering every connection as a holder would, or taking none.
+class TSquatter {
+public:
+    TSquatter(const std::string& listedName, bool answers) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, listedName.data(), listedName.size());
+        address.sun_path[0] = '\0';
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + listedName.size());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        Bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                ::listen(socket, 16) == 0;
+        Pid = ::fork();
+        if (Pid == 0) {
+            for (;;) {
+                const int connection = answers ? ::accept(socket, nullptr, nullptr) : -1;
+                if (connection < 0) {
+                    ::pause();
+                    continue;
+                }
+                ::send(connection, "!", 1, MSG_NOSIGNAL);
+                ::close(connection);
+            }
+        }
+        ::close(socket);
+    }
+    TSquatter(const TSquatter&) = delete;
+    TSquatter& operator=(const TSquatter&) = delete;
+    ~TSquatter() {
+        ::kill(Pid, SIGKILL);
+        ::waitpid(Pid, nullptr, 0);
+    }
+
+    bool Bound = false;
+
+private:
+    pid_t Pid = -1;
+};
+
+// Another user who takes the socket's name before the owner starts, whether
+// it then answers or not: the owner still gets the file to itself, or where
+// its folder cannot be locked, works without a lock; never is it told that
+// the file is open elsewhere, nor answered by the squatter.
+TEST(ProfileFileLock, NoOtherUserCanTakeTheLockOrAnswerForItsHolder) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || nobody == nullptr) {
+        GTEST_SKIP() << "needs root, and the user nobody, to take the name as another user";
+    }
+    struct TCase {
+        const char* Name;
+        fs::perms FolderMode; // of the owner's folder
+        bool SquatterAnswers;
+    };
+    const TCase cases[] = {
+        {"a private folder, the squatter answers", fs::perms::owner_all, true},
+        {"a private folder, the squatter is silent", fs::perms::owner_all, false},
+        {"a folder the owner cannot read, the squatter answers",
+         fs::perms::owner_write | fs::perms::owner_exec, true},
+        {"a folder the owner cannot read, the squatter is silent",
+         fs::perms::owner_write | fs::perms::owner_exec, false},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TTempDir dir;
+        fs::permissions(dir.Get(), fs::perms::owner_all | fs::perms::others_exec);
+        const fs::path folder = dir / "owner";
+        fs::create_directory(folder);
+        ASSERT_EQ(::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        fs::permissions(folder, test.FolderMode);
+        const fs::path file = folder / ProfileFileName;
+        std::string name;
+        {
+            const TProfileFileLock seen(file);
+            name = ListedSocketName(seen.Descriptor());
+        }
+        ASSERT_TRUE(name.starts_with("@")) << name;
+        const TSquatter squatter(name, test.SquatterAnswers);
+        ASSERT_TRUE(squatter.Bound);
+
+        const bool lockable = (test.FolderMode & fs::perms::owner_read) != fs::perms::none;
+        const int status = ExitStatusAs(nobody, [&file, lockable] {
+            const TProfileFileLock lock(file);
+            if (lockable) {
+                if (lock.State() != TState::Held) {
+                    return 1;
+                }
+                if (TProfileFileLock(file).State() != TState::HeldElsewhere) {
+                    return 2;
+                }
+            } else if (lock.State() != TState::Unavailable ||
+                       lock.Failure().Code != std::errc::address_in_use) {
+                return 3;
+            }
+            return AskHolderToComeForward(file, milliseconds(300)) == THolderAnswer::Foreign ? 0
+                                                                                             : 4;
+        });
+        EXPECT_EQ(status, 0);
+    }
+}
+
+// An abstract socket's name is known only in its own network namespace; the
+// lock holds in every one.
+TEST(ProfileFileLock, AStartInAnotherNetworkNamespaceFindsTheFileHeld) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a network namespace";
+    }
+    TTempDir dir;
+    const fs::path file = dir / ProfileFileName;
+    THolderProcess holder(file);
+    ASSERT_TRUE(holder.Held());
+    const int status = ExitStatusAs(nullptr, [&file] {
+        if (::unshare(CLONE_NEWNET) != 0) {
+            return 1;
+        }
+        if (TProfileFileLock(file).State() != TState::HeldElsewhere) {
+            return 2;
+        }
+        return AskHolderToComeForward(file, milliseconds(300)) == THolderAnswer::Gone ? 0 : 3;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 } // namespace

@@ -118,7 +118,8 @@ private slots:
             QCOMPARE(first->Box->Parent, static_cast<QWidget*>(&session.MainWindow()));
             QCOMPARE(first->Box->Text,
                      QStringLiteral("TESSIVAR.DB had been changed by another program. Its version "
-                                    "was kept as TESSIVAR.DB.bak."));
+                                    "was kept as %1/TESSIVAR.DB.bak.")
+                         .arg(QDir(session.Dir.Path()).canonicalPath()));
             QCOMPARE(FileBytes(BackupName), otherVersion);
         }
         // The list stays the one the user has been working on.

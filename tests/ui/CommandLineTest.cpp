@@ -6,12 +6,16 @@
 // uses, Qt's own options let through, and which platforms need which display.
 #include "app/CommandLine.h"
 
+#include "app/ArgumentBytes.h"
 #include "app/DisplayCheck.h"
 #include "tests/support/qt/ModalWatch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -28,6 +32,11 @@ private slots:
     void aPlatformStartsOnlyWithItsDisplay();
     void theYearOptionsChooseForOneRun_data();
     void theYearOptionsChooseForOneRun();
+    void anArgumentKeepsItsBytes_data();
+    void anArgumentKeepsItsBytes();
+    void aFolderNameThatIsNotUtf8NamesThatFolder();
+    void qtGetsItsOptionsInTheFormItReads_data();
+    void qtGetsItsOptionsInTheFormItReads();
 };
 
 void TCommandLineTest::theArgumentsChooseTheFolder_data() {
@@ -205,6 +214,96 @@ void TCommandLineTest::theYearOptionsChooseForOneRun() {
     for (const char* option : {"--solar-year", "--calendar-year"}) {
         QVERIFY2(QString::fromStdString(help.Message).contains(QLatin1String(option)), option);
     }
+}
+
+void TCommandLineTest::anArgumentKeepsItsBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8"); // then the text is its plain decoding
+    QTest::newRow("ASCII") << QByteArray("profiles/2026") << true;
+    QTest::newRow("UTF-8 of two, three and four bytes")
+        << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\xa0") << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9") << false;
+    QTest::newRow("a sequence cut short") << QByteArray("caf\xc3") << false;
+    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf"
+                                                     "b")
+                                       << false;
+    QTest::newRow("a surrogate in UTF-8") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("the escape of 0xE9 in UTF-8") << QByteArray("\xed\xb3\xa9") << false;
+    QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("every byte from 0x80") << [] {
+        QByteArray all;
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            all.append(static_cast<char>(byte));
+        }
+        return all;
+    }() << false;
+}
+
+void TCommandLineTest::anArgumentKeepsItsBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const QString text = ArgumentText(bytes.toStdString());
+    QCOMPARE(QByteArray::fromStdString(ArgumentBytes(text)), bytes);
+    if (utf8) {
+        QCOMPARE(text, QString::fromUtf8(bytes));
+    } else {
+        QVERIFY(!text.contains(QChar::ReplacementCharacter));
+    }
+}
+
+// As the shell hands it over: a Latin-1 name, which UTF-8 would make another.
+void TCommandLineTest::aFolderNameThatIsNotUtf8NamesThatFolder() {
+    const TTempWorkDir work;
+    const std::string latin1 = "caf\xe9";
+    QVERIFY(std::filesystem::create_directory(latin1));
+    const char* const argv[] = {"tessivar", latin1.c_str()};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TStartChoice choice = ChooseStart(ArgumentList(2, argv));
+    QCOMPARE(choice.ExitStatus, std::optional<int>());
+    QCOMPARE(choice.Folder.native(), latin1);
+
+    const std::string missing = latin1 + "x";
+    const char* const other[] = {"tessivar", missing.c_str()};
+    QCOMPARE(ChooseStart(ArgumentList(2, other)).Message, "no such folder: '" + missing + "'");
+}
+
+void TCommandLineTest::qtGetsItsOptionsInTheFormItReads_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("forQt");
+    QTest::newRow("--platform=NAME")
+        << QStringList{"--platform=offscreen", "."} << QStringList{"-platform", "offscreen", "."};
+    QTest::newRow("-display=NAME and -style=NAME")
+        << QStringList{"-display=:5", "-style=fusion"}
+        << QStringList{"-display", ":5", "-style", "fusion"};
+    QTest::newRow("already apart")
+        << QStringList{"-platform", "xcb"} << QStringList{"-platform", "xcb"};
+    QTest::newRow("a switch, an unknown option, a folder with =")
+        << QStringList{"--reverse", "--colour=red", "a=b"}
+        << QStringList{"--reverse", "--colour=red", "a=b"};
+    QTest::newRow("after --, a folder")
+        << QStringList{"--", "--platform=x"} << QStringList{"--", "--platform=x"};
+}
+
+void TCommandLineTest::qtGetsItsOptionsInTheFormItReads() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, forQt);
+    arguments.prepend("tessivar");
+    forQt.prepend("tessivar");
+    std::vector<std::string> bytes;
+    for (const QString& argument : arguments) {
+        bytes.push_back(argument.toStdString());
+    }
+    std::vector<const char*> argv;
+    for (const std::string& argument : bytes) {
+        argv.push_back(argument.c_str());
+    }
+    TQtArguments qt(static_cast<int>(argv.size()), argv.data());
+    QStringList seen;
+    for (int i = 0; i < qt.Count; ++i) {
+        seen << QString::fromUtf8(qt.Values()[i]);
+    }
+    QCOMPARE(seen, forQt);
+    QCOMPARE(qt.Values()[qt.Count], nullptr);
 }
 
 QTEST_GUILESS_MAIN(TCommandLineTest)

@@ -34,6 +34,8 @@ class TProgramStartTest : public QObject {
 private slots:
     void eachStartEndsAsDocumented_data();
     void eachStartEndsAsDocumented();
+    void aRefusedStartSaysWhatHappened_data();
+    void aRefusedStartSaysWhatHappened();
 };
 
 // Environment entries are NAME=value; the case starts without any display
@@ -142,6 +144,67 @@ void TProgramStartTest::eachStartEndsAsDocumented() {
     if (!onStandardOutput) {
         QCOMPARE(shown.count('\n'), 1); // one line, nothing after it
     }
+}
+
+// Starts a shell makes, for what QProcess cannot hand over (bytes that are
+// not UTF-8, a current folder that has been deleted): each case's script runs
+// in an empty temporary folder, the program as $TESSIVAR, and ends with it.
+void TProgramStartTest::aRefusedStartSaysWhatHappened_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QByteArray>("line");
+
+    const QByteArray tooLong = QByteArray("a/").repeated(2300);
+    QTest::newRow("a symbolic link loop")
+        << "ln -s loop loop && exec \"$TESSIVAR\" loop" << 2
+        << QByteArray("tessivar: cannot use the folder 'loop': Too many levels of symbolic links");
+    QTest::newRow("a path too long")
+        << "exec \"$TESSIVAR\" " + QString::fromLatin1(tooLong) << 2
+        << "tessivar: cannot use the folder '" + tooLong + "': File name too long";
+    QTest::newRow("./TESSIVAR.DB/ naming a file")
+        << ": > TESSIVAR.DB && exec \"$TESSIVAR\" ./TESSIVAR.DB/" << 2
+        << QByteArray("tessivar: cannot use the folder './TESSIVAR.DB/': Not a directory");
+    QTest::newRow("a current folder that has been deleted")
+        << "mkdir gone && cd gone && rmdir ../gone && exec \"$TESSIVAR\"" << 2
+        << QByteArray("tessivar: the current folder has been deleted");
+    QTest::newRow("a Latin-1 folder name")
+        << "f=$(printf 'caf\\351') && mkdir \"$f\" && : > \"$f/notes.txt\" && "
+           "exec \"$TESSIVAR\" \"$f/notes.txt\""
+        << 2
+        << QByteArray("tessivar: not a folder, nor a file named TESSIVAR.DB: 'caf\xe9/notes.txt'");
+    QTest::newRow("a Latin-1 folder name, missing")
+        << "exec \"$TESSIVAR\" \"$(printf 'caf\\351')\"" << 2
+        << QByteArray("tessivar: no such folder: 'caf\xe9'");
+    const QString unused = UnusedDisplay();
+    QTest::newRow("--platform=NAME and --display=NAME reach Qt")
+        << "exec \"$TESSIVAR\" --platform=xcb --display=" + unused << 1
+        << "tessivar: cannot open a window: could not connect to display " + unused.toLatin1() +
+               "; check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+}
+
+void TProgramStartTest::aRefusedStartSaysWhatHappened() {
+    QFETCH(QString, script);
+    QFETCH(int, exitStatus);
+    QFETCH(QByteArray, line);
+
+    const QTemporaryDir work;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME"}) {
+        variables.remove(name);
+    }
+    variables.insert("HOME", work.path());
+    variables.insert("QT_QPA_PLATFORM", "offscreen");
+    variables.insert("TESSIVAR", qEnvironmentVariable("TESSIVAR_PROGRAM"));
+    QProcess shell;
+    shell.setProcessEnvironment(variables);
+    shell.setWorkingDirectory(work.path());
+    shell.start("/bin/sh", {"-c", script});
+    QVERIFY2(shell.waitForFinished(20000), "the program did not end by itself");
+
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), exitStatus);
+    QCOMPARE(shell.readAllStandardError(), line + '\n');
+    QCOMPARE(shell.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TProgramStartTest)

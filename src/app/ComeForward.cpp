@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/ComeForward.h"
+
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QList>
+#include <QWidget>
+
+namespace tessivar {
+namespace {
+
+// The windows from the main window up to the one with the keyboard, each
+// owned by the one before it.
+QList<QWidget*> WindowsUpToTheKeyboard(QWidget* mainWindow) {
+    QList<QWidget*> windows;
+    for (QWidget* window = QApplication::activeModalWidget(); window != nullptr;
+         window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
+        if (window == mainWindow) {
+            break;
+        }
+        windows.prepend(window);
+    }
+    windows.prepend(mainWindow);
+    return windows;
+}
+
+void BringWindowsForward() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* mainWindow = qobject_cast<TMainWindow*>(widget);
+        if (mainWindow == nullptr) {
+            continue;
+        }
+        mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+        mainWindow->show();
+        // Raised in order: without a window manager the last one raised is
+        // on top, and the main window must not cover its own dialog.
+        const QList<QWidget*> windows = WindowsUpToTheKeyboard(mainWindow);
+        for (QWidget* window : windows) {
+            window->raise();
+        }
+        windows.back()->activateWindow();
+    }
+}
+
+} // namespace
+
+TComeForward::TComeForward(QObject* parent) : QObject(parent) {
+    Quiet.setSingleShot(true);
+    Quiet.setInterval(QuietTime);
+    connect(&Quiet, &QTimer::timeout, this, &TComeForward::QuietTimeOver);
+}
+
+void TComeForward::Request() {
+    if (Quiet.isActive()) {
+        Pending = true;
+        return;
+    }
+    BringWindowsForward();
+    Quiet.start();
+}
+
+void TComeForward::QuietTimeOver() {
+    if (Pending) {
+        Pending = false;
+        Request();
+    }
+}
+
+} // namespace tessivar
