@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -117,6 +119,38 @@ TFileDescriptor Connect(const TLockAddress& lock, milliseconds wait) {
     return socket;
 }
 
+// Whether the lock another process holds on the folder is a stranger's: neither
+// this user's nor the folder owner's, as the kernel lists the lock's process in
+// /proc/locks ("1: FLOCK ADVISORY WRITE PID MAJ:MIN:INODE 0 EOF"). Unknown
+// counts as no stranger's, so that in doubt a start is told the file is open
+// rather than opening it twice.
+bool AStrangerHoldsTheFolder(const struct stat& folder) {
+    std::FILE* locks = std::fopen("/proc/locks", "re");
+    if (locks == nullptr) {
+        return false;
+    }
+    bool another = false;
+    char line[256];
+    while (std::fgets(line, sizeof line, locks) != nullptr) {
+        long long pid = 0;
+        unsigned major = 0;
+        unsigned minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(line, "%*d: FLOCK %*s %*s %lld %x:%x:%llu", &pid, &major, &minor, &inode) !=
+                4 ||
+            makedev(major, minor) != folder.st_dev || inode != folder.st_ino) {
+            continue;
+        }
+        struct stat holder {};
+        const std::string process = "/proc/" + std::to_string(pid);
+        another = pid > 0 && ::stat(process.c_str(), &holder) == 0 &&
+                  holder.st_uid != ::geteuid() && holder.st_uid != folder.st_uid;
+        break;
+    }
+    std::fclose(locks);
+    return another;
+}
+
 } // namespace
 
 TProfileFileLock::TProfileFileLock(const fs::path& file) {
@@ -133,15 +167,17 @@ TProfileFileLock::TProfileFileLock(const fs::path& file) {
         Why.Code = SystemError(errno);
         return;
     }
+    const TLockAddress lock = LockAddressOf(info);
     if (directory && ::flock(directory.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
+        if (errno == EWOULDBLOCK && !AStrangerHoldsTheFolder(info)) {
             Current = TState::HeldElsewhere;
             return;
         }
-        // Some filesystems have no such locks: the socket's name has to do.
+        // Some filesystems have no such locks, and a stranger who may read the
+        // folder can hold its lock, which must not keep the owner from
+        // working: the socket's name has to do.
         directory.Close();
     }
-    const TLockAddress lock = LockAddressOf(info);
     TFileDescriptor socket = NewSocket(SOCK_NONBLOCK);
     const bool listening = socket && ::bind(socket.Get(), AddressOf(lock), lock.Length) == 0 &&
                            ::listen(socket.Get(), SOMAXCONN) == 0;

@@ -24,8 +24,9 @@ namespace tessivar {
 // it also listens on a unix socket in Linux's abstract namespace, named after
 // the directory, where later starts ask it to come forward. Where the
 // directory cannot be locked (no right to read it, a filesystem without such
-// locks), that socket's name alone is the lock, unless another user holds the
-// name: then there is no lock, and the owner still works.
+// locks, a user other than this one and the folder's owner holding its lock),
+// that socket's name alone is the lock, unless another user holds the name:
+// then there is no lock, and the owner still works.
 class TProfileFileLock {
 public:
     enum class TState {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -21,6 +22,7 @@
 #include <sched.h>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -345,6 +347,65 @@ TEST(ProfileFileLock, NoOtherUserCanTakeTheLockOrAnswerForItsHolder) {
         });
         EXPECT_EQ(status, 0);
     }
+}
+
+// Another user who may read the owner's folder, and so lock it, does not keep
+// the owner from working: the owner's start gets the file through the socket's
+// name, and the owner's later starts still find it held. (A lock of the
+// folder's owner still holds off other users' starts, root's among them.)
+TEST(ProfileFileLock, AnotherUserHoldingTheFoldersLockDoesNotStopTheOwner) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || nobody == nullptr) {
+        GTEST_SKIP() << "needs root, and the user nobody, to own a folder another user locks";
+    }
+    TTempDir dir;
+    fs::permissions(dir.Get(), fs::perms::owner_all | fs::perms::others_exec);
+    const fs::path folder = dir / "owner";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    // Root stands for the other user here: any user but the owner.
+    const TFileDescriptor taken(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(::flock(taken.Get(), LOCK_EX | LOCK_NB), 0);
+
+    const fs::path file = folder / ProfileFileName;
+    const int status = ExitStatusAs(nobody, [&file] {
+        const TProfileFileLock lock(file);
+        if (lock.State() != TState::Held) {
+            return 1;
+        }
+        if (TProfileFileLock(file).State() != TState::HeldElsewhere) {
+            return 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+
+    ASSERT_EQ(::flock(taken.Get(), LOCK_UN), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t owner = ::fork();
+    if (owner == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
+            ::setuid(nobody->pw_uid) != 0) {
+            ::_exit(100);
+        }
+        const TProfileFileLock lock(file);
+        const char held = lock.State() == TState::Held ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t written = ::write(ready[1], &held, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(held, 'y');
+    EXPECT_EQ(TProfileFileLock(file).State(), TState::HeldElsewhere) << "root, beside the owner";
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
 }
 
 // An abstract socket's name is known only in its own network namespace; the
