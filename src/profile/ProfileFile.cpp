@@ -110,7 +110,7 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
     if (readFailed) {
         parsed.Report.Outcome = TLoadReport::TOutcome::Damaged;
     }
-    parsed.Report.Stamp = StampOf(opened.Info);
+    parsed.Report.Stamp = StampOfOpenFile(fd.Get(), opened.Info);
     return parsed;
 }
 
@@ -146,19 +146,23 @@ TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& 
         result.Error = std::move(replaceable.Failure);
         return result;
     }
-    const auto changed = [&lastKnown](const struct stat& replaced) {
-        return lastKnown && StampOf(replaced) != *lastKnown;
+    const auto changed = [&lastKnown](const fs::path& name, const struct stat& replaced) {
+        return lastKnown && !IsStill(*lastKnown, name, replaced);
     };
     TProfileFileEncoder encoder(profiles);
+    bool keptChanged = false;
     const TReplaceResult replaced = ReplaceFileAtomically(
         file, [&encoder] { return encoder.Next(); }, writer,
-        [&](const struct stat& old) { return options.BackUpExistingFirst || changed(old); });
+        [&](const fs::path& name, const struct stat& old) {
+            keptChanged = changed(name, old);
+            return options.BackUpExistingFirst || keptChanged;
+        });
     result.Saved = static_cast<bool>(replaced.Status);
     result.Error = replaced.Status.Failure;
     result.Backup = replaced.Backup;
-    result.KeptChangedFile = !replaced.Backup.empty() && changed(replaced.Replaced);
+    result.KeptChangedFile = !replaced.Backup.empty() && keptChanged;
     if (replaced.Placed) {
-        result.Stamp = StampOf(replaced.Written);
+        result.Stamp = replaced.Written;
     }
     return result;
 }

@@ -380,8 +380,9 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         TFailingWriter writer(c.Call, EIO);
         writer.NoUnnamedFiles = c.NoUnnamedFiles;
         writer.NoExchange = c.NoExchange;
-        const TReplaceResult replaced = ReplaceFileAtomically(
-            File, PiecesOf(NewBytes, 100), writer, [](const struct stat&) { return true; });
+        const TReplaceResult replaced =
+            ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer,
+                                  [](const fs::path&, const struct stat&) { return true; });
         EXPECT_EQ(replaced.Status.Failure.Operation, c.Operation) << replaced.Status.Failure;
         EXPECT_EQ(replaced.Status.Failure.Code, SystemError(EIO)) << replaced.Status.Failure;
         EXPECT_FALSE(replaced.Placed);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -693,6 +694,32 @@ TEST_F(ProfileFileTest, ReplacedFileKeepsItsModeAndNewOneGetsWhatCreatWouldGive)
         EXPECT_EQ(ModeOf(File), c.Expected);
     }
     ::umask(oldMask);
+}
+
+// An edit of one profile keeps the file's size; a program that writes it in
+// place and puts the modification time back, as `cp -p` and `rsync -t
+// --inplace` do, still changes the change time.
+TEST_F(ProfileFileTest, SameSizeRewriteWithTheTimePutBackIsKept) {
+    const TBytes mine = WellFormedFile(RandomRecords(2, 3), 10);
+    const TBytes other = WellFormedFile(RandomRecords(2, 30), 10);
+    WriteBytes(File, mine);
+    TLoadReport loaded;
+    const auto profiles = LoadProfileFile(File, &loaded);
+    {
+        const int fd = ::open(File.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, other.data(), other.size(), 0), static_cast<ssize_t>(other.size()));
+        const timespec times[2] = {
+            {loaded.Stamp.ModifiedSeconds, loaded.Stamp.ModifiedNanoseconds},
+            {loaded.Stamp.ModifiedSeconds, loaded.Stamp.ModifiedNanoseconds}};
+        ASSERT_EQ(::futimens(fd, times), 0);
+        ::close(fd);
+    }
+    const TSaveResult saved = SaveProfileFile(*profiles, File, {}, loaded.Stamp);
+    ASSERT_TRUE(saved) << saved.Error;
+    EXPECT_TRUE(saved.KeptChangedFile);
+    EXPECT_EQ(ReadBytes(saved.Backup), other);
+    EXPECT_EQ(ReadBytes(File), mine);
 }
 
 TEST_F(ProfileFileTest, DefaultNameIsInTheCurrentDirectory) {
