@@ -346,6 +346,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 bool TMainWindow::MayClose() {
     while (Document.ChangesUnsaved()) {
         const TSaveResult saved = Document.Save();
+        TellKeptChangedFile(saved);
         if (saved) {
             break;
         }
