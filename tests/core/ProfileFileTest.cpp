@@ -696,6 +696,31 @@ TEST_F(ProfileFileTest, ReplacedFileKeepsItsModeAndNewOneGetsWhatCreatWouldGive)
     ::umask(oldMask);
 }
 
+// Root saving in another user's folder leaves the file that user's, with its
+// group and mode, so that its owner's next start can still write it.
+TEST_F(ProfileFileTest, SaveKeepsTheReplacedFilesOwnerGroupAndMode) {
+    const passwd* daemon = ::getpwnam("daemon");
+    const group* groupOfOthers = ::getgrnam("nogroup");
+    if (::geteuid() != 0 || daemon == nullptr || groupOfOthers == nullptr) {
+        GTEST_SKIP() << "needs root, the user daemon and the group nogroup, to save a file "
+                        "another user owns";
+    }
+    for (const mode_t mode : {0640, 0604, 0660}) {
+        SCOPED_TRACE(mode);
+        WriteBytes(File, WellFormedFile(RandomRecords(1), 10));
+        ASSERT_EQ(::chown(File.c_str(), daemon->pw_uid, groupOfOthers->gr_gid), 0);
+        ASSERT_EQ(::chmod(File.c_str(), mode), 0);
+        const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
+        ASSERT_TRUE(saved) << saved.Error;
+        struct stat after {};
+        ASSERT_EQ(::stat(File.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, daemon->pw_uid);
+        EXPECT_EQ(after.st_gid, groupOfOthers->gr_gid);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(File), WellFormedFile({}, 10));
+    }
+}
+
 // An edit of one profile keeps the file's size; a program that writes it in
 // place and puts the modification time back, as `cp -p` and `rsync -t
 // --inplace` do, still changes the change time.
