@@ -283,7 +283,7 @@ TReplaceResult ReplaceFileAtomically(const fs::path& file, const TNextPieces& ne
     TReplaceResult result;
     const TResolvedPath target = ResolveLinks(file);
     if (target.Error != 0) {
-        result.Status = Failed(FollowLink, file, target.Error);
+        result.Status = Failed(FollowLink, file, LinkError(target));
         return result;
     }
     TNewFileLook look;

@@ -6,6 +6,7 @@
 
 #include "profile/AtomicFile.h"
 #include "profile/FileDescriptor.h"
+#include "profile/FileLinks.h"
 #include "profile/ProfileFormat.h"
 
 #include <cerrno>
@@ -55,7 +56,9 @@ TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
     // Looked at before it is opened: opening a pipe or a device may block or
     // do something.
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
+    if (const TResolvedPath target = ResolveLinks(file); target.Untrusted) {
+        refuse(TFileOperation::FollowLink, LinkError(target));
+    } else if (::stat(file.c_str(), &info) != 0) {
         opened.Missing = errno == ENOENT || errno == ENOTDIR;
         refuse(TFileOperation::Check, SystemError(errno));
     } else if (const std::error_code reason = ReadOnlyReasonOf(info)) {
