@@ -76,12 +76,13 @@ TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
 }
 
 TParsedProfileFile MissingFile() {
-    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0, {}, {}}};
+    return {std::make_unique<TProfileCollection>(),
+            {TLoadReport::TOutcome::Missing, 0, {}, {}, {}}};
 }
 
 TParsedProfileFile ReadOnlyFile(TFileError reason) {
     return {std::make_unique<TProfileCollection>(),
-            {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason), {}}};
+            {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason), {}, {}}};
 }
 
 TParsedProfileFile ReadProfileFile(const fs::path& file) {
@@ -127,6 +128,15 @@ TFileStatus CheckReplaceable(const fs::path& file) {
     return Failed(TFileOperation::Save, file, opened.ReadOnlyReason.Code);
 }
 
+// Whether a save could create its new file beside `file`, as this user.
+TFileError CheckFolderWritable(const fs::path& file) {
+    const fs::path folder = DirectoryOf(ResolveLinks(file).Path);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) {
+        return {};
+    }
+    return {TFileOperation::WriteDirectory, folder, SystemError(errno)};
+}
+
 } // namespace
 
 fs::path ProfileFileIn(const fs::path& folder) {
@@ -135,6 +145,9 @@ fs::path ProfileFileIn(const fs::path& folder) {
 
 std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadReport* report) {
     TParsedProfileFile parsed = ReadProfileFile(file);
+    if (parsed.Report.Outcome != TLoadReport::TOutcome::ReadOnly) {
+        parsed.Report.FolderReadOnly = CheckFolderWritable(file);
+    }
     if (report != nullptr) {
         *report = parsed.Report;
     }
