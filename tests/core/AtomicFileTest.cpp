@@ -93,8 +93,9 @@ private:
     int Syncs = 0;
 };
 
-// The bytes in pieces of `size`, a few pieces at a time, as the profile file
-// encoder hands them over.
+// The bytes in pieces of `size`, a few pieces at a time: more than the
+// profile file encoder, which hands over one 64 KiB buffer at a time, asks of
+// the writer.
 TNextPieces PiecesOf(const TBytes& bytes, std::size_t size) {
     auto pieces = std::make_shared<std::vector<std::span<const unsigned char>>>();
     return [&bytes, size, pieces, at = std::size_t{0}]() mutable -> TPieces {
