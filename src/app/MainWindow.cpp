@@ -48,8 +48,14 @@ QString ReadOnlyFileText(const TFileError& reason) {
         .arg(QString::fromLatin1(ProfileFileName), FileProblemText(reason.Code));
 }
 
-// What the user is told once the window is up; empty when all is well.
-QString StartUpWarningText(const TLoadReport& loaded) {
+QString FolderReadOnlyText(const TFileError& reason) {
+    return QStringLiteral("The folder %1 cannot be written to: %2. Changes to the profiles cannot "
+                          "be saved.")
+        .arg(FullPathText(reason.Path), FileProblemText(reason.Code));
+}
+
+// What the file alone tells; empty when all is well.
+QString FileWarningText(const TLoadReport& loaded) {
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Damaged:
         return DamagedFileText(loaded.ProfilesRead);
@@ -60,6 +66,19 @@ QString StartUpWarningText(const TLoadReport& loaded) {
         break;
     }
     return {};
+}
+
+// What the user is told once the window is up, in one box; empty when all is
+// well.
+QString StartUpWarningText(const TLoadReport& loaded) {
+    QStringList warnings;
+    if (const QString file = FileWarningText(loaded); !file.isEmpty()) {
+        warnings << file;
+    }
+    if (loaded.FolderReadOnly.Code) {
+        warnings << FolderReadOnlyText(loaded.FolderReadOnly);
+    }
+    return warnings.join(QStringLiteral("\n\n"));
 }
 
 } // namespace
@@ -311,6 +330,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 bool TMainWindow::MayClose() {
     while (Document.ChangesUnsaved()) {
         const TSaveResult saved = Document.Save();
+        TellKeptChangedFile(saved);
         if (saved) {
             break;
         }

@@ -123,6 +123,7 @@ private:
     bool StillSelected(const TSelectionSeen& seen) const;
 
     void SaveProfiles();
+    void TellKeptChangedFile(const TSaveResult& saved);
 };
 
 } // namespace tessivar

@@ -125,6 +125,11 @@ void TMainWindow::SaveProfiles() {
     if (!saved) {
         ShowSaveFailure(this, saved.Error);
     }
+    TellKeptChangedFile(saved);
+}
+
+// Whichever save kept another program's version, the window's or Exit's.
+void TMainWindow::TellKeptChangedFile(const TSaveResult& saved) {
     if (saved.KeptChangedFile) {
         ShowDataError(this, ChangedFileText(saved.Backup));
     }

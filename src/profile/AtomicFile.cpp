@@ -187,13 +187,18 @@ TFileStatus NameUnnamed(TTemporaryFile& temporary, const fs::path& target, TFile
 // a backup when wanted, else removed with the temporary name. Should it be
 // wanted and cannot be kept, the exchange is undone, and the save fails.
 TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
-                             const TKeepReplaced& keepReplaced, TFileWriter& writer,
-                             TReplaceResult& result) {
+                             const struct stat& lookedAt, const TKeepReplaced& keepReplaced,
+                             TFileWriter& writer, TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
     if (::lstat(name.c_str(), &result.Replaced) != 0) {
         return {};
     }
-    if (!keepReplaced || !keepReplaced(result.Replaced)) {
+    // The exchange itself sets the change time: the one from just before
+    // counts, if it was the same file then.
+    if (result.Replaced.st_dev == lookedAt.st_dev && result.Replaced.st_ino == lookedAt.st_ino) {
+        result.Replaced.st_ctim = lookedAt.st_ctim;
+    }
+    if (!keepReplaced || !keepReplaced(name, result.Replaced)) {
         return {};
     }
     TBackupResult kept = MoveToBackup(name, target, writer);
@@ -216,7 +221,7 @@ TFileStatus RenameOverAfterACopy(TTemporaryFile& temporary, const fs::path& targ
                                  const TKeepReplaced& keepReplaced, TFileWriter& writer,
                                  TReplaceResult& result) {
     if (keepReplaced && ::lstat(target.c_str(), &result.Replaced) == 0 &&
-        keepReplaced(result.Replaced)) {
+        keepReplaced(target, result.Replaced)) {
         TBackupResult kept = BackUpFile(target, writer);
         if (!kept.Status) {
             return std::move(kept.Status);
@@ -244,9 +249,11 @@ TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
                        TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
     for (int tries = 0; tries < PlacingTries; ++tries) {
+        struct stat lookedAt {};
+        ::lstat(target.c_str(), &lookedAt);
         if (writer.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
             result.Placed = true;
-            return DealWithReplaced(temporary, target, keepReplaced, writer, result);
+            return DealWithReplaced(temporary, target, lookedAt, keepReplaced, writer, result);
         }
         if (MeansNoExchange(errno)) {
             return RenameOverAfterACopy(temporary, target, keepReplaced, writer, result);
@@ -276,7 +283,7 @@ TReplaceResult ReplaceFileAtomically(const fs::path& file, const TNextPieces& ne
     TReplaceResult result;
     const TResolvedPath target = ResolveLinks(file);
     if (target.Error != 0) {
-        result.Status = Failed(FollowLink, file, target.Error);
+        result.Status = Failed(FollowLink, file, LinkError(target));
         return result;
     }
     TNewFileLook look;
@@ -305,8 +312,13 @@ TReplaceResult ReplaceFileAtomically(const fs::path& file, const TNextPieces& ne
         status = PutInPlace(temporary, target.Path, keepReplaced, writer, result);
     }
     // Renaming changes the new file's change time: looked at once in place.
-    if (result.Placed && ::fstat(temporary.Fd.Get(), &result.Written) != 0 && status) {
-        status = Failed(Check, target.Path, errno);
+    if (result.Placed) {
+        struct stat written {};
+        if (::fstat(temporary.Fd.Get(), &written) != 0) {
+            status = status ? Failed(Check, target.Path, errno) : status;
+        } else {
+            result.Written = StampOfOpenFile(temporary.Fd.Get(), written);
+        }
     }
     if (temporary.Fd.Close() != 0 && status) {
         status = Failed(CloseTemporary, target.Path, errno);

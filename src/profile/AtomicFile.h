@@ -5,6 +5,7 @@
 #pragma once
 
 #include "profile/FileError.h"
+#include "profile/FileStamp.h"
 #include "profile/FileWriter.h"
 
 #include <filesystem>
@@ -16,14 +17,15 @@
 namespace tessivar {
 
 // Whether the file a save replaced is to be kept as a backup, given what it
-// was when it went.
-using TKeepReplaced = std::function<bool(const struct stat& replaced)>;
+// was when it went and the name it has for the moment.
+using TKeepReplaced =
+    std::function<bool(const std::filesystem::path& name, const struct stat& replaced)>;
 
 struct TReplaceResult {
     TFileStatus Status;
     // The new file took the file's place (even when a later step failed).
     bool Placed = false;
-    struct stat Written {};       // the new file, as put in place
+    TFileStamp Written;           // the new file, as put in place
     std::filesystem::path Backup; // where the replaced file was kept, if it was
     struct stat Replaced {};      // what that file was
 };

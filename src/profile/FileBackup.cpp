@@ -111,7 +111,7 @@ TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TFileWrit
 TBackupResult BackUpFile(const fs::path& file, TFileWriter& writer) {
     const TResolvedPath source = ResolveLinks(file);
     if (source.Error != 0) {
-        return {Failed(FollowLink, file, source.Error), {}};
+        return {Failed(FollowLink, file, LinkError(source)), {}};
     }
     struct stat info {};
     if (::lstat(source.Path.c_str(), &info) != 0) {

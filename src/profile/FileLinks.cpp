@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
 // As many links as the kernel follows in one path lookup.
 constexpr int MaxLinkHops = 40;
 
+bool Trusted(const fs::path& link, const struct stat& info) {
+    if (info.st_uid == ::geteuid()) {
+        return true;
+    }
+    struct stat folder {};
+    return ::stat(DirectoryOf(link).c_str(), &folder) == 0 && folder.st_uid == info.st_uid;
+}
+
 } // namespace
 
 TResolvedPath ResolveLinks(fs::path file) {
@@ -28,6 +36,9 @@ TResolvedPath ResolveLinks(fs::path file) {
         }
         if (!S_ISLNK(info.st_mode)) {
             return {file};
+        }
+        if (!Trusted(file, info)) {
+            return {file, EACCES, true};
         }
         char target[PATH_MAX];
         const ssize_t length = ::readlink(file.c_str(), target, sizeof target);

@@ -61,7 +61,7 @@ int TFileWriter::Sync(int fd) {
 }
 
 int TFileWriter::OpenUnnamed(int directory, mode_t mode) {
-    return ::openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    return ::openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
 }
 
 int TFileWriter::CreateNamed(char* nameTemplate) {

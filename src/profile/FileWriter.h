@@ -22,9 +22,9 @@ public:
     virtual ssize_t Write(int fd, const iovec* pieces, int count);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
     virtual int Sync(int fd);
-    // As openat(directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode): a new
-    // file without a name. Tests fail it with EOPNOTSUPP to take the way of the
-    // filesystems that have no such files.
+    // As openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode): a new
+    // file without a name, read back for its hash where the clock is coarse. Tests fail it with
+    // EOPNOTSUPP to take the way of the filesystems that have no such files.
     virtual int OpenUnnamed(int directory, mode_t mode);
     // As mkostemp(nameTemplate, O_CLOEXEC).
     virtual int CreateNamed(char* nameTemplate);

@@ -23,6 +23,9 @@ struct TLoadReport {
     std::int16_t ProfilesRead = 0;
     TFileError ReadOnlyReason; // why, for ReadOnly: EACCES on opening, ...
     TFileStamp Stamp;          // of the file read; Exists false when none was
+    // Unless ReadOnly: the folder that holds the file takes no new file from
+    // this user, so no save can put one there.
+    TFileError FolderReadOnly;
 };
 
 } // namespace tessivar

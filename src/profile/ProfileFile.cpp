@@ -6,6 +6,7 @@
 
 #include "profile/AtomicFile.h"
 #include "profile/FileDescriptor.h"
+#include "profile/FileLinks.h"
 #include "profile/ProfileFormat.h"
 
 #include <cerrno>
@@ -55,7 +56,9 @@ TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
     // Looked at before it is opened: opening a pipe or a device may block or
     // do something.
     struct stat info {};
-    if (::stat(file.c_str(), &info) != 0) {
+    if (const TResolvedPath target = ResolveLinks(file); target.Untrusted) {
+        refuse(TFileOperation::FollowLink, LinkError(target));
+    } else if (::stat(file.c_str(), &info) != 0) {
         opened.Missing = errno == ENOENT || errno == ENOTDIR;
         refuse(TFileOperation::Check, SystemError(errno));
     } else if (const std::error_code reason = ReadOnlyReasonOf(info)) {
@@ -73,12 +76,13 @@ TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
 }
 
 TParsedProfileFile MissingFile() {
-    return {std::make_unique<TProfileCollection>(), {TLoadReport::TOutcome::Missing, 0, {}, {}}};
+    return {std::make_unique<TProfileCollection>(),
+            {TLoadReport::TOutcome::Missing, 0, {}, {}, {}}};
 }
 
 TParsedProfileFile ReadOnlyFile(TFileError reason) {
     return {std::make_unique<TProfileCollection>(),
-            {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason), {}}};
+            {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason), {}, {}}};
 }
 
 TParsedProfileFile ReadProfileFile(const fs::path& file) {
@@ -110,7 +114,7 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
     if (readFailed) {
         parsed.Report.Outcome = TLoadReport::TOutcome::Damaged;
     }
-    parsed.Report.Stamp = StampOf(opened.Info);
+    parsed.Report.Stamp = StampOfOpenFile(fd.Get(), opened.Info);
     return parsed;
 }
 
@@ -124,6 +128,15 @@ TFileStatus CheckReplaceable(const fs::path& file) {
     return Failed(TFileOperation::Save, file, opened.ReadOnlyReason.Code);
 }
 
+// Whether a save could create its new file beside `file`, as this user.
+TFileError CheckFolderWritable(const fs::path& file) {
+    const fs::path folder = DirectoryOf(ResolveLinks(file).Path);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) {
+        return {};
+    }
+    return {TFileOperation::WriteDirectory, folder, SystemError(errno)};
+}
+
 } // namespace
 
 fs::path ProfileFileIn(const fs::path& folder) {
@@ -132,6 +145,9 @@ fs::path ProfileFileIn(const fs::path& folder) {
 
 std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadReport* report) {
     TParsedProfileFile parsed = ReadProfileFile(file);
+    if (parsed.Report.Outcome != TLoadReport::TOutcome::ReadOnly) {
+        parsed.Report.FolderReadOnly = CheckFolderWritable(file);
+    }
     if (report != nullptr) {
         *report = parsed.Report;
     }
@@ -146,19 +162,23 @@ TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& 
         result.Error = std::move(replaceable.Failure);
         return result;
     }
-    const auto changed = [&lastKnown](const struct stat& replaced) {
-        return lastKnown && StampOf(replaced) != *lastKnown;
+    const auto changed = [&lastKnown](const fs::path& name, const struct stat& replaced) {
+        return lastKnown && !IsStill(*lastKnown, name, replaced);
     };
     TProfileFileEncoder encoder(profiles);
+    bool keptChanged = false;
     const TReplaceResult replaced = ReplaceFileAtomically(
         file, [&encoder] { return encoder.Next(); }, writer,
-        [&](const struct stat& old) { return options.BackUpExistingFirst || changed(old); });
+        [&](const fs::path& name, const struct stat& old) {
+            keptChanged = changed(name, old);
+            return options.BackUpExistingFirst || keptChanged;
+        });
     result.Saved = static_cast<bool>(replaced.Status);
     result.Error = replaced.Status.Failure;
     result.Backup = replaced.Backup;
-    result.KeptChangedFile = !replaced.Backup.empty() && changed(replaced.Replaced);
+    result.KeptChangedFile = !replaced.Backup.empty() && keptChanged;
     if (replaced.Placed) {
-        result.Stamp = StampOf(replaced.Written);
+        result.Stamp = replaced.Written;
     }
     return result;
 }

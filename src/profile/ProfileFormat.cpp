@@ -108,7 +108,7 @@ bool TProfileFileParser::WantsMore() const {
 
 TParsedProfileFile TProfileFileParser::Finish() {
     TParsedProfileFile parsed{std::make_unique<TProfileCollection>(),
-                              {TOutcome::Damaged, 0, {}, {}}};
+                              {TOutcome::Damaged, 0, {}, {}, {}}};
     if (!HeaderUsable) {
         return parsed;
     }

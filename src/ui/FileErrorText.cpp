@@ -76,15 +76,23 @@ QString FileProblemText(std::error_code code) {
     return QString::fromStdString(code.message());
 }
 
-QString FileErrorText(const TFileError& error) {
+QString FullPathText(const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::path full = std::filesystem::absolute(error.Path, ignored);
+    std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
     if (ignored) {
-        full = error.Path;
+        full = path;
     }
+    // "/home/ann/." ends as "/home/ann/"; the folder is "/home/ann".
+    if (!full.has_filename() && full.has_relative_path()) {
+        full = full.parent_path();
+    }
+    return QFile::decodeName(full.c_str());
+}
+
+QString FileErrorText(const TFileError& error) {
     return QStringLiteral("%1 %2: %3")
-        .arg(QString::fromLatin1(DoingOf(error.Operation)),
-             QFile::decodeName(full.lexically_normal().c_str()), FileProblemText(error.Code));
+        .arg(QString::fromLatin1(DoingOf(error.Operation)), FullPathText(error.Path),
+             FileProblemText(error.Code));
 }
 
 } // namespace tessivar

@@ -7,6 +7,7 @@
 #include "profile/FileError.h"
 
 #include <QString>
+#include <filesystem>
 #include <system_error>
 
 namespace tessivar {
@@ -15,6 +16,9 @@ namespace tessivar {
 // to which file (its full path), and why, e.g. "Cannot write the temporary
 // file for /home/ann/TESSIVAR.DB: No space left on device".
 QString FileErrorText(const TFileError& error);
+
+// A path as the user is told it: in full, "." and ".." gone.
+QString FullPathText(const std::filesystem::path& path);
 
 // Only the why: "Permission denied", "the file is read-only".
 QString FileProblemText(std::error_code code);

@@ -93,8 +93,9 @@ private:
     int Syncs = 0;
 };
 
-// The bytes in pieces of `size`, a few pieces at a time, as the profile file
-// encoder hands them over.
+// The bytes in pieces of `size`, a few pieces at a time: more than the
+// profile file encoder, which hands over one 64 KiB buffer at a time, asks of
+// the writer.
 TNextPieces PiecesOf(const TBytes& bytes, std::size_t size) {
     auto pieces = std::make_shared<std::vector<std::span<const unsigned char>>>();
     return [&bytes, size, pieces, at = std::size_t{0}]() mutable -> TPieces {
@@ -380,8 +381,9 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         TFailingWriter writer(c.Call, EIO);
         writer.NoUnnamedFiles = c.NoUnnamedFiles;
         writer.NoExchange = c.NoExchange;
-        const TReplaceResult replaced = ReplaceFileAtomically(
-            File, PiecesOf(NewBytes, 100), writer, [](const struct stat&) { return true; });
+        const TReplaceResult replaced =
+            ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer,
+                                  [](const fs::path&, const struct stat&) { return true; });
         EXPECT_EQ(replaced.Status.Failure.Operation, c.Operation) << replaced.Status.Failure;
         EXPECT_EQ(replaced.Status.Failure.Code, SystemError(EIO)) << replaced.Status.Failure;
         EXPECT_FALSE(replaced.Placed);

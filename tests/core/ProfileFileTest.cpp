@@ -12,11 +12,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <pwd.h>
 #include <span>
 #include <string>
@@ -693,6 +696,136 @@ TEST_F(ProfileFileTest, ReplacedFileKeepsItsModeAndNewOneGetsWhatCreatWouldGive)
         EXPECT_EQ(ModeOf(File), c.Expected);
     }
     ::umask(oldMask);
+}
+
+// In a folder two users share (setgid, group-writable), one user's link named
+// TESSIVAR.DB is no way into the other's files: for the other it is a
+// read-only file, never read or written through, and the start-up says why.
+TEST_F(ProfileFileTest, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    // Copied at once: getpwnam gives the same buffer each time.
+    struct TUser {
+        uid_t Uid;
+        gid_t Gid;
+    };
+    const auto userNamed = [](const char* name) -> std::optional<TUser> {
+        const passwd* user = ::getpwnam(name);
+        return user != nullptr ? std::optional(TUser{user->pw_uid, user->pw_gid}) : std::nullopt;
+    };
+    const std::optional<TUser> victim = userNamed("daemon");
+    const std::optional<TUser> other = userNamed("nobody");
+    const group* shared = ::getgrnam("users");
+    if (::geteuid() != 0 || !victim || !other || shared == nullptr) {
+        GTEST_SKIP() << "needs root, the users daemon and nobody and the group users, for two "
+                        "users who share a folder";
+    }
+    ASSERT_EQ(::chmod(Dir.Get().c_str(), 0755), 0);
+    const fs::path folder = Dir / "shared";
+    const fs::path privateFolder = Dir / "private";
+    fs::create_directory(folder);
+    fs::create_directory(privateFolder);
+    ASSERT_EQ(::chown(folder.c_str(), 0, shared->gr_gid), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+    ASSERT_EQ(::chown(privateFolder.c_str(), victim->Uid, victim->Gid), 0);
+    ASSERT_EQ(::chmod(privateFolder.c_str(), 0700), 0);
+    const fs::path important = privateFolder / "important.txt";
+    const TBytes kept = {'k', 'e', 'e', 'p'};
+    WriteBytes(important, kept);
+    ASSERT_EQ(::chown(important.c_str(), victim->Uid, victim->Gid), 0);
+    const fs::path data = folder / ProfileFileName;
+
+    const auto as = [&](const TUser& user, const std::function<std::string()>& work) {
+        bool exited = false;
+        const std::string said = RunInChild(
+            [&]() -> std::string {
+                const gid_t groups[] = {shared->gr_gid};
+                if (::setgroups(1, groups) != 0 || ::setgid(user.Gid) != 0 ||
+                    ::setuid(user.Uid) != 0) {
+                    return "cannot become the user";
+                }
+                return work();
+            },
+            exited);
+        EXPECT_TRUE(exited);
+        return said;
+    };
+    EXPECT_EQ(as(*other,
+                 [&]() -> std::string {
+                     return ::symlink(important.c_str(), data.c_str()) == 0 ? "linked"
+                                                                            : "cannot link";
+                 }),
+              "linked");
+    EXPECT_EQ(
+        as(*victim,
+           [&]() -> std::string {
+               TLoadReport report;
+               const auto profiles = LoadProfileFile(data, &report);
+               TProfileCollection changed;
+               changed.AddProfile(MakeProfile(MakeRecord("Bob", 1, "2", "2", "1970")));
+               const TSaveResult saved = SaveProfileFile(changed, data, {}, report.Stamp);
+               const bool untrusted =
+                   report.ReadOnlyReason == TFileError{TFileOperation::FollowLink, data,
+                                                       ProblemError(TFileProblem::UntrustedLink)} &&
+                   saved.Error.Code == ProblemError(TFileProblem::UntrustedLink);
+               return std::string(report.Outcome == TOutcome::ReadOnly ? "read-only" : "other") +
+                      (untrusted ? ", another user's link" : ", some other reason") +
+                      (saved ? ", saved" : ", not saved");
+           }),
+        "read-only, another user's link, not saved");
+    EXPECT_EQ(ReadBytes(important), kept);
+    EXPECT_TRUE(fs::is_symlink(data));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(privateFolder), fs::directory_iterator()), 1);
+}
+
+// Root saving in another user's folder leaves the file that user's, with its
+// group and mode, so that its owner's next start can still write it.
+TEST_F(ProfileFileTest, SaveKeepsTheReplacedFilesOwnerGroupAndMode) {
+    const passwd* daemon = ::getpwnam("daemon");
+    const group* groupOfOthers = ::getgrnam("nogroup");
+    if (::geteuid() != 0 || daemon == nullptr || groupOfOthers == nullptr) {
+        GTEST_SKIP() << "needs root, the user daemon and the group nogroup, to save a file "
+                        "another user owns";
+    }
+    for (const mode_t mode : {0640, 0604, 0660}) {
+        SCOPED_TRACE(mode);
+        WriteBytes(File, WellFormedFile(RandomRecords(1), 10));
+        ASSERT_EQ(::chown(File.c_str(), daemon->pw_uid, groupOfOthers->gr_gid), 0);
+        ASSERT_EQ(::chmod(File.c_str(), mode), 0);
+        const TSaveResult saved = SaveProfileFile(TProfileCollection(), File);
+        ASSERT_TRUE(saved) << saved.Error;
+        struct stat after {};
+        ASSERT_EQ(::stat(File.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, daemon->pw_uid);
+        EXPECT_EQ(after.st_gid, groupOfOthers->gr_gid);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(ReadBytes(File), WellFormedFile({}, 10));
+    }
+}
+
+// An edit of one profile keeps the file's size; a program that writes it in
+// place and puts the modification time back, as `cp -p` and `rsync -t
+// --inplace` do, still changes the change time.
+TEST_F(ProfileFileTest, SameSizeRewriteWithTheTimePutBackIsKept) {
+    const TBytes mine = WellFormedFile(RandomRecords(2, 3), 10);
+    const TBytes other = WellFormedFile(RandomRecords(2, 30), 10);
+    WriteBytes(File, mine);
+    TLoadReport loaded;
+    const auto profiles = LoadProfileFile(File, &loaded);
+    {
+        const int fd = ::open(File.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, other.data(), other.size(), 0), static_cast<ssize_t>(other.size()));
+        const timespec times[2] = {
+            {loaded.Stamp.ModifiedSeconds, loaded.Stamp.ModifiedNanoseconds},
+            {loaded.Stamp.ModifiedSeconds, loaded.Stamp.ModifiedNanoseconds}};
+        ASSERT_EQ(::futimens(fd, times), 0);
+        ::close(fd);
+    }
+    const TSaveResult saved = SaveProfileFile(*profiles, File, {}, loaded.Stamp);
+    ASSERT_TRUE(saved) << saved.Error;
+    EXPECT_TRUE(saved.KeptChangedFile);
+    EXPECT_EQ(ReadBytes(saved.Backup), other);
+    EXPECT_EQ(ReadBytes(File), mine);
 }
 
 TEST_F(ProfileFileTest, DefaultNameIsInTheCurrentDirectory) {

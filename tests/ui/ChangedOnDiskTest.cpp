@@ -138,6 +138,33 @@ private slots:
         }
         QCOMPARE(QDir(session.Dir.Path()).entryList(QDir::Files), expectedFiles);
     }
+
+    // A create whose save failed leaves the change to Exit's retry; when the
+    // retry keeps another program's version, Exit says so as the window would.
+    void exitsRetrySaysWhenItKeepsAnotherVersion() {
+        TWindowSession session;
+        QVERIFY(WriteFileBytes(ProfileFileBytes({Ann}, 10)));
+        session.Start();
+        {
+            TFileSizeLimit limit(100);
+            const auto failed = EnterThrough(
+                [&session] { QTest::mouseClick(&session.Button("CreateButton"), Qt::LeftButton); },
+                {"Dee", false, "4", "4", "1990"});
+            QVERIFY(failed->Box->Shown);
+        }
+        const QByteArray other = ProfileFileBytes({Cy, Ann}, 10);
+        QVERIFY(ReplaceByRename(other));
+        const auto told = AnswerMessageBox(QMessageBox::Ok);
+        QVERIFY(session.MainWindow().close());
+        StopAnswering(*told);
+        QVERIFY(told->Shown);
+        QCOMPARE(told->Title, QStringLiteral("Data error"));
+        QCOMPARE(told->Text, QStringLiteral("TESSIVAR.DB had been changed by another program. Its "
+                                            "version was kept as %1/TESSIVAR.DB.bak.")
+                                 .arg(QDir(session.Dir.Path()).canonicalPath()));
+        QCOMPARE(FileBytes(BackupName), other);
+        QCOMPARE(FileBytes(), ProfileFileBytes({Ann, Dee}, 10));
+    }
 };
 
 QTEST_MAIN(ChangedOnDiskTest)

@@ -38,7 +38,7 @@ private slots:
                    .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)));
         QTest::newRow("relative path made full")
             << int(TFileOperation::FlushDirectory) << "./sub/../." << 0 << EIO
-            << QStringLiteral("Cannot flush the directory %1/: %2")
+            << QStringLiteral("Cannot flush the directory %1: %2")
                    .arg(QDir::currentPath(), QString::fromLocal8Bit(std::strerror(EIO)));
     }
 

@@ -363,6 +363,55 @@ private slots:
     // reason, is read-only: it loads empty, the user hears why once the window
     // is up, and every save is refused, leaving the file, its owner and its
     // mode as they were; the change stays in the list.
+    // A folder this user cannot write is told once, at start-up, whether it
+    // holds no file or one this user may read and write; the save failure and
+    // the question at exit name the file by its full path.
+    void aFolderThisUserCannotWriteIsToldAtStartUp_data() {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a file this user may write") << true;
+    }
+
+    void aFolderThisUserCannotWriteIsToldAtStartUp() {
+        QFETCH(bool, withFile);
+        TWindowSession session;
+        const bool asRoot = ::geteuid() == 0;
+        const std::optional<TUser> runner = UserNamed("nobody");
+        if (asRoot && !runner) {
+            QSKIP("needs the user nobody, for whom root's folder cannot be written");
+        }
+        if (withFile) {
+            QVERIFY(WriteFileBytes(ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10)));
+            QCOMPARE(::chmod(ProfileFileName, 0666), 0);
+        }
+        // Root's folder for another user, or this user's own without its write bits.
+        QCOMPARE(::chmod(".", asRoot ? 0755 : 0555), 0);
+        const QString file = QDir::current().absoluteFilePath(QString::fromLatin1(ProfileFileName));
+        {
+            const TEffectiveUser user(asRoot ? runner : std::nullopt);
+            const auto warning = AnswerMessageBox(QMessageBox::Ok);
+            session.Start();
+            QTRY_VERIFY(warning->Shown);
+            QCOMPARE(warning->Text,
+                     QStringLiteral("The folder %1 cannot be written to: %2. Changes to the "
+                                    "profiles cannot be saved.")
+                         .arg(QDir::currentPath(), QString::fromLocal8Bit(std::strerror(EACCES))));
+            QCOMPARE(session.Rows(),
+                     withFile ? QStringList{"Ann, Female, 1 Jan 1960"} : QStringList{});
+
+            const auto run =
+                EnterThrough(Command(session, Create, true), {"Bob", true, "2", "2", "1970"});
+            QVERIFY(run->Box->Shown);
+            QVERIFY2(run->Box->Text.contains(file), qPrintable(run->Box->Text));
+            const auto question = AnswerMessageBox(QMessageBox::Discard);
+            QVERIFY(session.MainWindow().close());
+            StopAnswering(*question);
+            QVERIFY(question->Shown);
+            QVERIFY2(question->Text.contains(file), qPrintable(question->Text));
+        }
+        QCOMPARE(::chmod(".", 0755), 0);
+    }
+
     void anUnusableFileIsExplainedAndNeverReplaced_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("reason");
