@@ -36,8 +36,10 @@ const char* const UserDataHelp =
 
 const char* const ExitStatusHelp =
     "\nExit status:\n"
-    "  0  the window was closed, or --help or --version was shown\n"
-    "  1  no window could be opened (no display), or the data folder could not be made\n"
+    "  0  the window was closed, --help or --version was shown, or the window\n"
+    "     already open on the file came forward\n"
+    "  1  no window could be opened (no display), the data folder could not be\n"
+    "     made, or the window already open did not answer\n"
     "  2  an option or the folder was refused\n";
 
 // Qt's own options reach QApplication untouched; the parser only has to let
