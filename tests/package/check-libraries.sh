@@ -59,6 +59,8 @@ while ((${#queue[@]})); do
 done
 log "Depends reaches ${#reached[@]} installed packages"
 
+keep_to_scratch
+no_session_bus
 start_x
 start_program "$E2E_DIR/root/usr/bin/tessivar" "$E2E_DIR"
 wait_window_title "$TESSIVAR_WINDOW_TITLE" 600

@@ -35,7 +35,8 @@ private slots:
 };
 
 // Environment entries are NAME=value; the case starts without any display
-// variable and with HOME in its temporary folder, the current folder. %1 in
+// variable and with HOME and the XDG folders in its temporary folder, the
+// current folder. %1 in
 // the expected line stands for that folder.
 void TProgramStartTest::eachStartEndsAsDocumented_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -113,7 +114,13 @@ void TProgramStartTest::eachStartEndsAsDocumented() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"}) {
         variables.remove(name);
     }
+    // Nothing it might write goes into the user's own folders or session bus.
     variables.insert("HOME", work.path());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        variables.insert(name, work.filePath(QString(name).toLower()));
+    }
+    variables.insert("XDG_RUNTIME_DIR", work.path());
+    variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + work.filePath("no-session-bus"));
     for (const QString& entry : environment) {
         variables.insert(entry.section('=', 0, 0),
                          entry.section('=', 1).replace("%1", work.path()));
