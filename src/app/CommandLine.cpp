@@ -139,10 +139,25 @@ std::string SettingOf(const QCommandLineParser& parser, const char* option, cons
     return value.toStdString();
 }
 
+// Without a compositor Qt's Wayland plugin fails with a page of its own text.
+// A socket handed over open (WAYLAND_SOCKET) is taken to be there.
+std::string MissingWaylandSocket(const std::string& display) {
+    const std::string socket =
+        WaylandSocketPath(display, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    std::error_code error;
+    if (display.empty() || qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
+        std::filesystem::exists(socket, error)) {
+        return {};
+    }
+    return socket;
+}
+
 TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
+    const std::string wayland = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
     return {.Platform = SettingOf(parser, "platform", "QT_QPA_PLATFORM"),
             .X11Display = SettingOf(parser, "display", "DISPLAY"),
-            .WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
+            .WaylandDisplay = wayland,
+            .MissingWaylandSocket = MissingWaylandSocket(wayland)};
 }
 
 // Qt's usage line names the program by how it was started (or not at all);

@@ -93,6 +93,15 @@ void TProgramStartTest::eachStartEndsAsDocumented_data() {
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unused} << 1 << false
         << "tessivar: cannot open a window: could not connect to display " + unused +
                "; check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+    // No compositor has this socket in the case's runtime folder.
+    const QString noWayland = "tessivar: cannot open a window: could not connect to Wayland "
+                              "display wayland-none (no socket %1/wayland-none); check DISPLAY, "
+                              "WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+    QTest::newRow("a Wayland socket that is not there")
+        << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-none"} << 1 << false << noWayland;
+    QTest::newRow("a Wayland socket that is not there, asked for")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-none"}
+        << 1 << false << noWayland;
     QTest::newRow("--user-data where a file is in the way")
         << QStringList{"--user-data"}
         << QStringList{"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=%1/notes.txt"} << 1 << false
