@@ -4,6 +4,7 @@
 
 #include "app/SingleInstance.h"
 
+#include "app/ActivationToken.h"
 #include "app/MainWindow.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileFileLock.h"
@@ -41,12 +42,30 @@ std::string AlreadyOpenText(const fs::path& folder) {
            " is already open in another window.";
 }
 
-void BringMainWindowForward() {
+// What a later start sends along: on Wayland the token that lets this
+// process's window take the focus from the later start's.
+std::string ComeForwardNote() {
+    return ActivationTokenForAnotherWindow();
+}
+
+// Qt's Wayland window reads the token from the environment when it asks to
+// be activated. Without one a Wayland window cannot take the focus, and at
+// least asks for attention.
+void ApplyComeForwardNote(const std::string& note, QWidget& window) {
+    if (!note.empty()) {
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(note));
+    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QApplication::alert(&window);
+    }
+}
+
+void BringMainWindowForward(const std::string& note) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<TMainWindow*>(widget)) {
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->show();
             window->raise();
+            ApplyComeForwardNote(note, *window);
             window->activateWindow();
         }
     }
@@ -59,8 +78,8 @@ public:
         : QObject(parent), Lock(std::move(lock)),
           LaterStarts(Lock.Descriptor(), QSocketNotifier::Read, this) {
         connect(&LaterStarts, &QSocketNotifier::activated, this, [this] {
-            while (Lock.AnswerLaterStart()) {
-                BringMainWindowForward();
+            while (const std::optional<std::string> note = Lock.AnswerLaterStart()) {
+                BringMainWindowForward(*note);
             }
         });
     }
@@ -85,7 +104,8 @@ std::optional<int> KeepProfileFileToThisProcess(const fs::path& folder) {
             new TLockHolder(std::move(lock), QApplication::instance());
             return std::nullopt;
         }
-        const THolderAnswer answer = AskHolderToComeForward(file, HolderAnswerWait);
+        const THolderAnswer answer =
+            AskHolderToComeForward(file, HolderAnswerWait, ComeForwardNote());
         if (answer == THolderAnswer::CameForward) {
             std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
             return 0;

@@ -29,6 +29,11 @@ using std::chrono::steady_clock;
 
 // What the holder sends back once it has come forward.
 constexpr char CameForwardByte = '!';
+// Ends a later start's note.
+constexpr char NoteEnd = '\n';
+// A later start sends its note as soon as it is connected; one of an older
+// version sends none.
+constexpr milliseconds NoteWait{200};
 
 struct TLockAddress {
     sockaddr_un Address{};
@@ -97,6 +102,24 @@ bool SameUser(int connection) {
            peer.uid == ::geteuid();
 }
 
+// The later start's note, up to its end, the limit or `deadline`.
+std::string ReadNote(int connection, steady_clock::time_point deadline) {
+    std::string note;
+    char part[LaterStartNoteLimit + 1];
+    while (note.size() <= LaterStartNoteLimit && ReadableBefore(connection, deadline)) {
+        const ssize_t got = ::recv(connection, part, sizeof part - note.size(), 0);
+        if (got <= 0) {
+            break;
+        }
+        note.append(part, static_cast<std::size_t>(got));
+        if (const std::size_t end = note.find(NoteEnd); end != std::string::npos) {
+            note.resize(end);
+            return note;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TProfileFileLock::TProfileFileLock(const fs::path& file) {
@@ -126,25 +149,27 @@ TProfileFileLock::TProfileFileLock(const fs::path& file) {
     Current = TState::Held;
 }
 
-bool TProfileFileLock::AnswerLaterStart() const {
+std::optional<std::string> TProfileFileLock::AnswerLaterStart() const {
     for (;;) {
         const TFileDescriptor later(
             ::accept4(Socket.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
         if (!later) {
-            return false;
+            return std::nullopt;
         }
         // An abstract name is open to every user: only this user's starts may
         // bring the window forward.
         if (!SameUser(later.Get())) {
             continue;
         }
+        std::string note = ReadNote(later.Get(), steady_clock::now() + NoteWait);
         // One that has given up already is no concern of the holder's.
         ::send(later.Get(), &CameForwardByte, 1, MSG_NOSIGNAL);
-        return true;
+        return note;
     }
 }
 
-THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait) {
+THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait,
+                                     std::string_view note) {
     const auto deadline = steady_clock::now() + wait;
     const TLockAddress lock = LockAddressOf(file);
     const TFileDescriptor socket = NewSocket();
@@ -155,6 +180,13 @@ THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait) {
         // EAGAIN: so many wait already that the holder is not answering.
         return errno == ECONNREFUSED ? THolderAnswer::Gone : THolderAnswer::Silent;
     }
+    // Another user may hold the name: a note is for this user's eyes only.
+    std::string request = SameUser(socket.Get()) && note.size() <= LaterStartNoteLimit &&
+                                  note.find(NoteEnd) == std::string_view::npos
+                              ? std::string(note)
+                              : std::string();
+    request += NoteEnd;
+    ::send(socket.Get(), request.data(), request.size(), MSG_NOSIGNAL);
     char answer = 0;
     if (ReadableBefore(socket.Get(), deadline) && ::recv(socket.Get(), &answer, 1, 0) == 1 &&
         answer == CameForwardByte) {

@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tessivar {
 
@@ -34,9 +36,9 @@ public:
     const std::string& Failure() const { return Why; }
     // Readable while a later start waits for an answer; -1 unless held.
     int Descriptor() const { return Socket.Get(); }
-    // Tells one waiting later start that this process comes forward; false
-    // when none waits.
-    bool AnswerLaterStart() const;
+    // Tells one waiting later start that this process comes forward, and
+    // gives the note it came with; nothing when none waits.
+    std::optional<std::string> AnswerLaterStart() const;
 
 private:
     TFileDescriptor Socket;
@@ -50,9 +52,13 @@ enum class THolderAnswer {
     Gone,        // nothing holds the lock any more
 };
 
+// A later start's note to the holder: one line, no longer than this.
+inline constexpr std::size_t LaterStartNoteLimit = 255;
+
 // Asks the process that holds the lock on `file` to come forward, waiting at
-// most `wait` for its answer.
+// most `wait` for its answer. A `note` (one line, within the limit) goes with
+// the request, only to a holder of this user's.
 THolderAnswer AskHolderToComeForward(const std::filesystem::path& file,
-                                     std::chrono::milliseconds wait);
+                                     std::chrono::milliseconds wait, std::string_view note = {});
 
 } // namespace tessivar

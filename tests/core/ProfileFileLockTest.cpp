@@ -193,5 +193,33 @@ TEST(ProfileFileLock, TheHolderAnswersOnlyItsOwnUser) {
     EXPECT_EQ(AskHolderToComeForward(file, seconds(5)), THolderAnswer::CameForward);
 }
 
+// A later start's note (on Wayland, the token that lets the holder's window
+// take the focus) reaches the holder whole; one that is not a single line
+// within the limit reaches it as no note.
+TEST(ProfileFileLock, ALaterStartsNoteReachesTheHolder) {
+    TTempDir dir;
+    const fs::path file = dir / ProfileFileName;
+    const TProfileFileLock lock(file);
+    ASSERT_EQ(lock.State(), TState::Held);
+    const std::string longest(LaterStartNoteLimit, 't');
+    const std::pair<std::string, std::string> cases[] = {
+        {"token-1", "token-1"}, {"", ""},           {longest, longest},
+        {longest + "t", ""},    {"two\nlines", ""},
+    };
+    for (const auto& [note, received] : cases) {
+        const pid_t later = ::fork();
+        if (later == 0) {
+            ::_exit(static_cast<int>(AskHolderToComeForward(file, seconds(5), note)));
+        }
+        pollfd waiting{lock.Descriptor(), POLLIN, 0};
+        ASSERT_EQ(::poll(&waiting, 1, 5000), 1);
+        EXPECT_EQ(lock.AnswerLaterStart(), received) << note;
+        int status = 0;
+        ASSERT_EQ(::waitpid(later, &status, 0), later);
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(THolderAnswer::CameForward));
+    }
+    EXPECT_EQ(lock.AnswerLaterStart(), std::nullopt);
+}
+
 } // namespace
 } // namespace tessivar
