@@ -7,7 +7,9 @@
 #include "xdg-activation-v1-client.h"
 
 #include <QGuiApplication>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <wayland-client.h>
 
 namespace tessivar {

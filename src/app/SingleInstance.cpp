@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -52,10 +53,13 @@ std::string ComeForwardNote() {
 // be activated. Without one a Wayland window cannot take the focus, and at
 // least asks for attention.
 void ApplyComeForwardNote(const std::string& note, QWidget& window) {
-    if (!note.empty()) {
-        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(note));
-    } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    if (note.empty()) {
         QApplication::alert(&window);
+    } else {
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(note));
     }
 }
 
