@@ -155,7 +155,7 @@ wait_until "no window of $APP_ID in $compositor" window_shown
 log "ok: $compositor shows the window of $APP_ID: $WINDOW_LINE"
 
 if [[ $compositor == sway ]]; then
-  read -r _ focused first_workspace shell _ <<<"$WINDOW_LINE"
+  read -r _ _ first_workspace shell _ <<<"$WINDOW_LINE"
   [[ $shell == xdg_shell ]] || fail "the window is a $shell window, not Qt's Wayland (xdg_shell) one"
   # Out of sight: an empty workspace takes the focus.
   "${as_user[@]}" swaymsg workspace tessivar-elsewhere >/dev/null
@@ -177,7 +177,8 @@ if [[ $compositor == sway ]]; then
     eval '[[ $(sway_window | cut -d" " -f2,3) == "True $first_workspace" ]]'
   log "ok: sway gave the window the focus back, on its workspace $first_workspace"
 else
-  ! "${as_user[@]}" weston-info 2>/dev/null | grep -q "'xdg_activation_v1'" ||
+  globals=$("${as_user[@]}" weston-info 2>&1) || fail "weston-info cannot read weston's globals: $globals"
+  [[ $globals == *"'xdg_wm_base'"* && $globals != *"'xdg_activation_v1'"* ]] ||
     fail "weston offers xdg-activation: this case is the one without it"
   window_shown || fail "the window is gone after the second start"
   log "ok: weston has no xdg-activation; the window is still there"
