@@ -15,6 +15,11 @@ if(TESSIVAR_DEBIAN_BUILD_FLAGS)
                     ${DPKG_BUILDFLAGS} --get ${kind}
             OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
         separate_arguments(flags UNIX_COMMAND "${flags}")
+        # The package ships no debug symbols. Made and stripped, they would
+        # still leave the build folder's paths (AUTOMOC names its folders by
+        # a hash of the source path) in the build id, so that the same commit
+        # built in another folder would give another binary.
+        list(REMOVE_ITEM flags -g)
         if(kind STREQUAL "LDFLAGS")
             add_link_options(${flags})
         else()

@@ -15,6 +15,13 @@ build=$(realpath -m "${2:-$root/build/package}")
 
 "$root/scripts/install-deps.sh" run
 
+# Every time stamp in the package is the commit's, so that the same commit
+# gives the same bytes; one given by the caller wins.
+if [[ -z ${SOURCE_DATE_EPOCH:-} && -e $root/.git ]]; then
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
+fi
+
 (cd "$root" && cmake --preset package -B "$build" >/dev/null)
 cmake --build "$build" -j "$(nproc)"
 

@@ -103,6 +103,8 @@ E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/tessivar-shots.XXXXXX")
 # shellcheck disable=SC2034 # where xdriver.sh leaves what a failure shows
 E2E_ARTIFACTS=$E2E_DIR
 trap cleanup EXIT
+keep_to_scratch
+no_session_bus
 start_x
 mkdir -p "$docs"
 shots=("$@")

@@ -7,8 +7,10 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QWidget>
+#include <utility>
 
 namespace tessivar {
 namespace {
@@ -28,7 +30,20 @@ QList<QWidget*> WindowsUpToTheKeyboard(QWidget* mainWindow) {
     return windows;
 }
 
-void BringWindowsForward() {
+// Qt's Wayland window reads the token from the environment when it asks to be
+// activated.
+void ApplyActivationToken(const std::string& token, QWidget& window) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    if (token.empty()) {
+        QApplication::alert(&window);
+    } else {
+        qputenv("XDG_ACTIVATION_TOKEN", QByteArray::fromStdString(token));
+    }
+}
+
+void BringWindowsForward(const std::string& activationToken) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* mainWindow = qobject_cast<TMainWindow*>(widget);
         if (mainWindow == nullptr) {
@@ -42,6 +57,7 @@ void BringWindowsForward() {
         for (QWidget* window : windows) {
             window->raise();
         }
+        ApplyActivationToken(activationToken, *windows.back());
         windows.back()->activateWindow();
     }
 }
@@ -54,19 +70,20 @@ TComeForward::TComeForward(QObject* parent) : QObject(parent) {
     connect(&Quiet, &QTimer::timeout, this, &TComeForward::QuietTimeOver);
 }
 
-void TComeForward::Request() {
+void TComeForward::Request(std::string activationToken) {
     if (Quiet.isActive()) {
         Pending = true;
+        PendingToken = std::move(activationToken);
         return;
     }
-    BringWindowsForward();
+    BringWindowsForward(activationToken);
     Quiet.start();
 }
 
 void TComeForward::QuietTimeOver() {
     if (Pending) {
         Pending = false;
-        Request();
+        Request(std::exchange(PendingToken, {}));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <string>
 
 namespace tessivar {
 
@@ -14,20 +15,25 @@ namespace tessivar {
 // the one that has the keyboard on top: the open modal dialog or message box,
 // else the main window. Requests are merged: one raise, then a quiet time in
 // which any number of further requests make one more raise at its end, so
-// that a loop of later starts cannot keep the window manager busy.
+// that a loop of later starts cannot keep the window manager busy. On Wayland
+// a window takes the focus only with a later start's activation token;
+// without one it asks for attention.
 class TComeForward : public QObject {
 public:
     static constexpr std::chrono::milliseconds QuietTime{250};
 
     explicit TComeForward(QObject* parent);
 
-    void Request();
+    // With the later start's activation token, if it sent one; of merged
+    // requests the newest token counts.
+    void Request(std::string activationToken);
 
 private:
     void QuietTimeOver();
 
     QTimer Quiet;
     bool Pending = false;
+    std::string PendingToken;
 };
 
 } // namespace tessivar

@@ -42,8 +42,11 @@ const char* const UserDataHelp =
 
 const char* const ExitStatusHelp =
     "\nExit status:\n"
-    "  0  the window was closed, or --help or --version was shown\n"
-    "  1  no window could be opened (no display), or the data folder could not be made\n"
+    "  0  the window was closed, --help or --version was shown, or the window\n"
+    "     already open on the file came forward\n"
+    "  1  no window could be opened (no display), the data folder could not be\n"
+    "     made, the window already open did not answer, or a signal ended the\n"
+    "     program with changes that could not be saved\n"
     "  2  an option or the folder was refused\n";
 
 // Qt's own options reach QApplication untouched; the parser only has to let
@@ -182,10 +185,25 @@ std::string SettingOf(const QCommandLineParser& parser, const char* option, cons
     return value.toStdString();
 }
 
+// Without a compositor Qt's Wayland plugin fails with a page of its own text.
+// A socket handed over open (WAYLAND_SOCKET) is taken to be there.
+std::string MissingWaylandSocket(const std::string& display) {
+    const std::string socket =
+        WaylandSocketPath(display, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    std::error_code error;
+    if (display.empty() || qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
+        std::filesystem::exists(socket, error)) {
+        return {};
+    }
+    return socket;
+}
+
 TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
+    const std::string wayland = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
     return {.Platform = SettingOf(parser, "platform", "QT_QPA_PLATFORM"),
             .X11Display = SettingOf(parser, "display", "DISPLAY"),
-            .WaylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()};
+            .WaylandDisplay = wayland,
+            .MissingWaylandSocket = MissingWaylandSocket(wayland)};
 }
 
 // Qt's usage line names the program by how it was started (or not at all);

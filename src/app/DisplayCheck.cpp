@@ -45,25 +45,56 @@ std::vector<std::string_view> Entries(std::string_view platforms) {
     return entries;
 }
 
+bool Reachable(const TDisplaySettings& settings, const TDisplayServer& server) {
+    return !(settings.*server.Value).empty() &&
+           (server.Value != &TDisplaySettings::WaylandDisplay ||
+            settings.MissingWaylandSocket.empty());
+}
+
+std::string UnreachableWayland(const TDisplaySettings& settings) {
+    return "could not connect to Wayland display " + settings.WaylandDisplay + " (no socket " +
+           settings.MissingWaylandSocket + "); " + DisplayAdvice;
+}
+
 } // namespace
+
+std::string WaylandSocketPath(const std::string& display, const std::string& runtimeFolder) {
+    if (display.starts_with('/')) {
+        return display;
+    }
+    return (runtimeFolder.empty() ? std::string("$XDG_RUNTIME_DIR") : runtimeFolder) + "/" +
+           display;
+}
 
 std::optional<std::string> DisplayProblem(const TDisplaySettings& settings) {
     if (settings.Platform.empty()) {
-        if (!settings.X11Display.empty() || !settings.WaylandDisplay.empty()) {
+        // Qt tries Wayland first, then X11.
+        if (!settings.X11Display.empty() || Reachable(settings, *ServerOf("wayland"))) {
             return std::nullopt;
+        }
+        if (!settings.WaylandDisplay.empty()) {
+            return UnreachableWayland(settings);
         }
         return "no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop "
                "session, or over ssh -X)";
     }
     std::vector<std::string_view> missing;
+    bool waylandUnreachable = false;
     for (const std::string_view entry : Entries(settings.Platform)) {
         const TDisplayServer* server = ServerOf(entry);
-        if (server == nullptr || !(settings.*server->Value).empty()) {
+        if (server == nullptr || Reachable(settings, *server)) {
             return std::nullopt;
+        }
+        if (!(settings.*server->Value).empty()) {
+            waylandUnreachable = true;
+            continue;
         }
         if (std::find(missing.begin(), missing.end(), server->Variable) == missing.end()) {
             missing.push_back(server->Variable);
         }
+    }
+    if (waylandUnreachable) {
+        return UnreachableWayland(settings);
     }
     std::string problem = "no display; the platform \"" + settings.Platform + "\" needs ";
     problem += missing.front();

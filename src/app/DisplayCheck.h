@@ -16,7 +16,16 @@ struct TDisplaySettings {
     std::string Platform;
     std::string X11Display;
     std::string WaylandDisplay;
+    // The socket WaylandDisplay names, where no such socket exists; else empty.
+    std::string MissingWaylandSocket{};
 };
+
+// What the line of a display that cannot be reached ends with.
+inline constexpr const char* DisplayAdvice = "check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+
+// The socket a Wayland client connects to: WAYLAND_DISPLAY itself when it is a
+// path, else that name in XDG_RUNTIME_DIR.
+std::string WaylandSocketPath(const std::string& display, const std::string& runtimeFolder);
 
 // Why no window can be opened, as the end of the line "cannot open a window:
 // ..."; nothing when a display, or a platform that needs none, is there.

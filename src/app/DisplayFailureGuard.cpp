@@ -5,6 +5,7 @@
 #include "app/DisplayFailureGuard.h"
 
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -36,9 +37,9 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         if (!reason.isEmpty()) {
             reason[0] = reason[0].toLower();
         }
-        std::_Exit(EndEarly({.ExitStatus = ExitCannotStart,
-                             .Message = "cannot open a window: " + reason.toStdString() +
-                                        "; check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM"}));
+        std::_Exit(EndEarly(
+            {.ExitStatus = ExitCannotStart,
+             .Message = "cannot open a window: " + reason.toStdString() + "; " + DisplayAdvice}));
     }
     if (IsPlatformNote(context)) {
         Held.push_back({type, context.category, text});

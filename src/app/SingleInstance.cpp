@@ -4,6 +4,7 @@
 
 #include "app/SingleInstance.h"
 
+#include "app/ActivationToken.h"
 #include "app/ComeForward.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileFileLock.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -69,7 +71,7 @@ private:
             return;
         case TRequestReading::Complete:
             AnswerComeForward(Connection.Get());
-            Forward.Request();
+            Forward.Request(ActivationTokenOf(Received));
             break;
         case TRequestReading::Refused:
             break;
@@ -129,7 +131,8 @@ std::optional<int> KeepProfileFileToThisProcess(const fs::path& folder) {
             new TLockHolder(std::move(lock), QApplication::instance());
             return std::nullopt;
         }
-        const THolderAnswer answer = AskHolderToComeForward(file, HolderAnswerWait);
+        const THolderAnswer answer =
+            AskHolderToComeForward(file, HolderAnswerWait, ActivationTokenForAnotherWindow());
         if (answer == THolderAnswer::CameForward) {
             std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
             return 0;

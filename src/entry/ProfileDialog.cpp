@@ -40,19 +40,30 @@ constexpr std::array ControlNames = {
 
 // The day, month and year boxes are only 22 and 40 pixels wide: their font is
 // made small enough for the longest text they hold to show whole.
-void FitNarrowEdit(QLineEdit& edit) {
+QFont FontFitting(const QLineEdit& edit, const QString& text) {
     constexpr int InnerMargin = 2; // a line edit's own margin each side of the text
     constexpr int CursorWidth = 1;
     constexpr qreal SmallestPointSize = 6;
     const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit);
     const int room = edit.width() - 2 * (frame + InnerMargin) - CursorWidth;
-    const QString widest(edit.maxLength(), QLatin1Char('0'));
     QFont font = edit.font();
-    while (QFontMetrics(font).horizontalAdvance(widest) > room &&
+    while (QFontMetrics(font).horizontalAdvance(text) > room &&
            font.pointSizeF() > SmallestPointSize) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
-    edit.setFont(font);
+    return font;
+}
+
+// The hint of an empty box ("DD") is wider than the digits it stands for: it
+// alone gets a smaller font, what is typed keeps the digits' one.
+void FitNarrowEdit(QLineEdit& edit) {
+    const QFont textFont = FontFitting(edit, QString(edit.maxLength(), QLatin1Char('0')));
+    const QFont hintFont = FontFitting(edit, edit.placeholderText());
+    const auto fit = [&edit, textFont, hintFont](const QString& text) {
+        edit.setFont(text.isEmpty() ? hintFont : textFont);
+    };
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, fit);
+    fit(edit.text());
 }
 
 std::uint16_t FlagOf(const QAbstractButton& button) {

@@ -19,21 +19,23 @@ constexpr int LimitOf(std::size_t fieldSize) {
 
 // The messages are the original program's, word for word: the year's lacks its
 // "must" ("Year field be Numeric") and gives its range with a dash. Do not
-// correct them; ProfileDialogTest holds them to the letter.
+// correct them; ProfileDialogTest holds them to the letter. The hints make the
+// day-month-year order plain before the first refusal.
 constexpr TFieldCheck NameCheck{LimitOf(sizeof TProfileRecord::Name), ValidateName,
                                 "Invalid character in Name"};
 constexpr TFieldCheck DayCheck{LimitOf(sizeof TProfileRecord::Day), ValidateDay,
-                               "Invalid Date: Day field must be Numeric (1 to 31)!"};
+                               "Invalid Date: Day field must be Numeric (1 to 31)!", "DD"};
 constexpr TFieldCheck MonthCheck{LimitOf(sizeof TProfileRecord::Month), ValidateMonth,
-                                 "Invalid Date: Month field must be Numeric (1 to 12)!"};
+                                 "Invalid Date: Month field must be Numeric (1 to 12)!", "MM"};
 constexpr TFieldCheck YearCheck{LimitOf(sizeof TProfileRecord::Year), ValidateYear,
-                                "Invalid Date: Year field be Numeric (1000-9999)!"};
+                                "Invalid Date: Year field be Numeric (1000-9999)!", "YYYY"};
 
 } // namespace
 
 TValidatingEdit::TValidatingEdit(const TFieldCheck& check, QWidget* parent)
     : QLineEdit(parent), Check(check) {
     setMaxLength(check.MaxLength);
+    setPlaceholderText(QString::fromLatin1(check.Hint));
 }
 
 bool TValidatingEdit::AllowClose() {

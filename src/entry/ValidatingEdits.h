@@ -9,12 +9,13 @@
 
 namespace tessivar {
 
-// What one field of the profile dialog accepts and what it says when it
-// refuses.
+// What one field of the profile dialog accepts, what it says when it refuses,
+// and what it shows while empty (nothing for none).
 struct TFieldCheck {
     int MaxLength;
     bool (*Rule)(std::string_view text);
     const char* Message;
+    const char* Hint = nullptr;
 };
 
 // A single-line edit that checks its text when the dialog is about to close

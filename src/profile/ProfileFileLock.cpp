@@ -35,6 +35,8 @@ using std::chrono::steady_clock;
 constexpr std::string_view RequestFirstLine = "come-forward\n";
 constexpr std::string_view RequestEnd = "\n\n";
 constexpr std::size_t RequestLimit = 4096;
+// The field of a request that carries an activation token.
+constexpr std::string_view TokenField = "activation-token ";
 // What the holder sends back once it has come forward.
 constexpr char CameForwardByte = '!';
 // How long the probe of a name's holder waits for room at its socket.
@@ -216,7 +218,8 @@ std::vector<TFileDescriptor> TProfileFileLock::TakeLaterStarts(std::size_t limit
     return laterStarts;
 }
 
-THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait) {
+THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait,
+                                     std::string_view activationToken) {
     const auto deadline = steady_clock::now() + wait;
     const TLockPlace place = LockPlaceOf(file);
     struct stat info {};
@@ -232,6 +235,12 @@ THolderAnswer AskHolderToComeForward(const fs::path& file, milliseconds wait) {
         return THolderAnswer::Foreign;
     }
     std::string request(RequestFirstLine);
+    if (!activationToken.empty() && activationToken.size() <= ActivationTokenLimit &&
+        activationToken.find('\n') == std::string_view::npos) {
+        request += TokenField;
+        request += activationToken;
+        request += '\n';
+    }
     request += '\n';
     char answer = 0;
     if (::send(socket.Get(), request.data(), request.size(), MSG_NOSIGNAL) ==
@@ -271,6 +280,21 @@ TRequestReading ReadComeForwardRequest(int laterStart, std::string& received) {
 void AnswerComeForward(int laterStart) {
     // One that has given up already is no concern of the holder's.
     ::send(laterStart, &CameForwardByte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+std::string ActivationTokenOf(std::string_view request) {
+    for (std::size_t start = RequestFirstLine.size(); start < request.size();) {
+        const std::size_t end = request.find('\n', start);
+        const std::string_view line = request.substr(start, end - start);
+        if (line.starts_with(TokenField)) {
+            return std::string(line.substr(TokenField.size()));
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 } // namespace tessivar

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessivar {
@@ -60,10 +61,17 @@ enum class THolderAnswer {
     Foreign,     // another user's process holds the socket's name
 };
 
+// A token that lets the holder's window take the focus (Wayland's
+// xdg-activation), sent along with a request: one line, no longer than this.
+inline constexpr std::size_t ActivationTokenLimit = 255;
+
 // Asks the process that holds the lock on `file` to come forward, waiting at
-// most `wait` for its answer; only a process of this user is asked.
+// most `wait` for its answer; only a process of this user is asked, and only
+// it is given the `activationToken` (one that is not a single line within the
+// limit is not sent).
 THolderAnswer AskHolderToComeForward(const std::filesystem::path& file,
-                                     std::chrono::milliseconds wait);
+                                     std::chrono::milliseconds wait,
+                                     std::string_view activationToken = {});
 
 // The holder's side, for each later start TakeLaterStarts returned.
 enum class TRequestReading {
@@ -73,5 +81,7 @@ enum class TRequestReading {
 };
 TRequestReading ReadComeForwardRequest(int laterStart, std::string& received);
 void AnswerComeForward(int laterStart);
+// The activation token of a complete request; empty when it has none.
+std::string ActivationTokenOf(std::string_view request);
 
 } // namespace tessivar

@@ -44,10 +44,8 @@ run_session() {
   trap 'stop_process "${WM_PID:-}"; stop_process "${BUS_PID:-}"; cleanup' EXIT
   export LSAN_OPTIONS="suppressions=$here/../e2e/lsan.supp:print_suppressions=0"
   # The bus, the window manager and their settings stores keep to the scratch
-  # directory, whoever runs the test.
-  export HOME=$E2E_DIR/home XDG_RUNTIME_DIR=$E2E_DIR/runtime
-  export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
-  mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  # directory, whoever runs the test; the bus is dbus-run-session's own.
+  keep_to_scratch
   start_x
   mkdir -p "$E2E_DIR/work"
   "$build/bin/tessivar_sample" "$E2E_DIR/work/TESSIVAR.DB" >/dev/null

@@ -28,6 +28,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace tessivar {
 namespace {
@@ -227,6 +229,44 @@ TEST(ProfileFileLock, TheHolderAnswersOnlyItsOwnUser) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(THolderAnswer::Foreign));
     EXPECT_EQ(AskHolderToComeForward(file, seconds(5)), THolderAnswer::CameForward);
+}
+
+// A later start's activation token (on Wayland, what lets the holder's window
+// take the focus) reaches the holder whole; one that is not a single line
+// within the limit is not sent.
+TEST(ProfileFileLock, ALaterStartsActivationTokenReachesTheHolder) {
+    TTempDir dir;
+    const fs::path file = dir / ProfileFileName;
+    const TProfileFileLock lock(file);
+    ASSERT_EQ(lock.State(), TState::Held);
+    const std::string longest(ActivationTokenLimit, 't');
+    const std::pair<std::string, std::string> cases[] = {
+        {"token-1", "token-1"}, {"", ""},           {longest, longest},
+        {longest + "t", ""},    {"two\nlines", ""},
+    };
+    for (const auto& [token, received] : cases) {
+        const pid_t later = ::fork();
+        if (later == 0) {
+            ::_exit(static_cast<int>(AskHolderToComeForward(file, seconds(5), token)));
+        }
+        pollfd waiting{lock.Descriptor(), POLLIN, 0};
+        ASSERT_EQ(::poll(&waiting, 1, 5000), 1);
+        std::vector<TFileDescriptor> laterStarts = lock.TakeLaterStarts(1);
+        ASSERT_EQ(laterStarts.size(), 1U);
+        std::string request;
+        TRequestReading reading = TRequestReading::Incomplete;
+        while (reading == TRequestReading::Incomplete) {
+            pollfd readable{laterStarts.front().Get(), POLLIN, 0};
+            ASSERT_EQ(::poll(&readable, 1, 5000), 1);
+            reading = ReadComeForwardRequest(laterStarts.front().Get(), request);
+        }
+        ASSERT_EQ(reading, TRequestReading::Complete);
+        EXPECT_EQ(ActivationTokenOf(request), received) << token;
+        AnswerComeForward(laterStarts.front().Get());
+        int status = 0;
+        ASSERT_EQ(::waitpid(later, &status, 0), later);
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(THolderAnswer::CameForward));
+    }
 }
 
 // Runs `check` in a child process as `user`; its exit status, or -1 when the

@@ -31,14 +31,15 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 
 read -ra command <<<"$(key Exec)"
 [[ ${command[0]} == tessivar ]] || fail "the entry runs ${command[0]}, not tessivar"
-home=$E2E_DIR/home
-mkdir -p "$home" "$E2E_DIR/runtime"
-chmod 700 "$E2E_DIR/runtime"
+keep_to_scratch
+no_session_bus
+home=$HOME
 
 start_x
 APP_LOG=$E2E_DIR/program.log
-(cd "$home" && exec env -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM=xcb HOME="$home" \
-  XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$program" "${command[@]:1}" >>"$APP_LOG" 2>&1) &
+# The data folder by its default place, under the home folder.
+(cd "$home" && exec env -u WAYLAND_DISPLAY -u XDG_DATA_HOME QT_QPA_PLATFORM=xcb \
+  "$program" "${command[@]:1}" >>"$APP_LOG" 2>&1) &
 APP_PID=$!
 
 wait_window_title "$(key Name)" 600

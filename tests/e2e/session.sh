@@ -506,6 +506,8 @@ step_restart() {
 
 started=$SECONDS
 install_program
+keep_to_scratch
+no_session_bus
 start_x
 step_first_profile
 step_second_start

@@ -71,6 +71,22 @@ cleanup() {
   fi
 }
 
+# The home and XDG folders of everything started from here on lie in the
+# scratch directory, so that nothing is written into the user's (a settings
+# store, a cache, a bus address file).
+keep_to_scratch() {
+  export HOME=$E2E_DIR/home XDG_RUNTIME_DIR=$E2E_DIR/runtime
+  export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+  export XDG_STATE_HOME=$HOME/.local/state
+  mkdir -p "$HOME" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# No session bus: neither the desktop's, nor one that libdbus would start on
+# the X server by itself (and leave running, its address under ~/.dbus).
+no_session_bus() {
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_DIR/no-session-bus"
+}
+
 # An X server of its own on the first free display number, with a fresh
 # authorization cookie: nothing else on the machine can type into it.
 start_x() {
@@ -98,12 +114,11 @@ start_x() {
 }
 
 # Starts the program in WORKDIR with Qt's xcb platform; no window manager runs.
+# Call keep_to_scratch first.
 start_program() {
   local program=$1 workdir=$2
   APP_LOG=$E2E_DIR/program.log
-  mkdir -p "$E2E_DIR/runtime" && chmod 700 "$E2E_DIR/runtime"
-  (cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$program" >>"$APP_LOG" 2>&1) &
+  (cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" >>"$APP_LOG" 2>&1) &
   APP_PID=$!
 }
 
@@ -143,8 +158,8 @@ wait_above() {
 start_second() {
   local program=$1 workdir=$2
   SECOND_ERROR_FILE=$E2E_DIR/second-start.err
-  (cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
-    XDG_RUNTIME_DIR="$E2E_DIR/runtime" "$program" >>"$APP_LOG" 2>"$SECOND_ERROR_FILE") &
+  (cd "$workdir" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" >>"$APP_LOG" \
+    2>"$SECOND_ERROR_FILE") &
   SECOND_PID=$!
 }
 

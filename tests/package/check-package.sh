@@ -30,8 +30,12 @@ lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 
 grep -v 'running with root privileges' "$work/lintian.log" || true
 ((status == 0)) || fail "lintian found errors or warnings"
 
-[[ $(dpkg-deb -f "$deb" Depends) == *libqt6widgets6* ]] || fail "Depends misses the Qt libraries"
-[[ $(dpkg-deb -f "$deb" Recommends) == fonts-liberation ]] || fail "Recommends is not fonts-liberation"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libqt6widgets6* ]] || fail "Depends misses the Qt libraries"
+# Without the platform plugins no window opens, and libqt6gui6 only recommends them.
+[[ $depends == *qt6-qpa-plugins* ]] || fail "Depends misses qt6-qpa-plugins"
+[[ $(dpkg-deb -f "$deb" Recommends) == "fonts-liberation, qt6-wayland" ]] ||
+  fail "Recommends is not fonts-liberation and qt6-wayland"
 
 apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install it"; }
 

@@ -37,6 +37,9 @@ private slots:
     void aFolderNameThatIsNotUtf8NamesThatFolder();
     void qtGetsItsOptionsInTheFormItReads_data();
     void qtGetsItsOptionsInTheFormItReads();
+    void aMissingWaylandSocketIsOneLineUnlessX11Follows_data();
+    void aMissingWaylandSocketIsOneLineUnlessX11Follows();
+    void theWaylandSocketIsInTheRuntimeFolder();
 };
 
 void TCommandLineTest::theArgumentsChooseTheFolder_data() {
@@ -304,6 +307,53 @@ void TCommandLineTest::qtGetsItsOptionsInTheFormItReads() {
     }
     QCOMPARE(seen, forQt);
     QCOMPARE(qt.Values()[qt.Count], nullptr);
+}
+
+// WAYLAND_DISPLAY names a socket that is not there: where Qt would try X11
+// next and DISPLAY is set, that is no problem.
+void TCommandLineTest::aMissingWaylandSocketIsOneLineUnlessX11Follows_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("x11Display");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("default, Wayland only") << ""
+                                           << "" << true;
+    QTest::newRow("default, X11 as well") << ""
+                                          << ":0" << false;
+    QTest::newRow("wayland") << "wayland"
+                             << ":0" << true;
+    QTest::newRow("wayland-egl") << "wayland-egl"
+                                 << "" << true;
+    QTest::newRow("wayland, else xcb, on X11") << "wayland;xcb"
+                                               << ":0" << false;
+    QTest::newRow("wayland, else xcb, Wayland only") << "wayland;xcb"
+                                                     << "" << true;
+    QTest::newRow("wayland, else offscreen") << "wayland;offscreen"
+                                             << "" << false;
+    QTest::newRow("xcb") << "xcb"
+                         << ":0" << false;
+}
+
+void TCommandLineTest::aMissingWaylandSocketIsOneLineUnlessX11Follows() {
+    QFETCH(QString, platform);
+    QFETCH(QString, x11Display);
+    QFETCH(bool, refused);
+
+    const std::optional<std::string> seen =
+        DisplayProblem({.Platform = platform.toStdString(),
+                        .X11Display = x11Display.toStdString(),
+                        .WaylandDisplay = "wayland-9",
+                        .MissingWaylandSocket = "/run/user/1000/wayland-9"});
+    const QString expected = "could not connect to Wayland display wayland-9 (no socket "
+                             "/run/user/1000/wayland-9); check DISPLAY, WAYLAND_DISPLAY and "
+                             "QT_QPA_PLATFORM";
+    QCOMPARE(QString::fromStdString(seen.value_or("")), refused ? expected : QString());
+}
+
+void TCommandLineTest::theWaylandSocketIsInTheRuntimeFolder() {
+    QCOMPARE(WaylandSocketPath("wayland-1", "/run/user/1000"), "/run/user/1000/wayland-1");
+    QCOMPARE(WaylandSocketPath("/tmp/compositor", "/run/user/1000"), "/tmp/compositor");
+    QCOMPARE(WaylandSocketPath("wayland-1", ""), "$XDG_RUNTIME_DIR/wayland-1");
 }
 
 QTEST_GUILESS_MAIN(TCommandLineTest)

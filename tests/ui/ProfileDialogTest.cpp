@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstring>
@@ -229,6 +230,49 @@ private slots:
             dialog->reject();
         });
         QVERIFY(seen);
+    }
+
+    // The date boxes show their order while empty, whole; a hint is never taken for
+    // text: with only the day's hint showing, OK refuses the day, and a date
+    // typed over the hints is stored as typed, nothing of the hints with it.
+    void dateBoxesShowTheirOrderWhileEmpty() {
+        const QList<std::pair<const char*, QString>> hints = {
+            {"NameEdit", QString()},
+            {"DayEdit", QStringLiteral("DD")},
+            {"MonthEdit", QStringLiteral("MM")},
+            {"YearEdit", QStringLiteral("YYYY")},
+        };
+        TProfileRecord record = NewProfileRecord();
+        const int result = Run(record, [&](QDialog* dialog) {
+            for (const auto& [name, hint] : hints) {
+                QLineEdit* edit = Edit(dialog, name);
+                QCOMPARE(edit->placeholderText(), hint);
+                // Whole, not cut to "...": QLineEdit's text area lies inside
+                // its frame and a margin of 2 pixels each side.
+                const int frame =
+                    edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(hint) <=
+                             edit->width() - 2 * (frame + 2),
+                         name);
+            }
+            Retype(Edit(dialog, "NameEdit"), QStringLiteral("Ann"));
+            auto seen = AnswerMessageBox(QMessageBox::Ok);
+            ClickOk(dialog);
+            QVERIFY(seen->Shown);
+            QCOMPARE(seen->Text, DayMessage);
+            TypeFields(dialog, QStringLiteral("Ann"), QStringLiteral("5"), QStringLiteral("3"),
+                       QStringLiteral("1960"));
+            ClickOk(dialog);
+        });
+        QCOMPARE(result, int{ResultOk});
+        TProfileRecord expected = NewProfileRecord();
+        for (const auto& [field, text] : {std::pair{expected.Name, "Ann"},
+                                          {expected.Day, "5"},
+                                          {expected.Month, "3"},
+                                          {expected.Year, "1960"}}) {
+            std::strcpy(field, text);
+        }
+        QVERIFY(SameBytes(record, expected));
     }
 
     void editOpensWithTheStoredTextsAndFlags_data() {

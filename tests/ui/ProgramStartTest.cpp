@@ -39,7 +39,8 @@ private slots:
 };
 
 // Environment entries are NAME=value; the case starts without any display
-// variable and with HOME in its temporary folder, the current folder. %1 in
+// variable and with HOME and the XDG folders in its temporary folder, the
+// current folder. %1 in
 // the expected line stands for that folder.
 void TProgramStartTest::eachStartEndsAsDocumented_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -100,6 +101,15 @@ void TProgramStartTest::eachStartEndsAsDocumented_data() {
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unused} << 1 << false
         << "tessivar: cannot open a window: could not connect to display " + unused +
                "; check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+    // No compositor has this socket in the case's runtime folder.
+    const QString noWayland = "tessivar: cannot open a window: could not connect to Wayland "
+                              "display wayland-none (no socket %1/wayland-none); check DISPLAY, "
+                              "WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+    QTest::newRow("a Wayland socket that is not there")
+        << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-none"} << 1 << false << noWayland;
+    QTest::newRow("a Wayland socket that is not there, asked for")
+        << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-none"}
+        << 1 << false << noWayland;
     QTest::newRow("--user-data where a file is in the way")
         << QStringList{"--user-data"}
         << QStringList{"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=%1/notes.txt"} << 1 << false
@@ -121,7 +131,13 @@ void TProgramStartTest::eachStartEndsAsDocumented() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_DATA_HOME"}) {
         variables.remove(name);
     }
+    // Nothing it might write goes into the user's own folders or session bus.
     variables.insert("HOME", work.path());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        variables.insert(name, work.filePath(QString(name).toLower()));
+    }
+    variables.insert("XDG_RUNTIME_DIR", work.path());
+    variables.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + work.filePath("no-session-bus"));
     for (const QString& entry : environment) {
         variables.insert(entry.section('=', 0, 0),
                          entry.section('=', 1).replace("%1", work.path()));
