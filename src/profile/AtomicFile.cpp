@@ -333,9 +333,4 @@ TReplaceResult ReplaceFileAtomically(const fs::path& file, const TNextPieces& ne
     return result;
 }
 
-TFileFailureText FileFailure(std::string_view doing, const fs::path& file, int error) {
-    return {std::string(doing) + ' ' + file.string() + ": " +
-            std::generic_category().message(error)};
-}
-
 } // namespace tessivar

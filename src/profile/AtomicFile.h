@@ -51,10 +51,4 @@ TReplaceResult ReplaceFileAtomically(const std::filesystem::path& file,
                                      TFileWriter& writer = SystemFileWriter(),
                                      const TKeepReplaced& keepReplaced = {});
 
-// Only the lock still words its refusals in the core.
-struct TFileFailureText {
-    std::string Failure;
-};
-TFileFailureText FileFailure(std::string_view doing, const std::filesystem::path& file, int error);
-
 } // namespace tessivar
