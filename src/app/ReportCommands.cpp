@@ -3,28 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/MainWindow.h"
-#include "profile/FieldText.h"
-#include "readings/DirectionChart.h"
-#include "readings/Numbers.h"
 #include "reports/HouseReportDialog.h"
 #include "reports/NumerologyDialog.h"
+#include "reports/Reading.h"
 #include "ui/ModalResult.h"
 
 namespace tessivar {
 
-// Both readings report on a copy of the selected profile in WorkingProfile and
+// Both readings are composed from the selected profile as it is stored, and
 // write nothing back.
 
 void TMainWindow::ShowHouseReport() {
     if (!HasSelection) {
         return;
     }
-    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
-    const TProfileRecord& record = WorkingProfile.Data;
-    const std::int16_t kua = KuaNumber(FieldText(record.Year), record.Male);
-    TDirectionChart chart{};
-    FillDirectionChart(chart, kua);
-    THouseReportDialog dialog(*this, ClientArea(), WorkingProfile, chart, kua);
+    THouseReportDialog dialog(*this, ClientArea(),
+                              ComposeHouseReading(Profiles->ProfileAt(SelectedIndex).Data));
     RunModal(dialog);
 }
 
@@ -32,13 +26,8 @@ void TMainWindow::ShowNumerologyReport() {
     if (!HasSelection) {
         return;
     }
-    WorkingProfile.Data = Profiles->ProfileAt(SelectedIndex).Data;
-    const TProfileRecord& record = WorkingProfile.Data;
-    const std::int16_t talent =
-        TalentNumber(FieldText(record.Year), FieldText(record.Month), FieldText(record.Day));
-    const std::int16_t life =
-        LifeNumber(FieldText(record.Year), FieldText(record.Month), FieldText(record.Day));
-    TNumerologyDialog dialog(*this, ClientArea(), WorkingProfile, talent, life);
+    TNumerologyDialog dialog(*this, ClientArea(),
+                             ComposeNumerologyReading(Profiles->ProfileAt(SelectedIndex).Data));
     RunModal(dialog);
 }
 
