@@ -17,7 +17,7 @@
 namespace tessivar {
 namespace {
 
-constexpr const char* CommandName = "tessivar";
+constexpr const char* CommandName = ProgramCommand;
 
 // %1 in the option help stands for the profile file's name; in the
 // description %1 is the program's name, %2 the file's.
@@ -34,11 +34,19 @@ const char* const UserDataHelp =
     "an earlier version is used where it is; nothing is moved. The desktop menu starts the "
     "program this way.";
 
+const char* const ExportPdfHelp =
+    "Write both readings of the profiles to the PDF file FILE and end, without a window. "
+    "%1 is only read.";
+const char* const ProfileHelp =
+    "With --export-pdf: only the profile whose list text is TEXT; may be given more than once.";
+
 const char* const ExitStatusHelp =
     "\nExit status:\n"
-    "  0  the window was closed, or --help or --version was shown\n"
+    "  0  the window was closed, or --help or --version was shown, or the PDF was written\n"
     "  1  no window could be opened (no display), or the data folder could not be made\n"
-    "  2  an option or the folder was refused\n";
+    "  2  an option or the folder was refused\n"
+    "With --export-pdf, 1 means that the profile file could not be read or FILE could not\n"
+    "be written, and 2 also a --profile that names no profile.\n";
 
 // Qt's own options reach QApplication untouched; the parser only has to let
 // them through. -platform and -display also tell which display is meant.
@@ -65,6 +73,8 @@ struct TOptions {
     QCommandLineOption Help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption Version{{"v", "version"}, "Show the version and exit."};
     QCommandLineOption UserData{"user-data", Texted(UserDataHelp)};
+    QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
+    QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -99,15 +109,6 @@ std::string ParseProblem(const QCommandLineParser& parser, const QStringList& ar
         problem.chop(1);
     }
     return problem.toStdString();
-}
-
-// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
-// insert that "'" + string would make.
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
 }
 
 // The folder whose TESSIVAR.DB an argument names. A TESSIVAR.DB that does not
@@ -146,7 +147,8 @@ TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
 // Qt's usage line names the program by how it was started (or not at all);
 // this one names the command.
 std::string HelpText(const QCommandLineParser& parser) {
-    return std::string("Usage: ") + CommandName + " [options] [folder]\n" +
+    return std::string("Usage: ") + CommandName + " [options] [folder]\n" + "       " +
+           CommandName + " --export-pdf FILE [--profile TEXT]... [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 
@@ -163,7 +165,8 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     const TOptions options;
-    parser.addOptions({options.Help, options.Version, options.UserData});
+    parser.addOptions(
+        {options.Help, options.Version, options.UserData, options.ExportPdf, options.Profile});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -197,7 +200,18 @@ TStartChoice ChooseStart(const QStringList& arguments) {
             return choice;
         }
     }
-    if (const std::optional<std::string> problem = DisplayProblem(DisplaySettingsOf(parser))) {
+    if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
+        return UsageError("--profile needs --export-pdf");
+    }
+    if (parser.isSet(options.ExportPdf)) {
+        const QString file = parser.value(options.ExportPdf);
+        if (file.isEmpty()) {
+            return UsageError("--export-pdf needs a file name");
+        }
+        choice.Export =
+            TExportRequest{QFile::encodeName(file).toStdString(), parser.values(options.Profile)};
+    } else if (const std::optional<std::string> problem =
+                   DisplayProblem(DisplaySettingsOf(parser))) {
         return Refusal(ExitCannotStart, "cannot open a window: " + *problem);
     }
     if (userData) {
@@ -208,6 +222,19 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         choice.Folder = data.Folder;
     }
     return choice;
+}
+
+// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
+// insert that "'" + string would make.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
+
+void SayOnStandardError(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", CommandName, line.c_str());
 }
 
 QStringList ArgumentList(int argc, const char* const* argv) {
@@ -222,7 +249,7 @@ int EndEarly(const TStartChoice& choice) {
     if (choice.ToStandardOutput) {
         std::fputs(choice.Message.c_str(), stdout);
     } else {
-        std::fprintf(stderr, "%s: %s\n", CommandName, choice.Message.c_str());
+        SayOnStandardError(choice.Message);
     }
     return *choice.ExitStatus;
 }

@@ -4,12 +4,17 @@
 
 #pragma once
 
+#include "app/ExportCommand.h"
+
 #include <QStringList>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace tessivar {
+
+// The command's name, which starts every line it writes to standard error.
+inline constexpr const char* ProgramCommand = "tessivar";
 
 inline constexpr int ExitCannotStart = 1; // no display, no data folder
 inline constexpr int ExitUsage = 2;       // an option or argument refused
@@ -23,6 +28,8 @@ struct TStartChoice {
     std::optional<int> ExitStatus{};
     std::string Message{};
     bool ToStandardOutput = false;
+    // Set by --export-pdf: no window, the readings written to a file instead.
+    std::optional<TExportRequest> Export{};
 };
 
 // Decides from the arguments (the program's name first) and the environment,
@@ -31,6 +38,11 @@ struct TStartChoice {
 TStartChoice ChooseStart(const QStringList& arguments);
 
 QStringList ArgumentList(int argc, const char* const* argv);
+
+// One line on standard error, after the program's name.
+void SayOnStandardError(const std::string& line);
+// A path in quotes, for those lines.
+std::string Quoted(const std::filesystem::path& path);
 
 // Shows an early end's message, prefixed with the program's name on standard
 // error; returns its exit status.

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
     if (start.ExitStatus) {
         return tessivar::EndEarly(start);
     }
+    if (start.Export) {
+        return tessivar::RunExport(argc, argv, start.Folder, *start.Export);
+    }
 
     tessivar::TDisplayFailureGuard guard;
     tessivar::TTessivarApp app(argc, argv);

@@ -122,6 +122,10 @@ TReading ComposeNumerologyReading(const TProfileRecord& record) {
     return reading;
 }
 
+std::vector<TReading> ComposeReadings(const TProfileRecord& record) {
+    return {ComposeHouseReading(record), ComposeNumerologyReading(record)};
+}
+
 std::span<const TCompassLabel> CompassLabels() {
     return CompassLabelTable;
 }

@@ -56,6 +56,8 @@ struct TReading {
 
 TReading ComposeHouseReading(const TProfileRecord& record);
 TReading ComposeNumerologyReading(const TProfileRecord& record);
+// Both, in the order a printed profile gives them.
+std::vector<TReading> ComposeReadings(const TProfileRecord& record);
 
 // The compass points of the house reading's chart.
 std::span<const TCompassLabel> CompassLabels();

@@ -42,6 +42,8 @@ QFont SizedFont(int size, bool bold = false) {
     QFont font = QGuiApplication::font();
     font.setPixelSize(size);
     font.setBold(bold);
+    // No ligatures: "fi" stays two letters for a search and for pdftotext.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -61,6 +63,7 @@ TReadingPages::TReadingPages(QPagedPaintDevice& device)
       FooterFont(SizedFont(FooterSize)), ChartFont(QGuiApplication::font()) {
     // The dialog's own font, at the size it has on the screen.
     ChartFont.setPixelSize(QFontInfo(QGuiApplication::font()).pixelSize());
+    ChartFont.setStyleStrategy(QFont::PreferNoShaping);
     Painter.begin(&Device);
     const double perPoint = Device.logicalDpiX() / PointsPerInch;
     Painter.scale(perPoint, Device.logicalDpiY() / PointsPerInch);
