@@ -10,8 +10,11 @@ namespace tessivar {
 namespace {
 
 // Captions and their & mnemonics are the original menu resource's, word for
-// word; MainWindowTest's menuMatchesTheMenuResource holds them to the letter.
+// word (Export Readings as PDF is new, and UTF-8); MainWindowTest's menuMatchesTheMenuResource
+// holds them to the letter.
 constexpr std::array TessivarMenuItems = {
+    TMenuItem{"&File", nullptr, "Export Readings as PDF\u2026", cmExportReadings,
+              "cmExportReadings", true},
     TMenuItem{"&File", nullptr, "Exit", cmExit, "cmExit", true, "Ctrl+Q"},
     TMenuItem{"&Profile", nullptr, "&Create Profile", cmCreateProfile, "cmCreateProfile", true,
               "Ctrl+N"},

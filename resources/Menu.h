@@ -16,6 +16,7 @@ inline constexpr int cmDeleteProfile = 203;
 inline constexpr int cmHouseReport = 301;
 inline constexpr int cmNumerologyReport = 302;
 inline constexpr int cmAbout = 401;
+inline constexpr int cmExportReadings = 501;
 
 // One item of the menu bar. Popup is the top-level popup; SubPopup, when set,
 // the popup inside it that holds the item.

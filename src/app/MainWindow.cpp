@@ -78,6 +78,7 @@ const TMainWindow::TCommandRoute TMainWindow::CommandRoutes[] = {
     {cmHouseReport, HouseReportButtonId, &TMainWindow::ShowHouseReport},
     {cmNumerologyReport, NumerologyButtonId, &TMainWindow::ShowNumerologyReport},
     {cmAbout, NoButton, &TMainWindow::ShowAbout},
+    {cmExportReadings, NoButton, &TMainWindow::ExportReadings},
     {cmExit, NoButton, &TMainWindow::Exit},
 };
 
@@ -154,7 +155,7 @@ void TMainWindow::BuildMenu() {
             }
             holder = subPopup;
         }
-        QAction* action = holder->addAction(QString::fromLatin1(item.Text));
+        QAction* action = holder->addAction(QString::fromUtf8(item.Text));
         action->setObjectName(QString::fromLatin1(item.ActionName));
         action->setData(item.CommandId);
         action->setEnabled(item.InitiallyEnabled);

@@ -46,6 +46,7 @@ public:
     void DeleteProfile();
     void ShowHouseReport();
     void ShowNumerologyReport();
+    void ExportReadings();
     void ShowAbout();
 
     void DisableProfileCommands();

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/ExportReadingsCommand.h"
 #include "app/MainWindow.h"
 #include "reports/HouseReportDialog.h"
 #include "reports/NumerologyDialog.h"
@@ -29,6 +30,11 @@ void TMainWindow::ShowNumerologyReport() {
     TNumerologyDialog dialog(*this, ClientArea(),
                              ComposeNumerologyReading(Profiles->ProfileAt(SelectedIndex).Data));
     RunModal(dialog);
+}
+
+void TMainWindow::ExportReadings() {
+    ExportReadingsAsPdf(*this, *Profiles,
+                        HasSelection ? std::optional(SelectedIndex) : std::nullopt);
 }
 
 } // namespace tessivar
