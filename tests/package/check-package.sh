@@ -31,6 +31,7 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 ((status == 0)) || fail "lintian found errors or warnings"
 
 [[ $(dpkg-deb -f "$deb" Depends) == *libqt6widgets6* ]] || fail "Depends misses the Qt libraries"
+[[ $(dpkg-deb -f "$deb" Depends) == *libqt6printsupport6* ]] || fail "Depends misses Qt print support"
 [[ $(dpkg-deb -f "$deb" Recommends) == fonts-liberation ]] || fail "Recommends is not fonts-liberation"
 
 apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install it"; }
