@@ -6,6 +6,7 @@
 // with a full profile list file against no file, and the peak memory of both.
 // Each start-up is a child process of its own, the two kinds taking turns.
 #include "BenchProfiles.h"
+#include "ProcessFigures.h"
 #include "app/MainWindow.h"
 #include "app/TessivarApp.h"
 #include "profile/ProfileFile.h"
@@ -14,15 +15,11 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,24 +27,11 @@ namespace tessivar {
 namespace {
 
 namespace fs = std::filesystem;
-using TClock = std::chrono::steady_clock;
 
 constexpr const char* ChildFlag = "--start-up-in";
 constexpr int Rounds = 15;
 constexpr double TimeGoal = 1.3;
 constexpr double MemoryGoalPerFileByte = 2.0;
-
-// Peak resident memory of this process so far, in bytes.
-long PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::atol(line.c_str() + 6) * 1024;
-        }
-    }
-    return -1;
-}
 
 // The child: the program's own start-up in `dir`; once the main window has been
 // painted, it writes its peak memory to `reportFd` and ends.
@@ -88,41 +72,8 @@ struct TStartUp {
 };
 
 TStartUp MeasureStartUp(const char* self, const fs::path& dir) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        std::abort();
-    }
-    const auto started = TClock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        // The offscreen platform's warnings would drown the figures.
-        ::setenv("QT_LOGGING_RULES", "*.warning=false", 1);
-        const std::string fd = std::to_string(pipeFds[1]);
-        ::execl(self, self, ChildFlag, dir.c_str(), fd.c_str(), static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    ::close(pipeFds[1]);
-    std::string report;
-    char byte = 0;
-    while (report.find('\n') == std::string::npos && ::read(pipeFds[0], &byte, 1) == 1) {
-        report.push_back(byte);
-    }
-    const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (report.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "start-up in %s failed\n", dir.c_str());
-        std::exit(1);
-    }
-    return {seconds, std::atol(report.c_str())};
-}
-
-template <typename T>
-T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const TChildReport report = RunMeasuringChild(self, ChildFlag, dir);
+    return {report.Seconds, std::atol(report.Line.c_str())};
 }
 
 int Run(const char* self) {

@@ -16,5 +16,6 @@ inline constexpr int cmHouseReport = 301;
 inline constexpr int cmNumerologyReport = 302;
 inline constexpr int cmSolarYear = 303;
 inline constexpr int cmAbout = 401;
+inline constexpr int cmExportReadings = 501;
 
 } // namespace tessivar

@@ -23,7 +23,7 @@
 namespace tessivar {
 namespace {
 
-constexpr const char* CommandName = "tessivar";
+constexpr const char* CommandName = ProgramCommand;
 
 // %1 in the option help stands for the profile file's name; in the
 // description %1 is the program's name, %2 the file's.
@@ -40,13 +40,20 @@ const char* const UserDataHelp =
     "an earlier version is used where it is; nothing is moved. The desktop menu starts the "
     "program this way.";
 
+const char* const ExportPdfHelp =
+    "Write both readings of the profiles to the PDF file FILE and end, without a window. "
+    "%1 is only read.";
+const char* const ProfileHelp =
+    "With --export-pdf: only the profile whose list text is TEXT; may be given more than once.";
+
 const char* const ExitStatusHelp =
     "\nExit status:\n"
-    "  0  the window was closed, --help or --version was shown, or the window\n"
-    "     already open on the file came forward\n"
+    "  0  the window was closed, --help or --version was shown, the window\n"
+    "     already open on the file came forward, or an export wrote its file\n"
     "  1  no window could be opened (no display), the data folder could not be\n"
-    "     made, the window already open did not answer, or a signal ended the\n"
-    "     program with changes that could not be saved\n"
+    "     made, the window already open did not answer, a signal ended the\n"
+    "     program with changes that could not be saved, or an export could not\n"
+    "     read the profile file or write FILE\n"
     "  2  an option or the folder was refused\n";
 
 // Qt's own options reach QApplication untouched; the parser only has to let
@@ -84,6 +91,8 @@ struct TOptions {
     QCommandLineOption UserData{"user-data", Texted(UserDataHelp)};
     QCommandLineOption SolarYear{"solar-year", QString::fromLatin1(SolarYearHelp)};
     QCommandLineOption CalendarYear{"calendar-year", QString::fromLatin1(CalendarYearHelp)};
+    QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
+    QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -118,15 +127,6 @@ std::string ParseProblem(const QCommandLineParser& parser, const QStringList& ar
         problem.chop(1);
     }
     return problem.toStdString();
-}
-
-// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
-// insert that "'" + string would make.
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
 }
 
 // Why `folder` cannot hold the profile file, as the system says it; nothing
@@ -209,7 +209,8 @@ TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
 // Qt's usage line names the program by how it was started (or not at all);
 // this one names the command.
 std::string HelpText(const QCommandLineParser& parser) {
-    return std::string("Usage: ") + CommandName + " [options] [folder]\n" +
+    return std::string("Usage: ") + CommandName + " [options] [folder]\n" + "       " +
+           CommandName + " --export-pdf FILE [--profile TEXT]... [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 
@@ -226,8 +227,8 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     const TOptions options;
-    parser.addOptions(
-        {options.Help, options.Version, options.UserData, options.SolarYear, options.CalendarYear});
+    parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
+                       options.CalendarYear, options.ExportPdf, options.Profile});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -270,7 +271,17 @@ TStartChoice ChooseStart(const QStringList& arguments) {
             return Refusal(ExitUsage, *problem);
         }
     }
-    if (const std::optional<std::string> problem = DisplayProblem(DisplaySettingsOf(parser))) {
+    if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
+        return UsageError("--profile needs --export-pdf");
+    }
+    if (parser.isSet(options.ExportPdf)) {
+        const QString file = parser.value(options.ExportPdf);
+        if (file.isEmpty()) {
+            return UsageError("--export-pdf needs a file name");
+        }
+        choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile)};
+    } else if (const std::optional<std::string> problem =
+                   DisplayProblem(DisplaySettingsOf(parser))) {
         return Refusal(ExitCannotStart, "cannot open a window: " + *problem);
     }
     if (userData) {
@@ -284,6 +295,19 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         choice.FromStartOfSpring = solarYear;
     }
     return choice;
+}
+
+// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
+// insert that "'" + string would make.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
+
+void SayOnStandardError(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", CommandName, line.c_str());
 }
 
 QStringList ArgumentList(int argc, const char* const* argv) {
@@ -326,7 +350,7 @@ int EndEarly(const TStartChoice& choice) {
     if (choice.ToStandardOutput) {
         std::fputs(choice.Message.c_str(), stdout);
     } else {
-        std::fprintf(stderr, "%s: %s\n", CommandName, choice.Message.c_str());
+        SayOnStandardError(choice.Message);
     }
     return *choice.ExitStatus;
 }

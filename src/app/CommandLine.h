@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "app/ExportCommand.h"
+
 #include <QStringList>
 #include <filesystem>
 #include <optional>
@@ -11,6 +13,9 @@
 #include <vector>
 
 namespace tessivar {
+
+// The command's name, which starts every line it writes to standard error.
+inline constexpr const char* ProgramCommand = "tessivar";
 
 inline constexpr int ExitCannotStart = 1; // no display, no data folder
 inline constexpr int ExitUsage = 2;       // an option or argument refused
@@ -27,6 +32,8 @@ struct TStartChoice {
     // --solar-year or --calendar-year: how the house reading counts years in
     // this run, whatever the setting says.
     std::optional<bool> FromStartOfSpring{};
+    // Set by --export-pdf: no window, the readings written to a file instead.
+    std::optional<TExportRequest> Export{};
 };
 
 // Decides from the arguments (the program's name first) and the environment,
@@ -53,6 +60,10 @@ private:
     std::vector<std::string> Arguments;
     std::vector<char*> Pointers;
 };
+// One line on standard error, after the program's name.
+void SayOnStandardError(const std::string& line);
+// A path in quotes, for those lines.
+std::string Quoted(const std::filesystem::path& path);
 
 // Shows an early end's message, prefixed with the program's name on standard
 // error; returns its exit status.

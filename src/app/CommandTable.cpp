@@ -15,6 +15,8 @@ namespace {
 // Captions and their & mnemonics are the original menu resource's, word for
 // word; MainWindowTest's menuMatchesTheMenuResource holds them to the letter.
 const std::array Commands = {
+    TCommand{cmExportReadings, "cmExportReadings", "&File", nullptr, "Export Readings as PDF\u2026",
+             nullptr, std::nullopt, false, &TMainWindow::ExportReadings},
     TCommand{cmExit, "cmExit", "&File", nullptr, "Exit", "Ctrl+Q", std::nullopt, false,
              &TMainWindow::Exit},
     TCommand{cmCreateProfile, "cmCreateProfile", "&Profile", nullptr, "&Create Profile", "Ctrl+N",

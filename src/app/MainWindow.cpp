@@ -143,7 +143,7 @@ void TMainWindow::BuildCommands() {
             }
             holder = subPopup;
         }
-        QAction* action = holder->addAction(QString::fromLatin1(command.Caption));
+        QAction* action = holder->addAction(QString::fromUtf8(command.Caption));
         action->setObjectName(QString::fromLatin1(command.Name));
         action->setData(command.Id);
         action->setCheckable(command.Checkable);

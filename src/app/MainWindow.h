@@ -60,6 +60,7 @@ public:
     void DeleteProfile();
     void ShowHouseReport();
     void ShowNumerologyReport();
+    void ExportReadings();
     void ShowAbout();
     void ChooseSolarYear();
     void Exit();

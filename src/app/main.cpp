@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     if (start.ExitStatus) {
         return tessivar::EndEarly(start);
     }
+    if (start.Export) {
+        return tessivar::RunExport(argc, argv, start.Folder, *start.Export,
+                                   start.FromStartOfSpring);
+    }
 
     tessivar::TDisplayFailureGuard guard;
     tessivar::TQtArguments qtArguments(argc, argv);

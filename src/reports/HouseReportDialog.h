@@ -4,10 +4,7 @@
 
 #pragma once
 
-#include "readings/DirectionChart.h"
 #include "reports/ReportDialog.h"
-
-#include <cstdint>
 
 namespace tessivar {
 
@@ -18,21 +15,10 @@ class THouseReportDialog : public TReportDialog {
     Q_OBJECT
 
 public:
-    THouseReportDialog(QWidget& parent, const QWidget& ownerClientArea, const TProfile& profile,
-                       const TDirectionChart& chart, std::int16_t kua);
+    THouseReportDialog(QWidget& parent, const QWidget& ownerClientArea, TReading reading);
 
 protected:
-    virtual void ComposeSectorHeading();
-    virtual void AppendSectorDescription(TSectorKind kind);
-
     void PaintChart(QPainter& painter) override;
-
-private:
-    void CreateSectorButtons(std::int16_t kua);
-    void SectorClicked(const QPushButton& button, std::size_t cell);
-    void CentreClicked(const QPushButton& button);
-
-    TDirectionChart Chart;
 };
 
 } // namespace tessivar

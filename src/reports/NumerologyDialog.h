@@ -6,9 +6,6 @@
 
 #include "reports/ReportDialog.h"
 
-#include <cstdint>
-#include <string>
-
 namespace tessivar {
 
 // "Your Numerology Reading": the Talent and Life Numbers on two buttons; a
@@ -17,17 +14,7 @@ class TNumerologyDialog : public TReportDialog {
     Q_OBJECT
 
 public:
-    TNumerologyDialog(QWidget& parent, const QWidget& ownerClientArea, const TProfile& profile,
-                      std::int16_t talentValue, std::int16_t lifeValue);
-
-private:
-    QPushButton* CreateNumberButton(const char* objectName, const std::string& caption, int y);
-    void TalentClicked();
-    void LifeClicked();
-
-    std::int16_t LifeValue;
-    QPushButton* TalentButton = nullptr;
-    QPushButton* LifeButton = nullptr;
+    TNumerologyDialog(QWidget& parent, const QWidget& ownerClientArea, TReading reading);
 };
 
 } // namespace tessivar

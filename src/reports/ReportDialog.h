@@ -4,13 +4,12 @@
 
 #pragma once
 
-#include "profile/ProfileRecord.h"
-#include "reports/ReportTexts.h"
+#include "reports/Reading.h"
 #include "ui/DialogTemplate.h"
 
 #include <QDialog>
-#include <span>
-#include <string_view>
+#include <QString>
+#include <cstddef>
 
 class QPainter;
 class QPlainTextEdit;
@@ -21,32 +20,30 @@ namespace tessivar {
 class TReportKeys;
 
 // What both report dialogs share: the template with its OK button and details
-// box, the profile heading painted on a grey client area, the instruction the
-// details box opens with, and the keyboard over the dialog's reading buttons.
+// box, the reading's buttons, the profile heading painted on a grey client
+// area, the instruction the details box opens with, the keyboard, and Print
+// and Save as PDF beside OK.
 class TReportDialog : public QDialog {
     Q_OBJECT
 
 protected:
-    TReportDialog(QWidget& parent, const QWidget& ownerClientArea, const TProfile& profile,
-                  const TDialogTemplate& layout, int detailsBoxId, std::string_view instruction);
+    // `buttonName` gives the object name of the reading's button at an index.
+    TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TReading reading,
+                  const TDialogTemplate& layout, int detailsBoxId,
+                  QString (*buttonName)(std::size_t index));
 
-    // Once the reading buttons exist: `columns` of them to a row on the screen.
-    void SetUpKeys(std::span<QPushButton* const> buttons, int columns);
-    void ReadCaption(const QPushButton& button);
-    // Shows DetailsText as composed.
-    void ShowReading();
     // Between the background and the profile heading.
     virtual void PaintChart(QPainter& painter);
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    const TProfile& ProfileRef;
-    TDetailsText DetailsText;
-    TCaptionText CaptionText;
+    const TReading Reading;
 
 private:
-    std::string_view Instruction;
+    void CreateReadingButtons(QString (*buttonName)(std::size_t index));
+    void CreateOutputButtons(const TDialogTemplate& layout, int detailsBoxId);
+
     QPushButton* Ok = nullptr;
     QPlainTextEdit* DetailsBox = nullptr;
     TReportKeys* Keys = nullptr;

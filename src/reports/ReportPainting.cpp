@@ -4,18 +4,13 @@
 
 #include "reports/ReportPainting.h"
 
+#include "reports/Reading.h"
+#include "ui/Cp1252.h"
 #include "ui/TextPainting.h"
 
 #include <QPainter>
 
 namespace tessivar {
-namespace {
-
-const QColor ReportBackground(200, 200, 200);
-const QColor ListTextColour(0, 0, 255);
-
-} // namespace
-
 void PaintReportBackground(QPainter& painter, const QRect& clientArea) {
     painter.fillRect(clientArea, ReportBackground);
 }
@@ -23,6 +18,14 @@ void PaintReportBackground(QPainter& painter, const QRect& clientArea) {
 void DrawTextInColour(QPainter& painter, int x, int y, const QString& text, const QColor& colour) {
     painter.setPen(colour);
     DrawTextFromTopLeft(painter, x, y, text);
+}
+
+void PaintCompassLabels(QPainter& painter, int clientHeight) {
+    const int middle = clientHeight / 2;
+    for (const TCompassLabel& label : CompassLabels()) {
+        DrawTextInColour(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
+                         DecodeCp1252(label.Text), Qt::black);
+    }
 }
 
 void PaintProfileHeading(QPainter& painter, const QString& listText) {

@@ -12,6 +12,9 @@ class QRect;
 
 namespace tessivar {
 
+inline const QColor ReportBackground(200, 200, 200);
+inline const QColor ListTextColour(0, 0, 255);
+
 // Both report dialogs paint their client area light grey and head it with the
 // reported profile's list text.
 void PaintReportBackground(QPainter& painter, const QRect& clientArea);
@@ -19,6 +22,10 @@ void PaintReportBackground(QPainter& painter, const QRect& clientArea);
 // Sets the pen to the colour first; x and y give the top-left corner of the
 // text, in the painter's font.
 void DrawTextInColour(QPainter& painter, int x, int y, const QString& text, const QColor& colour);
+
+// North, South, West and East around the house reading's chart, for a client
+// area `clientHeight` pixels high.
+void PaintCompassLabels(QPainter& painter, int clientHeight);
 
 // "Profile:" in black and the list text in blue beside it.
 void PaintProfileHeading(QPainter& painter, const QString& listText);

@@ -20,6 +20,8 @@ namespace {
 // report dialog tests hold them to the letter.
 
 constexpr std::string_view CentreCaptionPattern = "%s (%s)";
+constexpr std::string_view KuaLinePattern = "Kua and trigram: %s";
+constexpr std::string_view PageNumberPattern = "Page %s";
 constexpr std::string_view TalentCaptionPattern = "Talent Number: %s";
 constexpr std::string_view LifeCaptionPattern = "Life Number: %s";
 
@@ -130,6 +132,14 @@ void AppendAll(TDetailsText& details, std::span<const std::string_view> pieces) 
 
 std::string CentreCaption(std::int16_t kua) {
     return FillPattern(CentreCaptionPattern, {TrigramName(kua), std::to_string(kua)});
+}
+
+std::string KuaLine(std::int16_t kua) {
+    return FillPattern(KuaLinePattern, {CentreCaption(kua)});
+}
+
+std::string PageNumberText(int page) {
+    return FillPattern(PageNumberPattern, {std::to_string(page)});
 }
 
 std::string TalentCaption(std::int16_t talentValue) {

@@ -46,6 +46,10 @@ inline constexpr std::string_view NumberInstructionText =
 
 // Caption of the centre button: trigram and kua, e.g. "Kan (1)"; " (0)" for kua 0.
 std::string CentreCaption(std::int16_t kua);
+// The kua and trigram under a printed reading's heading, e.g. "Kua and trigram: Kan (1)".
+std::string KuaLine(std::int16_t kua);
+// The number at the foot of a printed page: "Page 3".
+std::string PageNumberText(int page);
 std::string TalentCaption(std::int16_t talentValue);
 std::string LifeCaption(std::int16_t lifeValue);
 

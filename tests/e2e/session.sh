@@ -477,7 +477,7 @@ step_delete_and_quit() {
   expect_status "after No" "$REPORT_STATUS"
   wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JON" "$ZEVO")" "nothing deleted on No"
 
-  press alt+f Return # the File menu opens on Exit
+  press alt+f Up Return # the File menu opens on its first item; Exit is the last
   wait_program_exit
   wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JON" "$ZEVO")" "nothing written at exit"
 }
@@ -499,7 +499,7 @@ step_restart() {
     wait_closed "$DIALOG" "the profile dialog" "$MAIN"
     expect_status "row $row still selected after Cancel" "$REPORT_STATUS"
   done
-  press alt+f Return
+  press alt+f Up Return # Exit, the last item
   wait_program_exit
   wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JON" "$ZEVO")" "nothing written by Cancel"
 }

@@ -189,6 +189,7 @@ private slots:
             QKeySequence Shortcut; // the standard keys, shown only as the item's hint
         };
         const QList<TItemSeen> expected = {
+            {"&File/Export Readings as PDF…", 501, true, {}},
             {"&File/Exit", 24340, true, QKeySequence("Ctrl+Q")},
             {"&Profile/&Create Profile", 201, true, QKeySequence("Ctrl+N")},
             {"&Profile/&Edit Profile", 202, false, {}},

@@ -69,17 +69,19 @@ private slots:
         QTest::newRow("numerology") << Numerology;
     }
 
-    // A Tab in the details box leaves it rather than going into the reading.
+    // A Tab in the details box leaves it rather than going into the reading;
+    // Print and Save as PDF come after the template's controls.
     void tabRunsThroughButtonsDetailsAndOk() {
         QFETCH(TReport, report);
         WithReport(report, [&](QDialog& dialog) {
             const QString before = DetailsOf(dialog);
             const QStringList expected =
-                report.Buttons + QStringList{"DetailsBox", "OkButton", report.Buttons.front()};
+                report.Buttons + QStringList{"DetailsBox", "OkButton", "PrintButton",
+                                             "SavePdfButton", report.Buttons.front()};
             QCOMPARE(TabChain(dialog, static_cast<int>(expected.size()) - 1), expected);
             QCOMPARE(DetailsOf(dialog), before);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QCOMPARE(FocusName(dialog), QStringLiteral("OkButton"));
+            QCOMPARE(FocusName(dialog), QStringLiteral("SavePdfButton"));
         });
     }
 

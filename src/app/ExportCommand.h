@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+#include <filesystem>
+#include <optional>
+
+namespace tessivar {
+
+// --export-pdf FILE, with the list texts of --profile (none: every profile).
+struct TExportRequest {
+    std::filesystem::path File{};
+    QStringList Profiles{};
+};
+
+// Writes the readings of the chosen profiles of the folder's TESSIVAR.DB to
+// the request's file, without a display, a lock or a write to TESSIVAR.DB;
+// returns the exit status, having said on standard error what went wrong.
+// The house readings count years as `fromStartOfSpring` says, else as the
+// saved setting does.
+int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
+              const TExportRequest& request, std::optional<bool> fromStartOfSpring);
+
+} // namespace tessivar

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reports/ReadingOutput.h"
+
+#include "reports/ReadingPages.h"
+#include "reports/ReadingPdf.h"
+#include "ui/Cp1252.h"
+#include "ui/ModalResult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace tessivar {
+
+void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPages(printer);
+    QPrintPreviewDialog preview(&printer, &parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [readings](QPrinter* target) {
+                         TReadingPages pages(*target);
+                         for (const TReading& reading : readings) {
+                             pages.Add(reading);
+                         }
+                         pages.Finish();
+                     });
+    ExecModal(preview);
+}
+
+QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
+    QFileDialog dialog(&parent, QStringLiteral("Save as PDF"),
+                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(suggestedName),
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
+void ShowPdfFailure(QWidget& parent, const QString& file, const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save as PDF"),
+                    QStringLiteral("%1 could not be written: %2.").arg(file, reason),
+                    QMessageBox::Ok, &parent);
+    ExecModal(box);
+}
+
+void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
+    const QString suggested =
+        QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
+    const QString file = AskPdfFileName(parent, suggested);
+    if (file.isEmpty()) {
+        return;
+    }
+    const TPdfResult result =
+        WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
+                         [&reading](std::size_t) { return std::vector<TReading>{reading}; });
+    if (result.Outcome != TPdfResult::TOutcome::Written) {
+        ShowPdfFailure(parent, file, QString::fromStdString(result.Error.message()));
+    }
+}
+
+} // namespace tessivar

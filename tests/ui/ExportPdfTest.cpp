@@ -1,0 +1,497 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The built program's --export-pdf, started the way a shell starts it without
+// any display, and the PDF it writes read back with poppler's tools: the
+// texts in order, the footers, the fonts, the metadata and the chart's colours.
+#include "ReportTestSupport.h"
+#include "app/WindowFacts.h"
+#include "profile/ProfileFile.h"
+#include "reports/HouseReportDialog.h"
+#include "reports/Reading.h"
+#include "ui/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <filesystem>
+
+using namespace tessivar;
+using namespace tessivar::testing;
+
+namespace {
+
+const QString HelpFor = "; see 'tessivar --help'";
+const char* const ZevoText = "Zevo Dodo, Male, 5 Mar 1999";
+
+// One profile for each rated kua and one whose chart is blank; the last two
+// give a Life Number with a trait and one without.
+std::vector<TProfileRecord> KuaTableProfiles() {
+    return {MakeRecord("Zevo Dodo", 1, "5", "3", "1999"),    // kua 1
+            MakeRecord("Anton Vell", 1, "17", "11", "1950"), // 2
+            MakeRecord("Cleo Marr", 0, "2", "2", "1952"),    // 3
+            MakeRecord("Dov Hale", 1, "3", "4", "1951"),     // 4
+            MakeRecord("Eda Qin", 0, "9", "9", "1955"),      // 6
+            MakeRecord("Fay Dune", 0, "12", "6", "1956"),    // 7
+            MakeRecord("Gil Orne", 0, "30", "1", "1954"),    // 8
+            MakeRecord("Hal Lim", 1, "8", "8", "1955"),      // 9
+            MakeRecord("Bo Future", 1, "1", "7", "2999"),    // 0
+            MakeRecord("Ada Ruhe", 0, "1", "1", "2000"),     // Life 4
+            MakeRecord("Ida Ruhe", 0, "29", "9", "1999")};   // Life 12
+}
+
+std::vector<TProfileRecord> ManyProfiles(int count) {
+    std::vector<TProfileRecord> records;
+    for (int i = 0; i < count; ++i) {
+        records.push_back(MakeRecord(QString("Person %1").arg(i, 5, 10, QChar('0')).toStdString(),
+                                     1, "1", "1", "2000"));
+    }
+    return records;
+}
+
+struct TRun {
+    int ExitCode = -1;
+    QByteArray Error;
+};
+
+// A folder of its own: profiles/TESSIVAR.DB, and a home with XDG folders.
+class TExportFolder {
+public:
+    explicit TExportFolder(const std::vector<TProfileRecord>& records) {
+        QDir(Work.path()).mkpath("profiles");
+        QDir(Work.path()).mkpath("home");
+        QDir(Work.path()).mkpath("run");
+        QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+        TProfileCollection profiles;
+        for (const TProfileRecord& record : records) {
+            profiles.AddProfile(std::make_unique<TProfile>(record));
+        }
+        if (!SaveProfileFile(profiles, Db().toStdString())) {
+            qFatal("cannot write the profile file");
+        }
+    }
+
+    QString Path(const QString& name) const { return Work.filePath(name); }
+    QString Db() const { return Path("profiles/TESSIVAR.DB"); }
+    QByteArray Bytes(const QString& name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList Names(const QString& folder) const {
+        return QDir(Path(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    // The program without any display, its home and XDG folders in here.
+    void Start(QProcess& program, const QStringList& arguments,
+               const QStringList& environment = {}) const {
+        QProcessEnvironment variables;
+        const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
+        for (const char* kept : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (system.contains(kept)) {
+                variables.insert(kept, system.value(kept));
+            }
+        }
+        variables.insert("HOME", Path("home"));
+        variables.insert("XDG_RUNTIME_DIR", Path("run"));
+        for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+            variables.insert(xdg, Path("home"));
+        }
+        for (const QString& entry : environment) {
+            variables.insert(entry.section('=', 0, 0), entry.section('=', 1));
+        }
+        program.setProcessEnvironment(variables);
+        program.setWorkingDirectory(Work.path());
+        program.start(qEnvironmentVariable("TESSIVAR_PROGRAM"), arguments);
+    }
+
+    TRun Run(const QStringList& arguments, const QStringList& environment = {}) const {
+        QProcess program;
+        Start(program, arguments, environment);
+        if (!program.waitForFinished(120000)) {
+            program.kill();
+            program.waitForFinished();
+            return {};
+        }
+        return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+                program.readAllStandardError()};
+    }
+
+    TRun Export(const QString& file = "out.pdf") const {
+        return Run({"--export-pdf", file, "profiles"});
+    }
+
+private:
+    QTemporaryDir Work;
+};
+
+QString Tool(const QString& name, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(name, arguments);
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+        return {};
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+QString Normalised(const QString& text) {
+    return text.simplified();
+}
+
+// What the pages say, in the order they say it, from the readings the dialogs show.
+QString ExpectedDocument(const std::vector<TReading>& readings) {
+    QStringList words;
+    for (const TReading& reading : readings) {
+        const bool house = reading.Kind == TReadingKind::House;
+        words << (house ? "Finding your Suitable House" : "Your Numerology Reading")
+              << "Vore Vade Vudoruda"
+              << "Profile: " + DecodeCp1252(reading.ListText);
+        if (house) {
+            words << DecodeCp1252(reading.KuaLine);
+            if (!reading.Notice.empty()) {
+                words << DecodeCp1252(reading.Notice);
+            }
+            for (const TReadingButton& button : reading.Buttons) {
+                words << DecodeCp1252(button.Caption);
+            }
+            words << "North South West East";
+        }
+        for (std::size_t index : reading.PageOrder) {
+            words << DecodeCp1252(reading.Buttons[index].Text);
+        }
+    }
+    return Normalised(words.join(' '));
+}
+
+// The readings of the file's profiles in list order.
+std::vector<TReading> ReadingsOfFile(const QString& db) {
+    std::vector<TReading> readings;
+    const auto profiles = LoadProfileFile(db.toStdString());
+    for (std::int16_t row = 0; row < profiles->ProfileCount(); ++row) {
+        for (TReading& reading : ComposeReadings(profiles->ProfileAt(row).Data)) {
+            readings.push_back(std::move(reading));
+        }
+    }
+    return readings;
+}
+
+// What a point of the chart shows, seen alike on the screen and on paper.
+enum class TShade { Grey, Face, Dark };
+TShade ShadeOf(QColor c) {
+    if (IsReportGrey(c)) {
+        return TShade::Grey;
+    }
+    return IsBlack(c) ? TShade::Dark : TShade::Face;
+}
+
+} // namespace
+
+class TExportPdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void statusesAndMessages_data();
+    void statusesAndMessages();
+    void pagesGiveEveryTextInOrderWithTheirFooters();
+    void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
+    void chartColoursStandWhereTheDialogHasThem();
+    void aKilledExportLeavesNoFile_data();
+    void aKilledExportLeavesNoFile();
+};
+
+void TExportPdfTest::initTestCase() {
+    for (const char* tool : {"pdftotext", "pdffonts", "pdfinfo", "pdftoppm"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty()) {
+            QSKIP("poppler-utils is not installed (scripts/install-deps.sh test)");
+        }
+    }
+}
+
+void TExportPdfTest::statusesAndMessages_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("prepare");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("written");
+
+    const QStringList none;
+    QTest::newRow("every profile")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "" << 0 << "" << true;
+    QTest::newRow("one profile") << QStringList{"--export-pdf", "out.pdf", "--profile", ZevoText,
+                                                "profiles"}
+                                 << none << "" << 0 << "" << true;
+    QTest::newRow("the profile file's path as the folder")
+        << QStringList{"--export-pdf", "out.pdf", "profiles/TESSIVAR.DB"} << none << "" << 0 << ""
+        << true;
+    QTest::newRow("a platform that needs a display")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << QStringList{"QT_QPA_PLATFORM=xcb"}
+        << "" << 0 << "" << true;
+    QTest::newRow("a damaged profile file")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "damaged" << 0
+        << "tessivar: 'profiles/TESSIVAR.DB' is damaged; 11 profiles could be read from it, and "
+           "the file is left as it is"
+        << true;
+    QTest::newRow("an unknown profile")
+        << QStringList{"--export-pdf", "out.pdf",   "--profile",
+                       ZevoText,       "--profile", "Nobody, Male, 1 Jan 2000",
+                       "profiles"}
+        << none << "" << 2 << "tessivar: no profile 'Nobody, Male, 1 Jan 2000'" << false;
+    QTest::newRow("--profile without --export-pdf")
+        << QStringList{"--profile", ZevoText, "profiles"} << none << "" << 2
+        << "tessivar: --profile needs --export-pdf" + HelpFor << false;
+    QTest::newRow("no file name") << QStringList{"--export-pdf", "", "profiles"} << none << "" << 2
+                                  << "tessivar: --export-pdf needs a file name" + HelpFor << false;
+    QTest::newRow("the profile file itself")
+        << QStringList{"--export-pdf", "profiles/TESSIVAR.DB", "profiles"} << none << "" << 2
+        << "tessivar: 'profiles/TESSIVAR.DB' is the profile file itself" << false;
+    QTest::newRow("the profile file by another path")
+        << QStringList{"--export-pdf", "profiles/../profiles/TESSIVAR.DB", "profiles"} << none << ""
+        << 2 << "tessivar: 'profiles/../profiles/TESSIVAR.DB' is the profile file itself" << false;
+    QTest::newRow("no profile file")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "missing" << 1
+        << "tessivar: cannot read 'profiles/TESSIVAR.DB': no such file" << false;
+    QTest::newRow("a read-only profile file")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "read-only" << 1
+        << "tessivar: cannot read 'profiles/TESSIVAR.DB': the file is read-only" << false;
+    QTest::newRow("FILE in a folder that is not there")
+        << QStringList{"--export-pdf", "nowhere/out.pdf", "profiles"} << none << "" << 1
+        << "tessivar: cannot write 'nowhere/out.pdf': No such file or directory" << false;
+    QTest::newRow("FILE is a folder")
+        << QStringList{"--export-pdf", "home", "profiles"} << none << "" << 1
+        << "tessivar: cannot write 'home': Is a directory" << false;
+}
+
+// The profile file is never written, nothing is left beside it, and an
+// existing FILE is replaced only by a whole export.
+void TExportPdfTest::statusesAndMessages() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, prepare);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, message);
+    QFETCH(bool, written);
+
+    const TExportFolder folder(KuaTableProfiles());
+    if (prepare == "damaged") {
+        QFile db(folder.Db());
+        QVERIFY(db.open(QIODevice::Append));
+        db.write("torn tail");
+    } else if (prepare == "read-only") {
+        QFile::setPermissions(folder.Db(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    } else if (prepare == "missing") {
+        QVERIFY(QFile::remove(folder.Db()));
+    }
+    const QByteArray earlier = "an earlier export, kept unless replaced whole";
+    {
+        QFile out(folder.Path("out.pdf"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(earlier);
+    }
+    const QByteArray dbBefore = folder.Bytes("profiles/TESSIVAR.DB");
+    const QStringList namesBefore = folder.Names("profiles");
+    const QStringList workBefore = folder.Names(".");
+
+    const TRun run = folder.Run(arguments, environment);
+    QCOMPARE(run.ExitCode, exitStatus);
+    QCOMPARE(QString::fromUtf8(run.Error), message.isEmpty() ? QString() : message + "\n");
+    QCOMPARE(folder.Bytes("profiles/TESSIVAR.DB"), dbBefore);
+    QCOMPARE(folder.Names("profiles"), namesBefore);
+    QCOMPARE(folder.Names("."), workBefore);
+    const QByteArray out = folder.Bytes("out.pdf");
+    if (written) {
+        QVERIFY(out.startsWith("%PDF-"));
+        QVERIFY(out.trimmed().endsWith("%%EOF"));
+    } else {
+        QCOMPARE(out, earlier);
+    }
+}
+
+void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
+    const TExportFolder folder(KuaTableProfiles());
+    QCOMPARE(folder.Export().ExitCode, 0);
+    const QString raw = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"});
+    QVERIFY(!raw.isEmpty());
+    const std::vector<TReading> readings = ReadingsOfFile(folder.Db());
+
+    // Every page starts with its footer: the list text of the reading on it
+    // and the page's number; a reading starts on a page of its own.
+    QStringList pages = raw.split('\f');
+    if (pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+    QString body;
+    std::size_t reading = 0;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString footer = pages[page].section('\n', 0, 0);
+        const QString rest = pages[page].section('\n', 1);
+        const bool starts = rest.startsWith("Finding your Suitable House") ||
+                            rest.startsWith("Your Numerology Reading");
+        if (starts && page > 0) {
+            ++reading;
+        }
+        QVERIFY2(reading < readings.size(), qPrintable(footer));
+        QCOMPARE(footer,
+                 DecodeCp1252(readings[reading].ListText) + " Page " + QString::number(page + 1));
+        body += rest + ' ';
+    }
+    QCOMPARE(reading + 1, readings.size());
+    QCOMPARE(Normalised(body), ExpectedDocument(readings));
+
+    // Spot checks in the system's own words, written out here.
+    const QString words = Normalised(body);
+    for (const char* said :
+         {"This is your Excellent sector. Very Good Sector! The Prime Location This sector is "
+          "ideal for vitality. Suitable for:-. --------------- Front Door. beds and religious "
+          "altars. This is your Spook sector.",
+          "Kua and trigram: (0) (0) North South West East This is your sector. This is your "
+          "sector.",
+          "You belong to the (0) kua group. Your most suitable house is a house with the main door "
+          "facing Your Numerology Reading",
+          "You belong to the Gen (8) kua group. Your most suitable house is a house with the main "
+          "door facing North East. Your Numerology Reading",
+          "The larger the number the more mature you are inhandling matters. Life Number: 4",
+          "Life Number represents your character. Neat and Orderly. However, likes changes and "
+          "feel "
+          "insecure."}) {
+        QVERIFY2(words.contains(QString::fromLatin1(said)), said);
+    }
+}
+
+void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
+    const TExportFolder folder(KuaTableProfiles());
+    QCOMPARE(folder.Export().ExitCode, 0);
+    const QStringList fonts =
+        Tool("pdffonts", {folder.Path("out.pdf")}).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(fonts.size() > 2);
+    for (const QString& line : fonts.mid(2)) {
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+        // name type... encoding emb sub uni object ID
+        QVERIFY2(columns.size() >= 6 && columns[columns.size() - 5] == "yes", qPrintable(line));
+    }
+    const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
+    const QString program = "Vore Vade Vudoruda " + QString::fromLatin1(tessivar::ProgramVersion);
+    QVERIFY2(info.contains(QRegularExpression("Title: +" + program + "\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Creator: +" + program + "\n")), qPrintable(info));
+    // The C locale has A4 paper.
+    QVERIFY2(info.contains("595 x 842 pts (A4)"), qPrintable(info));
+}
+
+// The chart on paper is the dialog's, scaled: grey where the dialog is grey,
+// a button face where it has a button, dark where it has a compass point.
+void TExportPdfTest::chartColoursStandWhereTheDialogHasThem() {
+    const TProfileRecord record = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
+    const TExportFolder folder({record});
+    QCOMPARE(folder.Export().ExitCode, 0);
+    Tool("pdftoppm", {"-r", "144", "-f", "1", "-l", "1", "-png", "-singlefile",
+                      folder.Path("out.pdf"), folder.Path("page")});
+    const QImage page(folder.Path("page.png"));
+    QVERIFY(!page.isNull());
+    // The chart's grey, told from the grey edges of smoothed text by its long runs.
+    QRect grey;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = IsReportGrey(page.pixelColor(x, y)) ? run + 1 : 0;
+            if (run >= 100) {
+                grey |= QRect(x - run + 1, y, run, 1);
+            }
+        }
+    }
+    // 380 x 320 dialog pixels at 0.8 points each, 2 pixels a point.
+    constexpr double Scale = 1.6;
+    QVERIFY2(qAbs(grey.width() - 380 * Scale) <= 2 && qAbs(grey.height() - 320 * Scale) <= 2,
+             qPrintable(QString("%1 x %2").arg(grey.width()).arg(grey.height())));
+
+    QWidget owner;
+    owner.show();
+    THouseReportDialog dialog(owner, owner, ComposeHouseReading(record));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage screen = dialog.grab().toImage();
+    const QPoint samples[] = {// the grey around and between the buttons
+                              {20, 20},
+                              {350, 20},
+                              {20, 280},
+                              {350, 280},
+                              {50, 100},
+                              {330, 250},
+                              {150, 305},
+                              // each button's face, clear of its caption
+                              {78, 58},
+                              {158, 58},
+                              {238, 58},
+                              {78, 138},
+                              {158, 138},
+                              {238, 138},
+                              {78, 218},
+                              {158, 218},
+                              {238, 218}};
+    for (const QPoint& at : samples) {
+        const QPoint onPaper =
+            grey.topLeft() + QPoint(qRound(at.x() * Scale), qRound(at.y() * Scale));
+        QCOMPARE(ShadeOf(page.pixelColor(onPaper)), ShadeOf(screen.pixelColor(at)));
+    }
+    // The compass points are dark on both.
+    for (const QRect& label : {QRect(170, 30, 40, 16), QRect(170, 295, 40, 16)}) {
+        int dark = 0;
+        const QRect paper(grey.topLeft() + label.topLeft() * Scale, label.size() * Scale);
+        for (int y = paper.top(); y <= paper.bottom(); ++y) {
+            for (int x = paper.left(); x <= paper.right(); ++x) {
+                dark += IsBlack(page.pixelColor(x, y)) ? 1 : 0;
+            }
+        }
+        QVERIFY(dark > 10);
+        QVERIFY(CountPixels(dialog, label, IsBlack) > 10);
+    }
+}
+
+void TExportPdfTest::aKilledExportLeavesNoFile_data() {
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("no earlier file") << false;
+    QTest::newRow("an earlier file") << true;
+}
+
+// Killed while it writes, which it does into an unnamed file in FILE's folder.
+void TExportPdfTest::aKilledExportLeavesNoFile() {
+    QFETCH(bool, existing);
+    const TExportFolder folder(ManyProfiles(1000));
+    const QByteArray earlier = "an earlier export";
+    if (existing) {
+        QFile out(folder.Path("out.pdf"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(earlier);
+    }
+    const QStringList before = folder.Names(".");
+    QProcess program;
+    folder.Start(program, {"--export-pdf", "out.pdf", "profiles"});
+    QVERIFY(program.waitForStarted());
+    const QString fds = QString("/proc/%1/fd").arg(program.processId());
+    const std::string workFolder = QDir(folder.Path(".")).canonicalPath().toStdString();
+    const auto writing = [&] {
+        std::error_code error;
+        for (const auto& fd : std::filesystem::directory_iterator(fds.toStdString(), error)) {
+            const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+            if (target.rfind(workFolder, 0) == 0 && target.ends_with("(deleted)")) {
+                return true;
+            }
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writing(), 30000);
+    QVERIFY(program.state() == QProcess::Running);
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(folder.Names("."), before);
+    QCOMPARE(folder.Bytes("out.pdf"), existing ? earlier : QByteArray());
+}
+
+QTEST_MAIN(TExportPdfTest)
+#include "ExportPdfTest.moc"
