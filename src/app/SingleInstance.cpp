@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace tessivar {
@@ -29,8 +30,10 @@ namespace fs = std::filesystem;
 
 // A holder that takes longer is taken to be stuck.
 constexpr std::chrono::milliseconds HolderAnswerWait{1000};
-// A holder may end just as a later start asks it; then the lock is tried again.
+// A holder may end just as a later start asks it, or not listen yet just after
+// it took the lock; then the lock is tried again a little later.
 constexpr int LockAttempts = 3;
+constexpr std::chrono::milliseconds LockRetryWait{50};
 // Connections taken per turn of the event loop, so that a flood of them
 // cannot keep the window from its own events.
 constexpr std::size_t LaterStartsPerTurn = 32;
@@ -142,6 +145,7 @@ std::optional<int> KeepProfileFileToThisProcess(const fs::path& folder) {
         if (answer != THolderAnswer::Gone) {
             break;
         }
+        std::this_thread::sleep_for(LockRetryWait);
     }
     ShowDataError(nullptr, QFile::decodeName(AlreadyOpenText(folder).c_str()));
     return 1;

@@ -227,9 +227,7 @@ void TCommandLineTest::anArgumentKeepsItsBytes_data() {
         << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8f\xa0") << true;
     QTest::newRow("Latin-1") << QByteArray("caf\xe9") << false;
     QTest::newRow("a sequence cut short") << QByteArray("caf\xc3") << false;
-    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf"
-                                                     "b")
-                                       << false;
+    QTest::newRow("an overlong slash") << QByteArray("a\xc0\xaf/b") << false;
     QTest::newRow("a surrogate in UTF-8") << QByteArray("\xed\xa0\x80") << false;
     QTest::newRow("the escape of 0xE9 in UTF-8") << QByteArray("\xed\xb3\xa9") << false;
     QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
