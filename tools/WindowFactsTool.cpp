@@ -5,13 +5,23 @@
 // Writes window-facts.sh for the scripts that drive the program on a real
 // display (tests/e2e, tests/a11y, scripts/screenshot.sh): the main window's
 // title and client size, and the centres of the controls they click, taken
-// from the tables the program lays its windows out from.
+// from the tables the main window is laid out from and from the dialogs as
+// they lay themselves out.
 #include "app/CommandTable.h"
 #include "app/MainWindowControls.h"
 #include "app/WindowFacts.h"
 #include "entry/ProfileDialog.h"
+#include "profile/ProfileRecord.h"
+#include "reports/HouseReportDialog.h"
+#include "reports/NumerologyDialog.h"
+#include "reports/Reading.h"
 #include "resources/DialogTemplates.h"
+#include "tests/support/core/RecordBuilder.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QRect>
+#include <QWidget>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -49,16 +59,24 @@ std::string MainWindowPlaces(TDescribe describe) {
     return entries;
 }
 
-// Centres from the dialog's client origin, in pixels.
-std::string ProfileDialogCentres() {
+// The centre of every named control of a dialog, from its client origin, as
+// the dialog lays itself out; a control a screen reader describes by its
+// compass direction is named by that too ("NorthWest", "Centre").
+std::string DialogCentres(const QDialog& dialog) {
     std::string entries;
-    for (const TControlTemplate& control : CreateProfileDialogTemplate.Controls) {
-        if (const char* name = ProfileControlName(control.Id)) {
-            entries +=
-                " [" + std::string(name) + "]=\"" +
-                Centre(control.X * PixelsPerDialogUnit, control.Y * PixelsPerDialogUnit,
-                       control.Width * PixelsPerDialogUnit, control.Height * PixelsPerDialogUnit) +
-                '"';
+    const auto add = [&entries](const QString& name, const QRect& place) {
+        entries += " [" + name.toStdString() + "]=\"" +
+                   Centre(place.x(), place.y(), place.width(), place.height()) + '"';
+    };
+    for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->objectName().isEmpty()) {
+            continue;
+        }
+        add(control->objectName(), control->geometry());
+        const QString direction = control->accessibleDescription().section(QLatin1Char(':'), 0, 0);
+        if (control->objectName().startsWith(QLatin1String("SectorButton")) &&
+            !direction.isEmpty()) {
+            add(QString(direction).remove(QLatin1Char(' ')), control->geometry());
         }
     }
     return entries;
@@ -71,9 +89,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
         return 2;
     }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QWidget owner;
+    owner.setGeometry(0, 0, ClientWidth, ClientHeight);
+    const TProfileRecord record = MakeRecord("Zevo Dodo", 1, "5", "3", "1960");
+    const TProfileDialog profile(owner, record);
+    const THouseReportDialog house(owner, owner, ComposeHouseReading(record));
+    const TNumerologyDialog numerology(owner, owner, ComposeNumerologyReading(record));
+
     std::ofstream out(argv[1]);
     out << "# Written by the build (tools/WindowFactsTool.cpp) from the program's own\n"
-           "# layout tables; scripts source it from the build directory.\n"
+           "# layout; scripts source it from the build directory.\n"
            "# shellcheck shell=bash disable=SC2034\n"
         << "TESSIVAR_WINDOW_TITLE=\"" << ProgramName << "\"\n"
         << "TESSIVAR_CLIENT_WIDTH=" << ClientWidth << '\n'
@@ -83,12 +110,14 @@ int main(int argc, char** argv) {
         << "# Their places: x, y, width and height.\n"
         << "declare -A TESSIVAR_MAIN_BOX=(" << MainWindowPlaces(Box) << " )\n"
         << "# The profile dialog's client origin from the main client origin, and the\n"
-        << "# centres of its controls from that origin.\n"
+        << "# centres of the dialogs' controls from their client origins.\n"
         << "TESSIVAR_PROFILE_OFFSET_X=" << CreateProfileDialogTemplate.X * PixelsPerDialogUnit
         << '\n'
         << "TESSIVAR_PROFILE_OFFSET_Y=" << CreateProfileDialogTemplate.Y * PixelsPerDialogUnit
         << '\n'
-        << "declare -A TESSIVAR_PROFILE_AT=(" << ProfileDialogCentres() << " )\n";
+        << "declare -A TESSIVAR_PROFILE_AT=(" << DialogCentres(profile) << " )\n"
+        << "declare -A TESSIVAR_HOUSE_AT=(" << DialogCentres(house) << " )\n"
+        << "declare -A TESSIVAR_NUMEROLOGY_AT=(" << DialogCentres(numerology) << " )\n";
     out.close();
     return out ? 0 : 1;
 }

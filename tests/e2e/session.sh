@@ -40,8 +40,9 @@ export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0"
 
 # The main window's client area below the menu bar (CLIENT_HEIGHT high); its
 # children sit at fixed places in it, which the build writes out from the
-# program's own tables, with the centres of the profile dialog's controls from
-# its client origin and that origin from the main one.
+# program's own layout, with the centres of the dialogs' controls from their
+# client origins (the house report's sectors also by their directions:
+# NorthWest, ..., Centre) and the profile dialog's origin from the main one.
 # shellcheck source=/dev/null # written by the build
 source "$build/window-facts.sh"
 CLIENT_HEIGHT=$TESSIVAR_CLIENT_HEIGHT
@@ -51,17 +52,6 @@ for name in "${!TESSIVAR_MAIN_AT[@]}"; do MAIN_AT[$name]=${TESSIVAR_MAIN_AT[$nam
 read -r list_x list_y _ _ <<<"${TESSIVAR_MAIN_BOX[ProfileList]}"
 MAIN_AT[FirstRow]="$((list_x + 80)) $((list_y + 8))"
 
-# The house report: nine 80-pixel buttons, row by row from North West, then the
-# text box and OK. The numerology report: its two buttons, text box and OK.
-declare -A HOUSE_AT=(
-  [NorthWest]="110 90" [North]="190 90" [NorthEast]="270 90"
-  [West]="110 170" [Centre]="190 170" [East]="270 170"
-  [SouthWest]="110 250" [South]="190 250" [SouthEast]="270 250"
-  [DetailsBox]="190 358" [OkButton]="190 414"
-)
-declare -A NUMEROLOGY_AT=(
-  [TalentButton]="190 62" [LifeButton]="190 92" [DetailsBox]="190 164" [OkButton]="190 220"
-)
 
 # --- The program's texts ---------------------------------------------------------
 
@@ -243,20 +233,20 @@ wait_message_box() { # title
 
 click_house() {
   local x y
-  read -r x y <<<"${HOUSE_AT[$1]}"
+  read -r x y <<<"${TESSIVAR_HOUSE_AT[$1]}"
   click_at $((DX + x)) $((DY + y))
 }
 
 click_numerology() {
   local x y
-  read -r x y <<<"${NUMEROLOGY_AT[$1]}"
+  read -r x y <<<"${TESSIVAR_NUMEROLOGY_AT[$1]}"
   click_at $((DX + x)) $((DY + y))
 }
 
 # The text box's text against what COMMAND prints.
 expect_house_details() { # what command args...
   local x y
-  read -r x y <<<"${HOUSE_AT[DetailsBox]}"
+  read -r x y <<<"${TESSIVAR_HOUSE_AT[DetailsBox]}"
   copy_box_text $((DX + x)) $((DY + y))
   text_of "${@:2}"
   expect_text "house report: $1" "$TEXT" "$CLIPBOARD"
@@ -264,7 +254,7 @@ expect_house_details() { # what command args...
 
 expect_numerology_details() { # what command args...
   local x y
-  read -r x y <<<"${NUMEROLOGY_AT[DetailsBox]}"
+  read -r x y <<<"${TESSIVAR_NUMEROLOGY_AT[DetailsBox]}"
   copy_box_text $((DX + x)) $((DY + y))
   text_of "${@:2}"
   expect_text "numerology report: $1" "$TEXT" "$CLIPBOARD"
