@@ -255,12 +255,7 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
 
 // A long export shows its progress; Cancel there leaves no file at all.
 void ReadingOutputTest::cancelledExportLeavesNoFile() {
-    std::vector<TProfileRecord> records;
-    for (int i = 0; i < 3000; ++i) {
-        records.push_back(MakeRecord(QString("Person %1").arg(i, 5, 10, QChar('0')).toStdString(),
-                                     1, "1", "1", "2000"));
-    }
-    TReportSession session(records);
+    TReportSession session(NumberedRecords(3000));
     const QTemporaryDir out;
     bool progressSeen = false;
     auto* canceller = new QTimer;
