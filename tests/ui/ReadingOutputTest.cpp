@@ -5,6 +5,9 @@
 // Print and Save as PDF in both report dialogs, and File > Export Readings as
 // PDF, worked as the user works them.
 #include "ReportTestSupport.h"
+#include "reports/HouseReportDialog.h"
+#include "reports/Reading.h"
+#include "reports/ReadingPdf.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -90,6 +93,7 @@ private slots:
     void exportWritesEveryProfileOrTheSelectedOne();
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
+    void aNoticeShowsInTheDialogAndOnThePage();
 
 private:
     // The file dialog keeps its settings here, and the documents folder is in it.
@@ -297,6 +301,30 @@ void ReadingOutputTest::exportIsRefusedWhileAReportIsOpen() {
                                   }
                               }));
     QVERIFY(!another);
+}
+
+// Empty, it shows nowhere; set, left of OK in the dialog and under the heading on paper.
+void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
+    const QRect noticePlace(15, 400, 145, 40);
+    QWidget owner;
+    owner.show();
+    for (const char* notice : {"", "Born before the solar year began"}) {
+        TReading reading = ComposeHouseReading(Male1999);
+        reading.Notice = notice;
+        THouseReportDialog dialog(owner, owner, reading);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(CountPixels(dialog, noticePlace, IsBlack) > 10, *notice != '\0');
+
+        const QTemporaryDir out;
+        const QString file = out.filePath("notice.pdf");
+        QCOMPARE(WriteReadingsPdf(file.toStdString(), 1,
+                                  [&](std::size_t) { return std::vector<TReading>{reading}; })
+                     .Outcome,
+                 TPdfResult::TOutcome::Written);
+        const QString text = PdfText(file);
+        QVERIFY(text.contains("Kua and trigram: Kan (1)\n" + QString::fromLatin1(notice)));
+    }
 }
 
 QTEST_MAIN(ReadingOutputTest)
