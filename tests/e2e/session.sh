@@ -502,7 +502,7 @@ step_restart() {
     wait_closed "$DIALOG" "the profile dialog" "$MAIN"
     expect_status "row $row still selected after Cancel" "$REPORT_STATUS"
   done
-  press alt+f Return
+  press alt+f Up Return
   wait_program_exit
   wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JON" "$ZEVO")" "nothing written by Cancel"
 }
