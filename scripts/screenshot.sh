@@ -90,7 +90,21 @@ shot_numerology_report() {
   shot_report 465 287 "Your Numerology Reading" 190 92 numerology-report
 }
 
-all_shots=(main house_report numerology_report)
+# The first page of each reading of the same profile, as --export-pdf writes them.
+shot_reading_pages() {
+  local workdir=$E2E_DIR/work pdf=$E2E_DIR/readings.pdf pages
+  rm -rf "$workdir"
+  mkdir -p "$workdir"
+  "$build/bin/tessivar_sample" "$workdir/TESSIVAR.DB"
+  "$build/bin/tessivar" --export-pdf "$pdf" --profile "Zevo Dodo, Male, 5 Mar 1960" "$workdir"
+  # The house reading starts on the first page; the numerology reading, one page, is the last.
+  pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+  pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$docs/house-reading-page"
+  pdftoppm -r 60 -png -singlefile -f "$pages" -l "$pages" "$pdf" "$docs/numerology-reading-page"
+  echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
+}
+
+all_shots=(main house_report numerology_report reading_pages)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&

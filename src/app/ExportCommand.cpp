@@ -31,8 +31,11 @@ bool IsTheProfileFile(const std::filesystem::path& file, const std::filesystem::
     if (std::filesystem::equivalent(file, dataFile, error)) {
         return true;
     }
-    return std::filesystem::weakly_canonical(file, error) ==
-           std::filesystem::weakly_canonical(dataFile, error);
+    // Neither exists yet, or one not: the same place by name, then.
+    std::error_code fileError, dataError;
+    const std::filesystem::path fileAt = std::filesystem::weakly_canonical(file, fileError);
+    const std::filesystem::path dataAt = std::filesystem::weakly_canonical(dataFile, dataError);
+    return !fileError && !dataError && fileAt == dataAt;
 }
 
 // The collection's indices of the profiles asked for, in list order; nullopt

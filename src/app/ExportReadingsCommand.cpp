@@ -106,7 +106,8 @@ void ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
         });
     progress.reset();
     if (result.Outcome == TPdfResult::TOutcome::Failed) {
-        ShowPdfFailure(parent, file, QString::fromStdString(result.Error.message()));
+        ShowPdfFailure(parent, QString::fromLatin1(ExportTitle), file,
+                       QString::fromStdString(result.Error.message()));
     }
 }
 

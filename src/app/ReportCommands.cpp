@@ -7,8 +7,6 @@
 #include "reports/HouseReportDialog.h"
 #include "reports/NumerologyDialog.h"
 #include "reports/Reading.h"
-#include "reports/YearNoteLine.h"
-#include "ui/Cp1252.h"
 #include "ui/ModalResult.h"
 
 namespace tessivar {
@@ -20,11 +18,10 @@ void TMainWindow::ShowHouseReport() {
     if (!HasSelection()) {
         return;
     }
-    const TReading reading = ComposeHouseReading(
-        Document.Profiles().ProfileAt(SelectedIndex()).Data, CountFromStartOfSpring);
-    const QString yearNote = DecodeCp1252(reading.Notice);
-    THouseReportDialog dialog(*this, ClientArea(), reading);
-    AddYearNoteLine(dialog, yearNote);
+    THouseReportDialog dialog(
+        *this, ClientArea(),
+        ComposeHouseReading(Document.Profiles().ProfileAt(SelectedIndex()).Data,
+                            CountFromStartOfSpring));
     RunModal(dialog);
 }
 

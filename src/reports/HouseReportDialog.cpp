@@ -5,7 +5,9 @@
 #include "reports/HouseReportDialog.h"
 
 #include "reports/ReportPainting.h"
+#include "reports/YearNoteLine.h"
 #include "resources/DialogTemplates.h"
+#include "ui/Cp1252.h"
 
 #include <QPainter>
 
@@ -23,7 +25,9 @@ QString SectorButtonName(std::size_t index) {
 THouseReportDialog::THouseReportDialog(QWidget& parent, const QWidget& ownerClientArea,
                                        TReading reading)
     : TReportDialog(parent, ownerClientArea, std::move(reading), HouseReportDialogTemplate,
-                    HouseDetailsBoxId, SectorButtonName) {}
+                    HouseDetailsBoxId, SectorButtonName) {
+    AddYearNoteLine(*this, DecodeCp1252(Reading.Notice));
+}
 
 void THouseReportDialog::PaintChart(QPainter& painter) {
     // The template's height: a line added below the template leaves the

@@ -18,6 +18,13 @@
 #include <QStandardPaths>
 
 namespace tessivar {
+namespace {
+
+QString SaveAsPdfTitle() {
+    return QStringLiteral("Save as PDF");
+}
+
+} // namespace
 
 void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
     QPrinter printer(QPrinter::HighResolution);
@@ -36,7 +43,7 @@ void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
-    QFileDialog dialog(&parent, QStringLiteral("Save as PDF"),
+    QFileDialog dialog(&parent, SaveAsPdfTitle(),
                        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                            .filePath(suggestedName),
                        QStringLiteral("PDF files (*.pdf)"));
@@ -50,8 +57,9 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     return dialog.selectedFiles().front();
 }
 
-void ShowPdfFailure(QWidget& parent, const QString& file, const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save as PDF"),
+void ShowPdfFailure(QWidget& parent, const QString& title, const QString& file,
+                    const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, title,
                     QStringLiteral("%1 could not be written: %2.").arg(file, reason),
                     QMessageBox::Ok, &parent);
     ExecModal(box);
@@ -68,7 +76,8 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
     if (result.Outcome != TPdfResult::TOutcome::Written) {
-        ShowPdfFailure(parent, file, QString::fromStdString(result.Error.message()));
+        ShowPdfFailure(parent, SaveAsPdfTitle(), file,
+                       QString::fromStdString(result.Error.message()));
     }
 }
 

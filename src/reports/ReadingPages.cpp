@@ -131,7 +131,7 @@ void TReadingPages::PaintHeading(const TReading& reading) {
     PaintText(ReadingTitle(reading), TitleFont, Qt::black);
     PaintText(QString::fromLatin1(ProgramName), BodyFont, Qt::black);
     // "Profile:" and the list text in the dialog's colours.
-    const QString label = QStringLiteral("Profile:");
+    const QString label = ProfileLabel();
     Painter.setFont(BodyFont);
     Painter.setPen(Qt::black);
     const QRectF line(Margin, Y, PageWidth - 2 * Margin, TextHeight(label, BodyFont));

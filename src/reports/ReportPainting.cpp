@@ -28,8 +28,12 @@ void PaintCompassLabels(QPainter& painter, int clientHeight) {
     }
 }
 
+QString ProfileLabel() {
+    return QStringLiteral("Profile:");
+}
+
 void PaintProfileHeading(QPainter& painter, const QString& listText) {
-    DrawTextInColour(painter, 15, 5, QStringLiteral("Profile:"), Qt::black);
+    DrawTextInColour(painter, 15, 5, ProfileLabel(), Qt::black);
     DrawTextInColour(painter, 65, 5, listText, ListTextColour);
 }
 

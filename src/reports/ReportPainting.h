@@ -27,6 +27,9 @@ void DrawTextInColour(QPainter& painter, int x, int y, const QString& text, cons
 // area `clientHeight` pixels high.
 void PaintCompassLabels(QPainter& painter, int clientHeight);
 
+// The word before the list text in a reading's heading.
+QString ProfileLabel();
+
 // "Profile:" in black and the list text in blue beside it.
 void PaintProfileHeading(QPainter& painter, const QString& listText);
 

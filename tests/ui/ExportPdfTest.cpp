@@ -46,15 +46,6 @@ std::vector<TProfileRecord> KuaTableProfiles() {
             MakeRecord("Ida Ruhe", 0, "29", "9", "1999")};   // Life 12
 }
 
-std::vector<TProfileRecord> ManyProfiles(int count) {
-    std::vector<TProfileRecord> records;
-    for (int i = 0; i < count; ++i) {
-        records.push_back(MakeRecord(QString("Person %1").arg(i, 5, 10, QChar('0')).toStdString(),
-                                     1, "1", "1", "2000"));
-    }
-    return records;
-}
-
 struct TRun {
     int ExitCode = -1;
     QByteArray Error;
@@ -461,7 +452,7 @@ void TExportPdfTest::aKilledExportLeavesNoFile_data() {
 // Killed while it writes, which it does into an unnamed file in FILE's folder.
 void TExportPdfTest::aKilledExportLeavesNoFile() {
     QFETCH(bool, existing);
-    const TExportFolder folder(ManyProfiles(1000));
+    const TExportFolder folder(NumberedRecords(1000));
     const QByteArray earlier = "an earlier export";
     if (existing) {
         QFile out(folder.Path("out.pdf"));

@@ -8,8 +8,10 @@
 #include "profile/ProfileRecord.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace tessivar {
 
@@ -38,6 +40,17 @@ inline std::unique_ptr<TProfile> ProfileWithKey(std::string_view listText) {
     auto profile = std::make_unique<TProfile>();
     StoreFieldText(profile->Data.ListText, listText);
     return profile;
+}
+
+// count male profiles born 1 Jan 2000, "Person 00000" onwards.
+inline std::vector<TProfileRecord> NumberedRecords(int count) {
+    std::vector<TProfileRecord> records;
+    for (int i = 0; i < count; ++i) {
+        char name[sizeof "Person -2147483648"];
+        std::snprintf(name, sizeof name, "Person %05d", i);
+        records.push_back(MakeRecord(name, 1, "1", "1", "2000"));
+    }
+    return records;
 }
 
 } // namespace tessivar

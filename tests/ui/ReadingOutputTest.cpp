@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Print and Save as PDF in both report dialogs, and File > Export Readings as
+// PDF, worked as the user works them.
+#include "ReportTestSupport.h"
+#include "reports/HouseReportDialog.h"
+#include "reports/Reading.h"
+#include "reports/ReadingPdf.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace tessivar;
+using namespace tessivar::testing;
+
+namespace {
+
+const TProfileRecord Male1999 = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
+const TProfileRecord Female1960 = MakeRecord("Ann Kivu", 0, "1", "1", "1960");
+const TProfileRecord Male1950 = MakeRecord("Anton Vell", 1, "17", "11", "1950");
+
+struct TReport {
+    const char* Action;
+    const char* Title;
+    const char* FirstText; // the start of what its first page gives
+};
+const TReport House = {"cmHouseReport", "Finding your Suitable House",
+                       "This is your Irritation sector."};
+const TReport Numerology = {"cmNumerologyReport", "Your Numerology Reading", "Talent Number: 36"};
+
+QString ListText(const TProfileRecord& record) {
+    return QString::fromLatin1(FieldText(record.ListText));
+}
+
+QString PdfText(const QString& file) {
+    QProcess tool;
+    tool.start("pdftotext", {"-raw", file, "-"});
+    return tool.waitForFinished(60000) ? QString::fromUtf8(tool.readAllStandardOutput())
+                                       : QString();
+}
+
+// Answers the PDF file dialog with `file` once it shows, after noting what it
+// suggested. Found by its name: it may stand where the dialog before it stood.
+void ChooseFile(const QString& file, QString* suggested = nullptr) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, ticks, file, suggested] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->objectName() == "PdfFileDialog" && dialog->isVisible()) {
+            timer->deleteLater();
+            timer->stop();
+            if (suggested != nullptr) {
+                *suggested = dialog->selectedFiles().value(0);
+            }
+            // Typed into the name box, as the user does.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (++*ticks > 500) {
+            timer->deleteLater();
+            timer->stop();
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TReport)
+
+class ReadingOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void printOpensThePreviewOfTheReading_data();
+    void printOpensThePreviewOfTheReading();
+    void saveAsPdfWritesTheFileNamed_data();
+    void saveAsPdfWritesTheFileNamed();
+    void outputButtonsCoverNoControlAndAreNamed_data();
+    void outputButtonsCoverNoControlAndAreNamed();
+    void exportWritesEveryProfileOrTheSelectedOne_data();
+    void exportWritesEveryProfileOrTheSelectedOne();
+    void cancelledExportLeavesNoFile();
+    void exportIsRefusedWhileAReportIsOpen();
+    void aNoticeShowsInTheDialogAndOnThePage();
+
+private:
+    // The file dialog keeps its settings here, and the documents folder is in it.
+    QTemporaryDir Home;
+};
+
+void ReadingOutputTest::initTestCase() {
+    qputenv("HOME", Home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", Home.filePath("config").toLocal8Bit());
+    QVERIFY(QDir(Home.path()).mkpath("Documents"));
+    // No print server: the printer behind the preview is Qt's PDF printer.
+    qputenv("CUPS_SERVER", Home.filePath("no-cups").toLocal8Bit());
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh test)");
+    }
+}
+
+void ReadingOutputTest::printOpensThePreviewOfTheReading_data() {
+    QTest::addColumn<TReport>("report");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("house, Print button") << House << false;
+    QTest::newRow("house, Ctrl+P") << House << true;
+    QTest::newRow("numerology, Print button") << Numerology << false;
+    QTest::newRow("numerology, Ctrl+P") << Numerology << true;
+}
+
+void ReadingOutputTest::printOpensThePreviewOfTheReading() {
+    QFETCH(TReport, report);
+    QFETCH(bool, byKey);
+    TWindowSession session({Male1999});
+    session.Select(Male1999);
+    int pages = 0;
+    QString previewTitle;
+    QVERIFY(session.RunReport(
+        [&] { session.Action(report.Action).trigger(); },
+        [&](QDialog& dialog) {
+            WhenModal([&](QWidget* modal) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                if (preview != nullptr) {
+                    auto* widget = preview->findChild<QPrintPreviewWidget*>();
+                    QTRY_VERIFY(widget->pageCount() > 0);
+                    pages = widget->pageCount();
+                    previewTitle = preview->parentWidget()->windowTitle();
+                    // The PDF printer the test prints to.
+                    QCOMPARE(preview->printer()->outputFormat(), QPrinter::PdfFormat);
+                }
+                modal->close();
+            });
+            if (byKey) {
+                QTest::keySequence(&dialog, QKeySequence::Print);
+            } else {
+                QTest::mouseClick(Child<QPushButton>(dialog, "PrintButton"), Qt::LeftButton);
+            }
+        }));
+    QVERIFY(pages >= 1);
+    QCOMPARE(previewTitle, QString::fromLatin1(report.Title));
+}
+
+void ReadingOutputTest::saveAsPdfWritesTheFileNamed_data() {
+    QTest::addColumn<TReport>("report");
+    QTest::newRow("house") << House;
+    QTest::newRow("numerology") << Numerology;
+}
+
+void ReadingOutputTest::saveAsPdfWritesTheFileNamed() {
+    QFETCH(TReport, report);
+    TWindowSession session({Male1999});
+    session.Select(Male1999);
+    const QTemporaryDir out;
+    const QString file = out.filePath("reading.pdf");
+    QString suggested;
+    QVERIFY(session.RunReport([&] { session.Action(report.Action).trigger(); },
+                              [&](QDialog& dialog) {
+                                  ChooseFile(file, &suggested);
+                                  QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
+                                                    Qt::LeftButton);
+                              }));
+    QCOMPARE(suggested, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                            .filePath(QString("Zevo Dodo - %1.pdf").arg(report.Title)));
+    const QString text = PdfText(file);
+    QVERIFY2(text.contains(report.FirstText), qPrintable(text));
+    QVERIFY(text.contains(ListText(Male1999) + " Page 1"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reading.pdf"});
+}
+
+void ReadingOutputTest::outputButtonsCoverNoControlAndAreNamed_data() {
+    QTest::addColumn<TReport>("report");
+    QTest::newRow("house") << House;
+    QTest::newRow("numerology") << Numerology;
+}
+
+void ReadingOutputTest::outputButtonsCoverNoControlAndAreNamed() {
+    QFETCH(TReport, report);
+    TWindowSession session({Male1999});
+    session.Select(Male1999);
+    QVERIFY(session.RunReport(
+        [&] { session.Action(report.Action).trigger(); },
+        [&](QDialog& dialog) {
+            auto* print = Child<QPushButton>(dialog, "PrintButton");
+            auto* save = Child<QPushButton>(dialog, "SavePdfButton");
+            QCOMPARE(print->text(), QString::fromUtf8("Print\u2026"));
+            QCOMPARE(save->text(), QString::fromUtf8("Save as PDF\u2026"));
+            QCOMPARE(print->accessibleName(), QStringLiteral("Print"));
+            QCOMPARE(save->accessibleName(), QStringLiteral("Save as PDF"));
+            for (QPushButton* output : {print, save}) {
+                QVERIFY(dialog.rect().contains(output->geometry()));
+                QVERIFY(!output->isDefault());
+                for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (other != print && other != save && other->isVisible()) {
+                        QVERIFY2(!output->geometry().intersects(other->geometry()),
+                                 qPrintable(other->objectName()));
+                    }
+                }
+            }
+        }));
+}
+
+void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne_data() {
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("chooseAll");
+    QTest::newRow("no selection: every profile") << false << true;
+    QTest::newRow("a selection, kept") << true << false;
+    QTest::newRow("a selection, every profile chosen") << true << true;
+}
+
+void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
+    QFETCH(bool, select);
+    QFETCH(bool, chooseAll);
+    TWindowSession session({Male1999, Female1960, Male1950});
+    if (select) {
+        session.Select(Female1960);
+    }
+    const QTemporaryDir out;
+    const QString file = out.filePath("all.pdf");
+    bool offeredSelected = false;
+    bool selectedFirst = false;
+    QString allCaption;
+    WhenModal([&](QWidget* modal) {
+        auto* all = modal->findChild<QRadioButton*>("AllProfilesButton");
+        auto* selected = modal->findChild<QRadioButton*>("SelectedProfileButton");
+        if (all != nullptr) {
+            allCaption = all->text();
+            offeredSelected = selected != nullptr;
+            selectedFirst = selected != nullptr && selected->isChecked();
+            if (chooseAll) {
+                all->click();
+            }
+        }
+        ChooseFile(file);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    session.Action("cmExportReadings").trigger();
+    QCOMPARE(allCaption, QStringLiteral("every profile, 3 in all"));
+    QCOMPARE(offeredSelected, select);
+    QCOMPARE(selectedFirst, select);
+    QVERIFY(QFile::exists(file));
+    const QString text = PdfText(file);
+    QVERIFY2(text.contains(ListText(Female1960) + " Page 1"), qPrintable(text));
+    for (const TProfileRecord& record : {Male1999, Male1950}) {
+        QCOMPARE(text.contains(ListText(record)), chooseAll);
+    }
+}
+
+// A long export shows its progress; Cancel there leaves no file at all.
+void ReadingOutputTest::cancelledExportLeavesNoFile() {
+    TWindowSession session(NumberedRecords(3000));
+    const QTemporaryDir out;
+    bool progressSeen = false;
+    auto* canceller = new QTimer;
+    QObject::connect(canceller, &QTimer::timeout, [&] {
+        auto* progress = session.MainWindow().findChild<QProgressDialog*>("ExportProgress");
+        if (progress != nullptr && progress->isVisible()) {
+            progressSeen = true;
+            canceller->stop();
+            progress->cancel();
+        }
+    });
+    WhenModal([&](QWidget* modal) {
+        ChooseFile(out.filePath("cancelled.pdf"));
+        canceller->start(20);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    session.Action("cmExportReadings").trigger();
+    delete canceller;
+    QVERIFY(progressSeen);
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+// Through the command guard: no second dialog comes up over a report.
+void ReadingOutputTest::exportIsRefusedWhileAReportIsOpen() {
+    TWindowSession session({Male1999});
+    session.Select(Male1999);
+    bool another = false;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog&) {
+                                  const QPointer<QTimer> watcher = WhenModal([&](QWidget* modal) {
+                                      another = true;
+                                      modal->close();
+                                  });
+                                  session.Action("cmExportReadings").trigger();
+                                  if (watcher) {
+                                      watcher->stop();
+                                      watcher->deleteLater();
+                                  }
+                              }));
+    QVERIFY(!another);
+}
+
+// Empty, it shows nowhere; set, in a line below OK in the dialog and under the
+// heading on paper.
+void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
+    QWidget owner;
+    owner.show();
+    for (const char* notice : {"", "Born before the solar year began"}) {
+        TReading reading = ComposeHouseReading(Male1999);
+        reading.Notice = notice;
+        THouseReportDialog dialog(owner, owner, reading);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto* line = dialog.findChild<QLabel*>(QStringLiteral("YearNote"));
+        QCOMPARE(line != nullptr, *notice != '\0');
+        if (line != nullptr) {
+            QCOMPARE(line->text(), QString::fromLatin1(notice));
+            QVERIFY(line->geometry().top() >=
+                    Child<QPushButton>(dialog, "OkButton")->geometry().bottom());
+        }
+
+        const QTemporaryDir out;
+        const QString file = out.filePath("notice.pdf");
+        QCOMPARE(WriteReadingsPdf(file.toStdString(), 1,
+                                  [&](std::size_t) { return std::vector<TReading>{reading}; })
+                     .Outcome,
+                 TPdfResult::TOutcome::Written);
+        const QString text = PdfText(file);
+        QVERIFY(text.contains("Kua and trigram: Kan (1)\n" + QString::fromLatin1(notice)));
+    }
+}
+
+QTEST_MAIN(ReadingOutputTest)
+#include "ReadingOutputTest.moc"
