@@ -8,9 +8,12 @@
 #include "reports/AtomicOutput.h"
 #include "reports/ReadingPages.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QPdfWriter>
+#include <cerrno>
 #include <langinfo.h>
+#include <string>
+#include <unistd.h>
 
 namespace tessivar {
 namespace {
@@ -18,15 +21,50 @@ namespace {
 constexpr int LetterWidth = 216;
 constexpr int PdfResolution = 300;
 
+// Writes to the output's descriptor through a buffer of its own and keeps the
+// first error's errno, which a QFile would turn into words.
+class TDescriptorDevice : public QIODevice {
+public:
+    explicit TDescriptorDevice(int fd) : Fd(fd) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+
+    std::error_code Flush() {
+        for (std::size_t written = 0; written < Buffer.size() && !Failure;) {
+            const ssize_t done = ::write(Fd, Buffer.data() + written, Buffer.size() - written);
+            if (done >= 0) {
+                written += static_cast<std::size_t>(done);
+            } else if (errno != EINTR) {
+                Failure = std::error_code(errno, std::generic_category());
+            }
+        }
+        Buffer.clear();
+        return Failure;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override {
+        Buffer.append(data, static_cast<std::size_t>(size));
+        if (Buffer.size() >= BufferSize && Flush()) {
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    static constexpr std::size_t BufferSize = 64 * 1024;
+    int Fd;
+    std::string Buffer;
+    std::error_code Failure;
+};
+
 QString CreatorText() {
     return QString::fromLatin1(ProgramName) + QLatin1Char(' ') +
            QString::fromLatin1(ProgramVersion);
-}
-
-std::error_code WriteError(const QFile& file) {
-    // Qt keeps no errno; a device that refused a write is an I/O error to us.
-    return file.error() == QFileDevice::NoError ? std::error_code()
-                                                : std::make_error_code(std::errc::io_error);
 }
 
 } // namespace
@@ -52,10 +90,7 @@ TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count
     if (output.Descriptor() < 0) {
         return {.Error = output.Error()};
     }
-    QFile device;
-    if (!device.open(output.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        return {.Error = std::make_error_code(std::errc::io_error)};
-    }
+    TDescriptorDevice device(output.Descriptor());
     bool cancelled = false;
     bool painted = false;
     {
@@ -76,8 +111,7 @@ TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count
     if (cancelled) {
         return {.Outcome = TPdfResult::TOutcome::Cancelled};
     }
-    device.close();
-    if (std::error_code error = WriteError(device); error || !painted) {
+    if (std::error_code error = device.Flush(); error || !painted) {
         return {.Error = error ? error : std::make_error_code(std::errc::io_error)};
     }
     if (std::error_code error = output.Commit()) {

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <sys/resource.h>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -80,8 +82,8 @@ public:
     }
 
     // The program without any display, its home and XDG folders in here.
-    void Start(QProcess& program, const QStringList& arguments,
-               const QStringList& environment = {}) const {
+    void Start(QProcess& program, const QStringList& arguments, const QStringList& environment = {},
+               const std::function<void()>& inTheChild = {}) const {
         QProcessEnvironment variables;
         const QProcessEnvironment system = QProcessEnvironment::systemEnvironment();
         for (const char* kept : {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
@@ -99,12 +101,16 @@ public:
         }
         program.setProcessEnvironment(variables);
         program.setWorkingDirectory(Work.path());
+        if (inTheChild) {
+            program.setChildProcessModifier(inTheChild);
+        }
         program.start(qEnvironmentVariable("TESSIVAR_PROGRAM"), arguments);
     }
 
-    TRun Run(const QStringList& arguments, const QStringList& environment = {}) const {
+    TRun Run(const QStringList& arguments, const QStringList& environment = {},
+             const std::function<void()>& inTheChild = {}) const {
         QProcess program;
-        Start(program, arguments, environment);
+        Start(program, arguments, environment, inTheChild);
         if (!program.waitForFinished(120000)) {
             program.kill();
             program.waitForFinished();
@@ -192,6 +198,7 @@ private slots:
     void pagesGiveEveryTextInOrderWithTheirFooters();
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
     void chartColoursStandWhereTheDialogHasThem();
+    void aWriteThatFailsKeepsTheEarlierFile();
     void aKilledExportLeavesNoFile_data();
     void aKilledExportLeavesNoFile();
 };
@@ -441,6 +448,27 @@ void TExportPdfTest::chartColoursStandWhereTheDialogHasThem() {
         QVERIFY(dark > 10);
         QVERIFY(CountPixels(dialog, label, IsBlack) > 10);
     }
+}
+
+// The file may grow only so far: the write fails part-way, with its reason.
+void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
+    const TExportFolder folder(KuaTableProfiles());
+    const QByteArray earlier = "an earlier export";
+    {
+        QFile out(folder.Path("out.pdf"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(earlier);
+    }
+    const QStringList before = folder.Names(".");
+    const TRun run = folder.Run({"--export-pdf", "out.pdf", "profiles"}, {}, [] {
+        const rlimit limit{8192, 8192};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.Error),
+             QString("tessivar: cannot write 'out.pdf': File too large\n"));
+    QCOMPARE(folder.Names("."), before);
+    QCOMPARE(folder.Bytes("out.pdf"), earlier);
 }
 
 void TExportPdfTest::aKilledExportLeavesNoFile_data() {
