@@ -91,7 +91,7 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     const bool solarYear = fromStartOfSpring.value_or(SavedSolarYearChoice());
 
     TLoadReport loaded;
-    const std::unique_ptr<TProfileCollection> profiles = LoadProfileFile(dataFile, &loaded);
+    const std::unique_ptr<TProfileCollection> profiles = ReadProfilesOnly(dataFile, &loaded);
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Missing:
         SayOnStandardError("cannot read " + Quoted(dataFile) + ": no such file");

@@ -37,17 +37,22 @@ struct TOpenedFile {
     TFileError ReadOnlyReason;
 };
 
-std::error_code ReadOnlyReasonOf(const struct stat& info) {
+// Whether the file is opened to be saved over later, or only to be read.
+enum class TAccess { ReadWrite, Read };
+
+std::error_code ReadOnlyReasonOf(const struct stat& info, TAccess access) {
     if (S_ISDIR(info.st_mode)) {
         return SystemError(EISDIR);
     }
     if (!S_ISREG(info.st_mode)) {
         return ProblemError(TFileProblem::NotRegularFile);
     }
-    return IsReadOnly(info) ? ProblemError(TFileProblem::ReadOnlyFile) : std::error_code();
+    return access == TAccess::ReadWrite && IsReadOnly(info)
+               ? ProblemError(TFileProblem::ReadOnlyFile)
+               : std::error_code();
 }
 
-TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
+TOpenedFile OpenProfileFile(const fs::path& file, TAccess access) {
     TOpenedFile opened;
     const auto refuse = [&](TFileOperation operation, std::error_code code) {
         opened.ReadOnlyReason = {operation, file, code};
@@ -61,14 +66,16 @@ TOpenedFile OpenForReadingAndWriting(const fs::path& file) {
     } else if (::stat(file.c_str(), &info) != 0) {
         opened.Missing = errno == ENOENT || errno == ENOTDIR;
         refuse(TFileOperation::Check, SystemError(errno));
-    } else if (const std::error_code reason = ReadOnlyReasonOf(info)) {
+    } else if (const std::error_code reason = ReadOnlyReasonOf(info, access)) {
         refuse(TFileOperation::Check, reason);
-    } else if (opened.Fd = TFileDescriptor(::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    } else if (opened.Fd = TFileDescriptor(
+                   ::open(file.c_str(),
+                          (access == TAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY));
                !opened.Fd) {
         refuse(TFileOperation::Open, SystemError(errno));
     } else if (::fstat(opened.Fd.Get(), &opened.Info) != 0) {
         refuse(TFileOperation::Check, SystemError(errno));
-    } else if (const std::error_code opens = ReadOnlyReasonOf(opened.Info)) {
+    } else if (const std::error_code opens = ReadOnlyReasonOf(opened.Info, access)) {
         // What was opened is what counts, should the name have changed meanwhile.
         refuse(TFileOperation::Check, opens);
     }
@@ -85,8 +92,8 @@ TParsedProfileFile ReadOnlyFile(TFileError reason) {
             {TLoadReport::TOutcome::ReadOnly, 0, std::move(reason), {}, {}}};
 }
 
-TParsedProfileFile ReadProfileFile(const fs::path& file) {
-    const TOpenedFile opened = OpenForReadingAndWriting(file);
+TParsedProfileFile ReadProfileFile(const fs::path& file, TAccess access) {
+    const TOpenedFile opened = OpenProfileFile(file, access);
     if (opened.Missing) {
         return MissingFile();
     }
@@ -121,7 +128,7 @@ TParsedProfileFile ReadProfileFile(const fs::path& file) {
 // Why the file must not be replaced, before anything is written; fine when it
 // may.
 TFileStatus CheckReplaceable(const fs::path& file) {
-    const TOpenedFile opened = OpenForReadingAndWriting(file);
+    const TOpenedFile opened = OpenProfileFile(file, TAccess::ReadWrite);
     if (opened.Missing || opened.Fd) {
         return {};
     }
@@ -144,10 +151,18 @@ fs::path ProfileFileIn(const fs::path& folder) {
 }
 
 std::unique_ptr<TProfileCollection> LoadProfileFile(const fs::path& file, TLoadReport* report) {
-    TParsedProfileFile parsed = ReadProfileFile(file);
+    TParsedProfileFile parsed = ReadProfileFile(file, TAccess::ReadWrite);
     if (parsed.Report.Outcome != TLoadReport::TOutcome::ReadOnly) {
         parsed.Report.FolderReadOnly = CheckFolderWritable(file);
     }
+    if (report != nullptr) {
+        *report = parsed.Report;
+    }
+    return std::move(parsed.Profiles);
+}
+
+std::unique_ptr<TProfileCollection> ReadProfilesOnly(const fs::path& file, TLoadReport* report) {
+    TParsedProfileFile parsed = ReadProfileFile(file, TAccess::Read);
     if (report != nullptr) {
         *report = parsed.Report;
     }

@@ -25,6 +25,12 @@ std::filesystem::path ProfileFileIn(const std::filesystem::path& folder);
 std::unique_ptr<TProfileCollection>
 LoadProfileFile(const std::filesystem::path& file = ProfileFileName, TLoadReport* report = nullptr);
 
+// The same reading for a caller that will never save: a file with no write
+// bits, or that this process may not write, is read all the same; ReadOnly
+// then means that it cannot even be opened for reading.
+std::unique_ptr<TProfileCollection> ReadProfilesOnly(const std::filesystem::path& file,
+                                                     TLoadReport* report = nullptr);
+
 struct TSaveOptions {
     // After loading a damaged file: keep the bytes on disk as FILE.bak (or
     // FILE.bak.N when taken) before replacing them; no backup, no save.

@@ -255,9 +255,12 @@ void TExportPdfTest::statusesAndMessages_data() {
     QTest::newRow("no profile file")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "missing" << 1
         << "tessivar: cannot read 'profiles/TESSIVAR.DB': no such file" << false;
-    QTest::newRow("a read-only profile file")
-        << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "read-only" << 1
-        << "tessivar: cannot read 'profiles/TESSIVAR.DB': the file is read-only" << false;
+    // An export never writes the profile file, so one it may only read will do.
+    QTest::newRow("a read-only profile file") << QStringList{"--export-pdf", "out.pdf", "profiles"}
+                                              << none << "read-only" << 0 << "" << true;
+    QTest::newRow("a folder where the profile file should be")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "folder" << 1
+        << "tessivar: cannot read 'profiles/TESSIVAR.DB': Is a directory" << false;
     QTest::newRow("FILE in a folder that is not there")
         << QStringList{"--export-pdf", "nowhere/out.pdf", "profiles"} << none << "" << 1
         << "tessivar: cannot write 'nowhere/out.pdf': No such file or directory" << false;
@@ -285,6 +288,9 @@ void TExportPdfTest::statusesAndMessages() {
         QFile::setPermissions(folder.Db(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     } else if (prepare == "missing") {
         QVERIFY(QFile::remove(folder.Db()));
+    } else if (prepare == "folder") {
+        QVERIFY(QFile::remove(folder.Db()));
+        QVERIFY(QDir().mkdir(folder.Db()));
     }
     const QByteArray earlier = "an earlier export, kept unless replaced whole";
     {
