@@ -333,7 +333,11 @@ TQtArguments::TQtArguments(int argc, const char* const* argv) {
                                            return option.TakesValue && name == option.Name;
                                        });
         if (split) {
-            Arguments.push_back("-" + std::string(name));
+            // Appended, not inserted in front: GCC 12 warns wrongly
+            // (-Wrestrict) of the insert that "-" + string would make.
+            std::string single = "-";
+            single += name;
+            Arguments.push_back(std::move(single));
             Arguments.emplace_back(argument.substr(equals + 1));
         } else {
             Arguments.emplace_back(argument);

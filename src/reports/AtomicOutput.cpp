@@ -23,7 +23,12 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 }
 
 std::filesystem::path TempNameFor(const std::filesystem::path& target) {
-    return FolderOf(target) / ("." + target.filename().string() + ".XXXXXX");
+    // Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of
+    // the insert that "." + string would make.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    return FolderOf(target) / name;
 }
 
 } // namespace
