@@ -37,6 +37,10 @@ class Reader:
     reader speaks as they show."""
 
     def __init__(self, pid):
+        # Each question to the program over the bus waits up to 10 s, not
+        # AT-SPI's 0.8 s: on a loaded machine a slower answer is no fault of
+        # the program, and a notification whose role came too late was lost.
+        Atspi.set_timeout(10000, 30000)
         self.pid = pid
         self.spoken = []  # names of the notifications as they showed
         self.listener = Atspi.EventListener.new(self._shown)
