@@ -55,18 +55,26 @@ bool AskedFromAnotherThread(int times) {
 // The windows raised, in order.
 class TRaiseLog : public QObject {
 public:
-    TRaiseLog() { qApp->installEventFilter(this); }
+    TRaiseLog() {
+        qApp->installEventFilter(this);
+        Clock.start();
+    }
     ~TRaiseLog() override { qApp->removeEventFilter(this); }
     std::vector<QObject*> Raised;
+    std::vector<qint64> RaisedAtMs; // since the log began
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ZOrderChange && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
             Raised.push_back(watched);
+            RaisedAtMs.push_back(Clock.elapsed());
         }
         return false;
     }
+
+private:
+    QElapsedTimer Clock;
 };
 
 // The program itself, started on the current folder as a second start.
@@ -239,7 +247,9 @@ private slots:
     }
 
     // However many later starts ask at once, the window manager is asked
-    // to raise the window once, then once more per quiet time.
+    // to raise the window once, then at most once more per quiet time: never
+    // two raises closer than that, however late a loaded machine serves the
+    // requests.
     void manyLaterStartsMakeFewRaises() {
         TTempWorkDir dir;
         QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
@@ -247,16 +257,16 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TRaiseLog log;
-        QElapsedTimer asking;
-        asking.start();
         QVERIFY(AskedFromAnotherThread(100));
-        const qint64 quietTimes = asking.elapsed() / TComeForward::QuietTime.count();
         QTest::qWait(2 * static_cast<int>(TComeForward::QuietTime.count()));
         QVERIFY(!log.Raised.empty());
-        QVERIFY2(
-            static_cast<qint64>(log.Raised.size()) <= quietTimes + 2,
-            qPrintable(
-                QString("%1 raises in %2 quiet times").arg(log.Raised.size()).arg(quietTimes)));
+        QVERIFY(log.Raised.size() < 100);
+        // A coarse timer may fire a twentieth of its time early.
+        const qint64 shortest = TComeForward::QuietTime.count() * 19 / 20;
+        for (std::size_t i = 1; i < log.RaisedAtMs.size(); ++i) {
+            const qint64 gap = log.RaisedAtMs[i] - log.RaisedAtMs[i - 1];
+            QVERIFY2(gap >= shortest, qPrintable(QString("raises %1 ms apart").arg(gap)));
+        }
     }
 
     // Without a window manager the window raised last is on top: with a
