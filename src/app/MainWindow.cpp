@@ -275,8 +275,14 @@ void TMainWindow::ShowCommandState() {
 }
 
 void TMainWindow::ShowProfilesUnselected() {
-    ProfileList->selectionModel()->clear();
-    ShowCommandState();
+    // Taking a selection away shows the new state through the selection's
+    // signal; with none to take, the status is shown again all the same, over
+    // whatever was typed into the box.
+    if (HasSelection()) {
+        ProfileList->selectionModel()->clear();
+    } else {
+        ShowCommandState();
+    }
 }
 
 // The user's choice: the view lets no click or key take a selection away.

@@ -10,8 +10,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
-#include <string_view>
 #include <sys/stat.h>
 
 namespace tessivar {
