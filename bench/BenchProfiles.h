@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "profile/ProfileCollection.h"
+#include "core/profile/ProfileCollection.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <cstdio>

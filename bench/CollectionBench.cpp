@@ -8,7 +8,7 @@
 // of unique_ptr slots, side by side.
 #include "BenchProfiles.h"
 #include "RatioReport.h"
-#include "profile/FieldText.h"
+#include "core/profile/FieldText.h"
 
 #include <cstring>
 #include <memory>

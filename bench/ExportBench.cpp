@@ -7,10 +7,10 @@
 // process of its own, so that its peak is its own; the two sizes take turns.
 #include "BenchProfiles.h"
 #include "ProcessFigures.h"
-#include "app/TessivarApp.h"
-#include "profile/ProfileFile.h"
-#include "reports/Reading.h"
-#include "reports/ReadingPdf.h"
+#include "core/profile/ProfileFile.h"
+#include "core/reading/Reading.h"
+#include "gui/app/TessivarApp.h"
+#include "gui/paper/ReadingPdf.h"
 #include "tests/support/core/TempDir.h"
 
 #include <chrono>

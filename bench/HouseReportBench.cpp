@@ -7,9 +7,9 @@
 // the calendar year.
 #include "PairedTimes.h"
 #include "RatioReport.h"
-#include "app/MainWindow.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFile.h"
+#include "gui/window/MainWindow.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/core/TempDir.h"
 

@@ -7,9 +7,9 @@
 #include "BenchProfiles.h"
 #include "PairedTimes.h"
 #include "RatioReport.h"
-#include "app/ProfileListModel.h"
-#include "app/ProfileListView.h"
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
+#include "gui/window/ProfileListModel.h"
+#include "gui/window/ProfileListView.h"
 #include "tests/support/core/TempDir.h"
 
 #include <QApplication>

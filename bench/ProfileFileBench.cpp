@@ -7,9 +7,9 @@
 // save's own way.
 #include "BenchProfiles.h"
 #include "RatioReport.h"
-#include "profile/AtomicFile.h"
-#include "profile/ProfileFile.h"
-#include "profile/ProfileFormat.h"
+#include "core/files/AtomicFile.h"
+#include "core/profile/ProfileFile.h"
+#include "core/profile/ProfileFormat.h"
 #include "tests/support/core/TempDir.h"
 
 #include <cstdlib>

@@ -7,9 +7,9 @@
 // Each start-up is a child process of its own, the two kinds taking turns.
 #include "BenchProfiles.h"
 #include "ProcessFigures.h"
-#include "app/MainWindow.h"
-#include "app/TessivarApp.h"
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
+#include "gui/app/TessivarApp.h"
+#include "gui/window/MainWindow.h"
 #include "tests/support/core/TempDir.h"
 
 #include <QEvent>

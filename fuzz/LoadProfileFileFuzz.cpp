@@ -4,9 +4,9 @@
 
 // Any bytes in TESSIVAR.DB must load as a collection the program can use, and
 // a well-formed file must save back to the bytes it was loaded from.
-#include "profile/FieldText.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFormat.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFormat.h"
 
 #include <algorithm>
 #include <cstddef>

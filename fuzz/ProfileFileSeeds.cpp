@@ -4,8 +4,8 @@
 
 // Writes the fuzzer's seed corpus into the directory given: files of 0, 1, 3
 // and 20 profiles as the program saves them, and damaged variants of them.
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFormat.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFormat.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 // Writes a small profile list file, for screenshots and trying the program out:
 //   tessivar_sample FILE
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <array>

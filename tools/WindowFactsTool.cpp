@@ -7,15 +7,16 @@
 // title and client size, and the centres of the controls they click, taken
 // from the tables the main window is laid out from and from the dialogs as
 // they lay themselves out.
-#include "app/CommandTable.h"
-#include "app/MainWindowControls.h"
-#include "app/WindowFacts.h"
-#include "entry/ProfileDialog.h"
-#include "profile/ProfileRecord.h"
-#include "reports/HouseReportDialog.h"
-#include "reports/NumerologyDialog.h"
-#include "reports/Reading.h"
-#include "resources/DialogTemplates.h"
+#include "core/ProgramFacts.h"
+#include "core/profile/ProfileRecord.h"
+#include "core/reading/Reading.h"
+#include "core/templates/DialogTemplates.h"
+#include "gui/WindowFacts.h"
+#include "gui/dialogs/HouseReportDialog.h"
+#include "gui/dialogs/NumerologyDialog.h"
+#include "gui/dialogs/ProfileDialog.h"
+#include "gui/window/CommandTable.h"
+#include "gui/window/MainWindowControls.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <QApplication>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "profile/AtomicFile.h"
+#include "core/files/AtomicFile.h"
 
 #include "FileTestSupport.h"
-#include "profile/FileBackup.h"
+#include "core/files/FileBackup.h"
 
 #include <algorithm>
 #include <cctype>

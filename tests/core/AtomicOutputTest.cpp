@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reports/AtomicOutput.h"
+#include "core/files/AtomicOutput.h"
 
 #include "tests/support/core/TempDir.h"
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "profile/FieldText.h"
-#include "profile/ProfileCollection.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileCollection.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FileTestSupport.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFile.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readings/DeltaT.h"
+#include "core/readings/DeltaT.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

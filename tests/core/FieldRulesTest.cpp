@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "entry/FieldRules.h"
+#include "core/rules/FieldRules.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

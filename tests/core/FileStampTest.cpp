@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "profile/FileStamp.h"
+#include "core/files/FileStamp.h"
 
 #include "FileTestSupport.h"
 

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "profile/FileError.h"
-#include "profile/FileWriter.h"
-#include "profile/ProfileRecord.h"
+#include "core/files/FileError.h"
+#include "core/files/FileWriter.h"
+#include "core/profile/ProfileRecord.h"
 #include "tests/support/core/TempDir.h"
 
 #include <cerrno>

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FileTestSupport.h"
-#include "profile/FileBackup.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFile.h"
+#include "core/files/FileBackup.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFile.h"
 
 #include <cerrno>
 #include <cstring>

@@ -6,10 +6,10 @@
 // -s 2G): keeping it as a backup costs no time and no room, a kill never
 // leaves half a backup, and a file-size limit fails the save by its error.
 #include "FileTestSupport.h"
-#include "profile/FileBackup.h"
-#include "profile/FileSizeSignal.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFile.h"
+#include "core/files/FileBackup.h"
+#include "core/files/FileSizeSignal.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFile.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readings/KuaYear.h"
+#include "core/readings/KuaYear.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "profile/ProfileDocument.h"
+#include "core/profile/ProfileDocument.h"
 
 #include "FileTestSupport.h"
-#include "profile/FieldText.h"
+#include "core/profile/FieldText.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <cerrno>

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The lock that keeps a profile file to one process, between real processes.
-#include "profile/ProfileFileLock.h"
+#include "core/files/ProfileFileLock.h"
 
 #include "FileTestSupport.h"
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
 #include "tests/support/core/ListedSockets.h"
 
 #include <chrono>

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
 
 #include "FileTestSupport.h"
-#include "profile/FieldText.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFormat.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFormat.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <algorithm>

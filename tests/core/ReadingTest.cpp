@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reports/Reading.h"
+#include "core/reading/Reading.h"
 
 #include "tests/support/core/RecordBuilder.h"
 

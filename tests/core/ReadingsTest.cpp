@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readings/Numbers.h"
+#include "core/readings/Numbers.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "profile/FieldText.h"
-#include "profile/ProfileRecord.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileRecord.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <array>

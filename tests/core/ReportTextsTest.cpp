@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reports/ReportTexts.h"
+#include "core/reading/ReportTexts.h"
 
-#include "readings/DirectionChart.h"
+#include "core/readings/DirectionChart.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 // close), or as the save's new file appears. Whatever it did, its version is
 // either still the file or kept as a backup that the save reports.
 #include "FileTestSupport.h"
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <cerrno>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readings/SolarTerms.h"
+#include "core/readings/SolarTerms.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

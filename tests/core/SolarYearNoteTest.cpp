@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "reports/SolarYearNote.h"
+#include "core/reading/SolarYearNote.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

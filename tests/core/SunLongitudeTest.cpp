@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readings/SunLongitude.h"
+#include "core/readings/SunLongitude.h"
 
-#include "readings/EarthSeries.h"
-#include "readings/Nutation.h"
+#include "core/readings/EarthSeries.h"
+#include "core/readings/Nutation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 // The banner painted into images of two client sizes, and on the real window:
 // the colours where the drawing steps fix them, the text placed from the edges.
-#include "app/Banner.h"
+#include "gui/window/Banner.h"
 
-#include "app/MainWindow.h"
+#include "gui/window/MainWindow.h"
 #include "tests/support/qt/ModalWatch.h"
 
 #include <QFontInfo>

@@ -4,10 +4,10 @@
 
 // The start choice from the arguments: which folder's TESSIVAR.DB a start
 // uses, Qt's own options let through, and which platforms need which display.
-#include "app/CommandLine.h"
+#include "gui/app/CommandLine.h"
 
-#include "app/ArgumentBytes.h"
-#include "app/DisplayCheck.h"
+#include "core/process/DisplayCheck.h"
+#include "gui/app/ArgumentBytes.h"
 #include "tests/support/qt/ModalWatch.h"
 
 #include <QDir>

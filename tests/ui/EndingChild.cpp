@@ -7,8 +7,8 @@
 // while no file may grow past 100 bytes, so its save fails, and Exit then
 // asks about the unsaved change; "idle": nothing is done. Prints "ready" in
 // that state and waits for a signal.
-#include "app/EndingSignals.h"
-#include "app/TessivarApp.h"
+#include "gui/app/EndingSignals.h"
+#include "gui/app/TessivarApp.h"
 #include "tests/support/qt/WindowDriver.h"
 
 #include <QAction>

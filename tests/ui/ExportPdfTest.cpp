@@ -6,11 +6,11 @@
 // any display, and the PDF it writes read back with poppler's tools: the
 // texts in order, the footers, the fonts, the metadata and the chart's colours.
 #include "ReportTestSupport.h"
-#include "app/WindowFacts.h"
-#include "profile/ProfileFile.h"
-#include "reports/HouseReportDialog.h"
-#include "reports/Reading.h"
-#include "ui/Cp1252.h"
+#include "core/ProgramFacts.h"
+#include "core/profile/ProfileFile.h"
+#include "core/reading/Reading.h"
+#include "gui/dialogs/HouseReportDialog.h"
+#include "gui/kit/Cp1252.h"
 
 #include <QDir>
 #include <QFile>

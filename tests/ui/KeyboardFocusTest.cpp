@@ -5,7 +5,7 @@
 // The main window for a keyboard-only or screen-reader user: where the focus
 // goes after each command, what an unavailable command says and does, and the
 // standard keys.
-#include "app/AboutDialog.h"
+#include "gui/dialogs/AboutDialog.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/WindowDriver.h"
 

@@ -5,12 +5,12 @@
 // The main window on the offscreen platform, with the real application object:
 // start-up with and without a profile file, the menu, the selection state and
 // its status texts, keyboard, resizing, the About box and closing.
-#include "app/MainWindow.h"
+#include "gui/window/MainWindow.h"
 
 #include "ExpectedStatusTexts.h"
-#include "app/StatusBox.h"
-#include "app/TessivarApp.h"
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
+#include "gui/app/TessivarApp.h"
+#include "gui/window/StatusBox.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/WindowDriver.h"
 

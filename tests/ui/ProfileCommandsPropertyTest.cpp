@@ -5,9 +5,9 @@
 // Random creates, edits and deletes through the real commands and dialog,
 // checked after each step against a plain model: a vector of records in key
 // order, where an edit is a removal followed by an add.
-#include "profile/FieldText.h"
+#include "core/profile/FieldText.h"
+#include "gui/kit/Cp1252.h"
 #include "tests/support/qt/WindowDriver.h"
-#include "ui/Cp1252.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 // Create, Edit and Delete through the main window's real menu items and
 // buttons, with the profile dialog and the file on disk.
 #include "ExpectedStatusTexts.h"
-#include "profile/FieldText.h"
+#include "core/profile/FieldText.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/WindowDriver.h"
 

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "entry/ProfileDialog.h"
+#include "gui/dialogs/ProfileDialog.h"
 
-#include "entry/ValidatingEdits.h"
-#include "profile/FieldText.h"
-#include "profile/ProfileRecord.h"
-#include "resources/DialogTemplates.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileRecord.h"
+#include "core/templates/DialogTemplates.h"
+#include "gui/dialogs/ValidatingEdits.h"
+#include "gui/kit/ModalResult.h"
+#include "gui/kit/TemplateLayout.h"
 #include "tests/support/qt/ModalWatch.h"
-#include "ui/ModalResult.h"
-#include "ui/TemplateLayout.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,9 +6,9 @@
 // collection order, and every change of the document is announced at the row
 // it happens at, before the collection changes, so a view follows it row by
 // row.
-#include "app/ProfileListModel.h"
+#include "gui/window/ProfileListModel.h"
 
-#include "profile/ProfileFile.h"
+#include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/core/TempDir.h"
 

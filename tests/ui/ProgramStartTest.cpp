@@ -6,7 +6,7 @@
 // environment of each case: what it prints first, on which stream, and its exit
 // status. Only starts that end by themselves are made: help, version,
 // refusals, and the ones that find no display.
-#include "app/WindowFacts.h"
+#include "core/ProgramFacts.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 // Print and Save as PDF in both report dialogs, and File > Export Readings as
 // PDF, worked as the user works them.
 #include "ReportTestSupport.h"
-#include "reports/HouseReportDialog.h"
-#include "reports/Reading.h"
-#include "reports/ReadingPdf.h"
+#include "core/reading/Reading.h"
+#include "gui/dialogs/HouseReportDialog.h"
+#include "gui/paper/ReadingPdf.h"
 
 #include <QDir>
 #include <QFileDialog>

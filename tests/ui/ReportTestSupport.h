@@ -4,11 +4,11 @@
 
 #pragma once
 
-#include "app/MainWindow.h"
-#include "profile/FieldText.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFile.h"
-#include "profile/ProfileRecord.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFile.h"
+#include "core/profile/ProfileRecord.h"
+#include "gui/window/MainWindow.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/WindowDriver.h"
 

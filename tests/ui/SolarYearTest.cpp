@@ -6,7 +6,7 @@
 // in the user's settings across starts, the command line's choice for one run,
 // and what the house reading shows and says with it.
 #include "ReportTestSupport.h"
-#include "reports/ReadingNotice.h"
+#include "gui/dialogs/ReadingNotice.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "profile/FieldText.h"
-#include "profile/ProfileRecord.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileRecord.h"
 
 #include <cstdint>
 #include <cstdio>

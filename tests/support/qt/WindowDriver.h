@@ -7,12 +7,12 @@
 // The one driver of the GUI tests: the main window in a folder of its own,
 // over the profile file the test put there, worked through its real controls
 // and commands.
-#include "app/MainWindow.h"
-#include "profile/FieldText.h"
-#include "profile/FileSizeSignal.h"
-#include "profile/ProfileCollection.h"
-#include "profile/ProfileFile.h"
-#include "profile/ProfileRecord.h"
+#include "core/files/FileSizeSignal.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFile.h"
+#include "core/profile/ProfileRecord.h"
+#include "gui/window/MainWindow.h"
 #include "tests/support/qt/ChildFinder.h"
 #include "tests/support/qt/ModalWatch.h"
 #include "tests/support/qt/TempWorkDir.h"

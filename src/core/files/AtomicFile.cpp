@@ -1,0 +1,336 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/files/AtomicFile.h"
+
+#include "core/files/CreatedFile.h"
+#include "core/files/FileBackup.h"
+#include "core/files/FileDescriptor.h"
+#include "core/files/FileLinks.h"
+#include "core/files/SavingNames.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+namespace fs = std::filesystem;
+using enum TFileOperation;
+
+// A taken name is drawn again, a few times before giving up.
+constexpr int SavingNameDraws = 100;
+// A file that comes and goes between the exchange and the rename that takes a
+// free name is looked at again, a few times.
+constexpr int PlacingTries = 10;
+
+// What creat() would give: 0666 without the umask's bits. The umask is read
+// from /proc, never set: the process has more than one thread. Without /proc,
+// only the owner.
+mode_t NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        unsigned int mask = 0;
+        if (std::sscanf(line.c_str(), "Umask: %o", &mask) == 1) {
+            return 0666 & ~static_cast<mode_t>(mask);
+        }
+    }
+    return 0600;
+}
+
+// What the new file is to be like: the old one's mode, owner and group, or a
+// new file's.
+struct TNewFileLook {
+    mode_t Mode = 0;
+    std::optional<std::pair<uid_t, gid_t>> Owner;
+};
+
+TFileStatus LookForReplacing(const fs::path& target, TNewFileLook& look) {
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        // Exchanged, a directory or a pipe would come out to be thrown away.
+        if (!S_ISREG(old.st_mode)) {
+            return Failed(Replace, target,
+                          S_ISDIR(old.st_mode) ? SystemError(EISDIR)
+                                               : ProblemError(TFileProblem::NotRegularFile));
+        }
+        look.Mode = old.st_mode & 07777;
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            look.Owner.emplace(old.st_uid, old.st_gid);
+        }
+    } else if (errno == ENOENT) {
+        look.Mode = NewFileMode();
+    } else {
+        return Failed(Check, target, errno);
+    }
+    return {};
+}
+
+// What linkat(2) can give a name to: the open file as /proc shows it.
+std::string ProcPathOf(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+bool ProcShows(int fd) {
+    struct stat opened {};
+    struct stat shown {};
+    return ::fstat(fd, &opened) == 0 && ::stat(ProcPathOf(fd).c_str(), &shown) == 0 &&
+           opened.st_dev == shown.st_dev && opened.st_ino == shown.st_ino;
+}
+
+// The filesystem, or a kernel before 3.11, has no unnamed files.
+bool MeansNoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+// The filesystem, or the kernel, cannot exchange two names.
+bool MeansNoExchange(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+// The new file of a save while it is written: unnamed, or where that cannot
+// be, under a saving name that goes again unless the save succeeds. Errors
+// name the file being saved: the temporary name means nothing to a reader.
+struct TTemporaryFile {
+    TFileDescriptor Fd;
+    std::optional<TCreatedFile> Named;
+};
+
+// Unnamed until complete, so that a kill before leaves nothing behind; linkat
+// names it through /proc, so without /proc it is named from the start.
+TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::path& target,
+                                TFileWriter& writer, TTemporaryFile& temporary) {
+    temporary.Fd = TFileDescriptor(writer.OpenUnnamed(directoryFd.Get(), 0600));
+    if (!temporary.Fd && !MeansNoUnnamedFiles(errno)) {
+        return Failed(CreateTemporary, target, errno);
+    }
+    if (temporary.Fd && !ProcShows(temporary.Fd.Get())) {
+        temporary.Fd.Close();
+    }
+    if (!temporary.Fd) {
+        std::string name = SavingTemplateOf(target);
+        temporary.Fd = TFileDescriptor(writer.CreateNamed(name.data()));
+        if (!temporary.Fd) {
+            return Failed(CreateTemporary, target, errno);
+        }
+        temporary.Named.emplace(std::move(name));
+    }
+    return {};
+}
+
+// The owner and group this user may give the file, the owner first, since
+// giving away a file clears its set-id bits; then the mode.
+TFileStatus TakeLook(int fd, const fs::path& target, const TNewFileLook& look,
+                     TFileWriter& writer) {
+    if (look.Owner) {
+        const auto [owner, group] = *look.Owner;
+        if (writer.SetOwner(fd, owner, group) != 0 &&
+            (errno != EPERM ||
+             (writer.SetOwner(fd, static_cast<uid_t>(-1), group) != 0 && errno != EPERM))) {
+            return Failed(SetTemporaryMode, target, errno);
+        }
+    }
+    if (writer.SetMode(fd, look.Mode) != 0) {
+        return Failed(SetTemporaryMode, target, errno);
+    }
+    return {};
+}
+
+// Writes and flushes the whole new file; its look goes first, so the flush
+// covers it too.
+TFileStatus WriteTemporaryFile(TTemporaryFile& temporary, const fs::path& target,
+                               const TNewFileLook& look, const TNextPieces& nextPieces,
+                               TFileWriter& writer) {
+    if (TFileStatus looks = TakeLook(temporary.Fd.Get(), target, look, writer); !looks) {
+        return looks;
+    }
+    for (TPieces pieces = nextPieces(); !pieces.empty(); pieces = nextPieces()) {
+        if (const int error = WriteAll(temporary.Fd.Get(), pieces, writer); error != 0) {
+            return Failed(WriteTemporary, target, error);
+        }
+    }
+    if (writer.Sync(temporary.Fd.Get()) != 0) {
+        return Failed(FlushTemporary, target, errno);
+    }
+    return {};
+}
+
+// Gives the complete unnamed file a free saving name of `target`.
+TFileStatus NameUnnamed(TTemporaryFile& temporary, const fs::path& target, TFileWriter& writer) {
+    if (temporary.Named) {
+        return {};
+    }
+    const std::string unnamed = ProcPathOf(temporary.Fd.Get());
+    for (int draw = 0; draw < SavingNameDraws; ++draw) {
+        fs::path name = RandomSavingNameOf(target);
+        if (writer.Link(unnamed.c_str(), name.c_str()) == 0) {
+            temporary.Named.emplace(std::move(name));
+            return {};
+        }
+        if (errno != EEXIST) {
+            return Failed(NameTemporary, target, errno);
+        }
+    }
+    return Failed(NameTemporary, target, EEXIST);
+}
+
+// The file that came out of the exchange, under the temporary name: kept as
+// a backup when wanted, else removed with the temporary name. Should it be
+// wanted and cannot be kept, the exchange is undone, and the save fails.
+TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
+                             const struct stat& lookedAt, const TKeepReplaced& keepReplaced,
+                             TFileWriter& writer, TReplaceResult& result) {
+    const fs::path& name = temporary.Named->Get();
+    if (::lstat(name.c_str(), &result.Replaced) != 0) {
+        return {};
+    }
+    // The exchange itself sets the change time: the one from just before
+    // counts, if it was the same file then.
+    if (result.Replaced.st_dev == lookedAt.st_dev && result.Replaced.st_ino == lookedAt.st_ino) {
+        result.Replaced.st_ctim = lookedAt.st_ctim;
+    }
+    if (!keepReplaced || !keepReplaced(name, result.Replaced)) {
+        return {};
+    }
+    TBackupResult kept = MoveToBackup(name, target, writer);
+    if (kept.Status) {
+        result.Backup = std::move(kept.Backup);
+        return {};
+    }
+    if (writer.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
+        result.Placed = false;
+    } else {
+        // Neither kept nor put back: it stays under the temporary name, to be found.
+        temporary.Named->Keep();
+    }
+    return std::move(kept.Status);
+}
+
+// Where there is no exchange: a look, a copy when wanted, then the rename. A
+// program that puts its file in place between the look and the rename loses it.
+TFileStatus RenameOverAfterACopy(TTemporaryFile& temporary, const fs::path& target,
+                                 const TKeepReplaced& keepReplaced, TFileWriter& writer,
+                                 TReplaceResult& result) {
+    if (keepReplaced && ::lstat(target.c_str(), &result.Replaced) == 0 &&
+        keepReplaced(target, result.Replaced)) {
+        TBackupResult kept = BackUpFile(target, writer);
+        if (!kept.Status) {
+            return std::move(kept.Status);
+        }
+        result.Backup = std::move(kept.Backup);
+    }
+    if (writer.Rename(temporary.Named->Get().c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (!result.Backup.empty()) {
+            ::unlink(result.Backup.c_str());
+            result.Backup.clear();
+        }
+        return Failed(Replace, target, error);
+    }
+    temporary.Named->Keep();
+    result.Placed = true;
+    return {};
+}
+
+// From here on the new file is the file. Exchanged with what is there, or
+// where nothing is, given the free name; a file that appears or goes meanwhile
+// is looked at again.
+TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
+                       const TKeepReplaced& keepReplaced, TFileWriter& writer,
+                       TReplaceResult& result) {
+    const fs::path& name = temporary.Named->Get();
+    for (int tries = 0; tries < PlacingTries; ++tries) {
+        struct stat lookedAt {};
+        ::lstat(target.c_str(), &lookedAt);
+        if (writer.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
+            result.Placed = true;
+            return DealWithReplaced(temporary, target, lookedAt, keepReplaced, writer, result);
+        }
+        if (MeansNoExchange(errno)) {
+            return RenameOverAfterACopy(temporary, target, keepReplaced, writer, result);
+        }
+        if (errno != ENOENT) {
+            return Failed(Replace, target, errno);
+        }
+        if (writer.RenameWith(name.c_str(), target.c_str(), RENAME_NOREPLACE) == 0) {
+            temporary.Named->Keep();
+            result.Placed = true;
+            return {};
+        }
+        if (MeansNoExchange(errno)) {
+            return RenameOverAfterACopy(temporary, target, keepReplaced, writer, result);
+        }
+        if (errno != EEXIST) {
+            return Failed(Replace, target, errno);
+        }
+    }
+    return Failed(Replace, target, EEXIST);
+}
+
+} // namespace
+
+TReplaceResult ReplaceFileAtomically(const fs::path& file, const TNextPieces& nextPieces,
+                                     TFileWriter& writer, const TKeepReplaced& keepReplaced) {
+    TReplaceResult result;
+    const TResolvedPath target = ResolveLinks(file);
+    if (target.Error != 0) {
+        result.Status = Failed(FollowLink, file, LinkError(target));
+        return result;
+    }
+    TNewFileLook look;
+    if (result.Status = LookForReplacing(target.Path, look); !result.Status) {
+        return result;
+    }
+    // Opened first, so that nothing short of a failing disk stops the save
+    // once the new file has taken the old one's place.
+    const fs::path directory = DirectoryOf(target.Path);
+    const TFileDescriptor directoryFd(
+        ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directoryFd) {
+        result.Status = Failed(OpenDirectory, directory, errno);
+        return result;
+    }
+    TTemporaryFile temporary;
+    TFileStatus& status = result.Status;
+    status = CreateTemporaryFile(directoryFd, target.Path, writer, temporary);
+    if (status) {
+        status = WriteTemporaryFile(temporary, target.Path, look, nextPieces, writer);
+    }
+    if (status) {
+        status = NameUnnamed(temporary, target.Path, writer);
+    }
+    if (status) {
+        status = PutInPlace(temporary, target.Path, keepReplaced, writer, result);
+    }
+    // Renaming changes the new file's change time: looked at once in place.
+    if (result.Placed) {
+        struct stat written {};
+        if (::fstat(temporary.Fd.Get(), &written) != 0) {
+            status = status ? Failed(Check, target.Path, errno) : status;
+        } else {
+            result.Written = StampOfOpenFile(temporary.Fd.Get(), written);
+        }
+    }
+    if (temporary.Fd.Close() != 0 && status) {
+        status = Failed(CloseTemporary, target.Path, errno);
+    }
+    if (!result.Placed) {
+        return result;
+    }
+    RemoveLeftSavings(directoryFd.Get(), target.Path);
+    if (writer.Sync(directoryFd.Get()) != 0 && status) {
+        status = Failed(FlushDirectory, directory, errno);
+    }
+    return result;
+}
+
+} // namespace tessivar

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/files/FileError.h"
+#include "core/files/FileStamp.h"
+#include "core/files/FileWriter.h"
+
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+namespace tessivar {
+
+// Whether the file a save replaced is to be kept as a backup, given what it
+// was when it went and the name it has for the moment.
+using TKeepReplaced =
+    std::function<bool(const std::filesystem::path& name, const struct stat& replaced)>;
+
+struct TReplaceResult {
+    TFileStatus Status;
+    // The new file took the file's place (even when a later step failed).
+    bool Placed = false;
+    TFileStamp Written;           // the new file, as put in place
+    std::filesystem::path Backup; // where the replaced file was kept, if it was
+    struct stat Replaced {};      // what that file was
+};
+
+// Not QSaveFile: the core has no Qt, and QSaveFile (as of Qt 6.4) replaces the
+// file and reports success even when the flush fails with EIO, does not flush
+// the directory after the rename, and leaves the temporary file of a killed
+// save behind for good.
+//
+// Puts the pieces in the place of `file` so that at every moment the file is its
+// complete old or its complete new self: a temporary file next to it is
+// written, flushed and exchanged with it in one step (renameat2 with
+// RENAME_EXCHANGE), so that whatever was there at that very moment comes out
+// and is looked at: kept under the next free backup name when `keepReplaced`
+// says so, else removed. Where the filesystem cannot exchange, `keepReplaced`
+// looks at the file before it is renamed over, and a copy is kept. A symbolic
+// link is followed and the file it names is replaced. The new file gets the
+// old one's mode, owner and group as far as this user may give them, or what
+// creat() gives a new file. On failure the file is as it was and nothing is
+// left behind.
+TReplaceResult ReplaceFileAtomically(const std::filesystem::path& file,
+                                     const TNextPieces& nextPieces,
+                                     TFileWriter& writer = SystemFileWriter(),
+                                     const TKeepReplaced& keepReplaced = {});
+
+} // namespace tessivar

@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/files/FileBackup.h"
+
+#include "core/files/CreatedFile.h"
+#include "core/files/FileDescriptor.h"
+#include "core/files/FileLinks.h"
+#include "core/files/SavingNames.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+namespace fs = std::filesystem;
+using enum TFileOperation;
+
+// The one rule for backup names: FILE.bak, then FILE.bak.1, FILE.bak.2, ...
+fs::path BackupName(const fs::path& file, int number) {
+    fs::path name = file;
+    name += number == 0 ? ".bak" : ".bak." + std::to_string(number);
+    return name;
+}
+
+// As renameat2(RENAME_NOREPLACE): 0 or errno. Where the filesystem cannot
+// promise that, a name found free is taken; only another backup being made at
+// that very moment could take it between the look and the rename.
+int RenameIfFree(const fs::path& from, const fs::path& to, TFileWriter& writer) {
+    if (writer.RenameWith(from.c_str(), to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        return EEXIST;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    return writer.Rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+TFileStatus FlushAndClose(TFileDescriptor& fd, const fs::path& source, TFileWriter& writer) {
+    if (writer.Sync(fd.Get()) != 0) {
+        return Failed(FlushBackup, source, errno);
+    }
+    if (fd.Close() != 0) {
+        return Failed(CloseBackup, source, errno);
+    }
+    return {};
+}
+
+// The bytes go to a saving name first, which the next save removes should
+// this be killed, and only a complete copy takes a backup name.
+TBackupResult CopyIntoBackup(const fs::path& source, TFileWriter& writer) {
+    TFileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in) {
+        return {Failed(Read, source, errno), {}};
+    }
+    struct stat info {};
+    if (::fstat(in.Get(), &info) != 0) {
+        return {Failed(Check, source, errno), {}};
+    }
+    std::string name = SavingTemplateOf(source);
+    TFileDescriptor out(writer.CreateNamed(name.data()));
+    if (!out) {
+        return {Failed(CreateBackup, source, errno), {}};
+    }
+    TCreatedFile copy(name);
+    if (writer.SetMode(out.Get(), info.st_mode & 0777) != 0) {
+        return {Failed(SetBackupMode, source, errno), {}};
+    }
+    bool readFailed = false;
+    if (const int error = CopyBytes(in.Get(), out.Get(), writer, readFailed); error != 0) {
+        return {Failed(readFailed ? Read : WriteBackup, source, error), {}};
+    }
+    if (TFileStatus closed = FlushAndClose(out, source, writer); !closed) {
+        return {std::move(closed), {}};
+    }
+    TBackupResult moved = MoveToBackup(copy.Get(), source, writer);
+    if (moved.Status) {
+        copy.Keep();
+    }
+    return moved;
+}
+
+} // namespace
+
+TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TFileWriter& writer) {
+    for (int number = 0;; ++number) {
+        fs::path name = BackupName(file, number);
+        if (const int error = RenameIfFree(from, name, writer); error != EEXIST) {
+            if (error != 0) {
+                return {Failed(RenameBackup, std::move(name), error), {}};
+            }
+            return {{}, std::move(name)};
+        }
+    }
+}
+
+TBackupResult BackUpFile(const fs::path& file, TFileWriter& writer) {
+    const TResolvedPath source = ResolveLinks(file);
+    if (source.Error != 0) {
+        return {Failed(FollowLink, file, LinkError(source)), {}};
+    }
+    struct stat info {};
+    if (::lstat(source.Path.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return {};
+        }
+        return {Failed(Check, source.Path, errno), {}};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return {Failed(CreateBackup, source.Path, ProblemError(TFileProblem::NotRegularFile)), {}};
+    }
+    const fs::path directory = DirectoryOf(source.Path);
+    const TFileDescriptor directoryFd(
+        ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directoryFd) {
+        return {Failed(OpenDirectory, directory, errno), {}};
+    }
+    TBackupResult backup = CopyIntoBackup(source.Path, writer);
+    if (!backup.Status) {
+        return backup;
+    }
+    // A backup that might not outlast a crash is no backup to count on.
+    if (writer.Sync(directoryFd.Get()) != 0) {
+        const int error = errno;
+        ::unlink(backup.Backup.c_str());
+        return {Failed(FlushDirectory, directory, error), {}};
+    }
+    return backup;
+}
+
+} // namespace tessivar

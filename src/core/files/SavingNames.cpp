@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/files/SavingNames.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessivar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Six letters or digits, as mkstemp(3) puts in the place of its XXXXXX.
+constexpr std::size_t SavingSuffixSize = 6;
+constexpr std::string_view SuffixLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsSuffixLetter(char c) {
+    return SuffixLetters.find(c) != std::string_view::npos;
+}
+
+bool IsSavingNameOf(std::string_view name, std::string_view fileName) {
+    if (name.size() != fileName.size() + SavingMark.size() + SavingSuffixSize ||
+        !name.starts_with(fileName) || !name.substr(fileName.size()).starts_with(SavingMark)) {
+        return false;
+    }
+    return std::ranges::all_of(name.substr(name.size() - SavingSuffixSize), IsSuffixLetter);
+}
+
+} // namespace
+
+std::string SavingTemplateOf(const fs::path& file) {
+    return file.string() + std::string(SavingMark) + std::string(SavingSuffixSize, 'X');
+}
+
+fs::path RandomSavingNameOf(const fs::path& file) {
+    // Distinct enough between processes; a clash only costs another draw.
+    static std::mt19937 random(static_cast<std::mt19937::result_type>(
+        ::getpid() ^ std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<std::size_t> letter(0, SuffixLetters.size() - 1);
+    std::string name = file.filename().string() + std::string(SavingMark);
+    for (std::size_t i = 0; i < SavingSuffixSize; ++i) {
+        name += SuffixLetters[letter(random)];
+    }
+    return file.parent_path() / name;
+}
+
+void RemoveLeftSavings(int directoryFd, const fs::path& file) {
+    const int listingFd = ::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listingFd < 0) {
+        return;
+    }
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(listingFd), &::closedir);
+    if (!listing) {
+        ::close(listingFd);
+        return;
+    }
+    const std::string fileName = file.filename().string();
+    while (const dirent* entry = ::readdir(listing.get())) {
+        struct stat info {};
+        if (IsSavingNameOf(entry->d_name, fileName) &&
+            ::fstatat(directoryFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode)) {
+            ::unlinkat(directoryFd, entry->d_name, 0);
+        }
+    }
+}
+
+} // namespace tessivar

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/profile/ProfileDocument.h"
+
+#include "core/profile/FieldText.h"
+
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+// Whether a profile other than the one at `except` has this key and so would
+// refuse it. Every stored profile is looked at, not only those the halving
+// search would meet, so that none is lost in a list out of order.
+bool KeyTakenByAnother(const TProfileCollection& profiles, std::string_view key,
+                       std::int16_t except) {
+    if (profiles.AllowDuplicates() != 0) {
+        return false;
+    }
+    std::int16_t index = 0;
+    for (const TProfile& profile : profiles) {
+        if (index != except && TProfileCollection::CompareKeys(ProfileKey(profile), key) == 0) {
+            return true;
+        }
+        ++index;
+    }
+    return false;
+}
+
+} // namespace
+
+TProfileDocument::TProfileDocument(std::filesystem::path file)
+    : Path(std::move(file)), Collection(std::make_unique<TProfileCollection>()) {}
+
+TLoadReport TProfileDocument::Load() {
+    TLoadReport loaded;
+    Collection = LoadProfileFile(Path, &loaded);
+    DiskStamp = loaded.Stamp;
+    BackupPending = loaded.Outcome == TLoadReport::TOutcome::Damaged;
+    ReadOnlyReason =
+        loaded.Outcome == TLoadReport::TOutcome::ReadOnly ? loaded.ReadOnlyReason : TFileError{};
+    Unsaved = false;
+    return loaded;
+}
+
+TSaveResult TProfileDocument::Save(TFileWriter& writer) {
+    TSaveResult saved;
+    if (ReadOnly()) {
+        saved.Error = {TFileOperation::Save, Path, ReadOnlyReason.Code};
+    } else {
+        saved = SaveProfileFile(*Collection, Path, {.BackUpExistingFirst = BackupPending},
+                                DiskStamp, writer);
+    }
+    // One backup of a damaged file is enough, even when the save then failed.
+    if (saved || !saved.Backup.empty()) {
+        BackupPending = false;
+    }
+    // Once in place, this run's version is the one it knows of.
+    if (saved.Stamp.Exists) {
+        DiskStamp = saved.Stamp;
+    }
+    Unsaved = !saved;
+    return saved;
+}
+
+TStoreResult TProfileDocument::Add(TProfileRecord& record) {
+    BuildListText(record);
+    auto profile = std::make_unique<TProfile>(record);
+    const TAddResult place = Collection->PlaceFor(ProfileKey(*profile));
+    if (!place.Stored) {
+        // Refused: for an equal key, or for want of room.
+        const bool duplicate = Collection->AllowDuplicates() == 0 &&
+                               Collection->FindKey(FieldText(record.ListText)).Found;
+        return {duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full, place.Index};
+    }
+    if (Rows != nullptr) {
+        Rows->BeginInsert(place.Index);
+    }
+    const TAddResult added = Collection->AddProfile(std::move(profile));
+    if (Rows != nullptr) {
+        Rows->EndInsert();
+    }
+    return {TStoreOutcome::Stored, added.Index};
+}
+
+TStoreResult TProfileDocument::Replace(std::int16_t index, TProfileRecord& record) {
+    BuildListText(record);
+    // Refused before anything is removed: the edited profile would replace
+    // another one and vanish itself.
+    if (KeyTakenByAnother(*Collection, FieldText(record.ListText), index)) {
+        return {TStoreOutcome::Duplicate, index};
+    }
+    Remove(index);
+    // The old version has just made room and no other has its key, so the
+    // new one is stored.
+    return Add(record);
+}
+
+void TProfileDocument::Remove(std::int16_t index) {
+    if (Rows != nullptr) {
+        Rows->BeginRemove(index);
+    }
+    Collection->RemoveProfileAt(index);
+    if (Rows != nullptr) {
+        Rows->EndRemove();
+    }
+}
+
+} // namespace tessivar

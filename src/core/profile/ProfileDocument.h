@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/files/FileError.h"
+#include "core/files/FileStamp.h"
+#include "core/profile/LoadReport.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/profile/ProfileFile.h"
+#include "core/profile/ProfileRecord.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace tessivar {
+
+// Told of each row before and after it comes or goes, so that a view of the
+// profiles stays in step with them.
+class TProfileRows {
+public:
+    virtual ~TProfileRows() = default;
+    virtual void BeginInsert(std::int16_t index) = 0;
+    virtual void EndInsert() = 0;
+    virtual void BeginRemove(std::int16_t index) = 0;
+    virtual void EndRemove() = 0;
+};
+
+enum class TStoreOutcome {
+    Stored,
+    Duplicate, // a stored profile has the same list text: refused, and the user told
+    Full,      // the collection can hold no more profiles
+};
+
+struct TStoreResult {
+    TStoreOutcome Outcome;
+    std::int16_t Index; // where the profile stands, when stored
+};
+
+// The profiles of one TESSIVAR.DB and what the program knows of that file:
+// where it is, what it was when last loaded or saved, whether a backup is due,
+// whether it may be written at all, and whether a change is not on disk yet.
+class TProfileDocument {
+public:
+    explicit TProfileDocument(std::filesystem::path file);
+
+    // Reads the file; what it found is the caller's to tell. Called before
+    // any rows are watched.
+    TLoadReport Load();
+
+    // Writes every profile, keeping first what must be kept: a damaged file
+    // once, and a file another program changed. Refused without a word to the
+    // disk while the file is read-only.
+    TSaveResult Save(TFileWriter& writer = SystemFileWriter());
+
+    // Gives the record its list text and stores a copy in key order.
+    TStoreResult Add(TProfileRecord& record);
+    // The profile at `index` becomes the record, under its new list text;
+    // refused, with nothing changed, when another stored profile has that key.
+    TStoreResult Replace(std::int16_t index, TProfileRecord& record);
+    void Remove(std::int16_t index);
+
+    const TProfileCollection& Profiles() const { return *Collection; }
+    const std::filesystem::path& File() const { return Path; }
+    // Why the file could not be opened for reading and writing at start-up;
+    // while so, nothing is saved over the profiles the run never saw.
+    bool ReadOnly() const { return static_cast<bool>(ReadOnlyReason.Code); }
+    const TFileError& WhyReadOnly() const { return ReadOnlyReason; }
+    // A save failed and none has succeeded since.
+    bool ChangesUnsaved() const { return Unsaved; }
+
+    void WatchRows(TProfileRows* rows) { Rows = rows; }
+
+private:
+    std::filesystem::path Path;
+    std::unique_ptr<TProfileCollection> Collection;
+    // The file as last loaded or saved: a save that finds another keeps it.
+    TFileStamp DiskStamp;
+    // Set when the load found a damaged file: the next save keeps it, once.
+    bool BackupPending = false;
+    TFileError ReadOnlyReason;
+    bool Unsaved = false;
+    TProfileRows* Rows = nullptr;
+};
+
+} // namespace tessivar

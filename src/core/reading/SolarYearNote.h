@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/reading/ReportTexts.h"
+#include "core/readings/KuaYear.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace tessivar {
+
+// The View menu's command that counts years from the Start of Spring; the
+// note names it to tell how to switch the count on.
+inline constexpr std::string_view SolarYearCommandText = "Count Years from the &Start of Spring";
+
+// The line under the house reading on the year its kua was counted from:
+// counted from the Start of Spring, when that moved the year or when the birth
+// fell on its day; not counted so, when it would have moved the year. Empty
+// for every other date.
+void ComposeSolarYearNote(TDetailsText& note, const TKuaYear& year, std::uint16_t male,
+                          bool fromStartOfSpring);
+
+} // namespace tessivar

@@ -1,0 +1,362 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/app/CommandLine.h"
+
+#include "core/ProgramFacts.h"
+#include "core/process/DisplayCheck.h"
+#include "core/process/UserDataFolder.h"
+#include "core/profile/ProfileFile.h"
+#include "gui/app/ArgumentBytes.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <sys/stat.h>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+constexpr const char* CommandName = ProgramCommand;
+
+// %1 in the option help stands for the profile file's name; in the
+// description %1 is the program's name, %2 the file's.
+const char* const Description = "%1: personal feng shui self-evaluation.\n"
+                                "Keeps person profiles in one file, %2, and gives each a\n"
+                                "home-or-office reading and a numerology reading.";
+
+const char* const FolderHelp = "The folder whose %1 holds the profiles, or the path of that file. "
+                               "By default the current folder.";
+
+const char* const UserDataHelp =
+    "Keep the profiles in the user's data folder, $XDG_DATA_HOME/tessivar (by default "
+    "~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by "
+    "an earlier version is used where it is; nothing is moved. The desktop menu starts the "
+    "program this way.";
+
+const char* const ExportPdfHelp =
+    "Write both readings of the profiles to the PDF file FILE and end, without a window. "
+    "%1 is only read.";
+const char* const ProfileHelp =
+    "With --export-pdf: only the profile whose list text is TEXT; may be given more than once.";
+
+const char* const ExitStatusHelp =
+    "\nExit status:\n"
+    "  0  the window was closed, --help or --version was shown, the window\n"
+    "     already open on the file came forward, or an export wrote its file\n"
+    "  1  no window could be opened (no display), the data folder could not be\n"
+    "     made, the window already open did not answer, a signal ended the\n"
+    "     program with changes that could not be saved, or an export could not\n"
+    "     read the profile file or write FILE\n"
+    "  2  an option or the folder was refused\n";
+
+// Qt's own options reach QApplication untouched; the parser only has to let
+// them through. -platform and -display also tell which display is meant.
+struct TQtOption {
+    const char* Name;
+    bool TakesValue;
+};
+
+const TQtOption QtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"display", true},         {"geometry", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"style", true},           {"stylesheet", true},
+    {"reverse", false},        {"widgetcount", false},
+};
+
+QString Texted(const char* help) {
+    return QString::fromLatin1(help).arg(QString::fromLatin1(ProfileFileName));
+}
+
+const char* const SolarYearHelp =
+    "For this run, count the year of birth of the house reading from the Start of Spring "
+    "(about 4 February), as the View menu's option does; the option itself stays as it is.";
+
+const char* const CalendarYearHelp =
+    "For this run, count the year of birth of the house reading as the calendar has it; the "
+    "View menu's option stays as it is.";
+
+struct TOptions {
+    QCommandLineOption Help{{"h", "help"}, "Show this help and exit."};
+    QCommandLineOption Version{{"v", "version"}, "Show the version and exit."};
+    QCommandLineOption UserData{"user-data", Texted(UserDataHelp)};
+    QCommandLineOption SolarYear{"solar-year", QString::fromLatin1(SolarYearHelp)};
+    QCommandLineOption CalendarYear{"calendar-year", QString::fromLatin1(CalendarYearHelp)};
+    QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
+    QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
+};
+
+TStartChoice Refusal(int status, std::string message) {
+    return {.ExitStatus = status, .Message = std::move(message)};
+}
+
+TStartChoice UsageError(const std::string& problem) {
+    return Refusal(ExitUsage, problem + "; see '" + CommandName + " --help'");
+}
+
+// The argument as typed, for an option that the parser names without dashes.
+QString AsTyped(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments) {
+        QString bare = argument.section(QLatin1Char('='), 0, 0);
+        while (bare.startsWith(QLatin1Char('-'))) {
+            bare.remove(0, 1);
+        }
+        if (argument.startsWith(QLatin1Char('-')) && bare == name) {
+            return argument.section(QLatin1Char('='), 0, 0);
+        }
+    }
+    return name;
+}
+
+std::string ParseProblem(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        return "unknown option '" + AsTyped(arguments, unknown.front()).toStdString() + "'";
+    }
+    QString problem = parser.errorText();
+    problem[0] = problem[0].toLower();
+    if (problem.endsWith(QLatin1Char('.'))) {
+        problem.chop(1);
+    }
+    return problem.toStdString();
+}
+
+// Why `folder` cannot hold the profile file, as the system says it; nothing
+// when it can. A folder that has been deleted is still there for the
+// processes inside it, but no file can be made in it any more.
+std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {
+    struct stat info {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return "no such folder: " + Quoted(folder);
+        }
+        return "cannot use the folder " + Quoted(folder) + ": " + std::strerror(errno);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return "not a folder: " + Quoted(folder);
+    }
+    if (info.st_nlink == 0) {
+        return folder.empty() ? std::string("the current folder has been deleted")
+                              : "the folder " + Quoted(folder) + " has been deleted";
+    }
+    return std::nullopt;
+}
+
+// The folder whose TESSIVAR.DB an argument names. A TESSIVAR.DB that does not
+// exist yet names its folder too: the first save makes it there.
+TStartChoice FolderOf(const std::filesystem::path& argument) {
+    struct stat info {};
+    const bool there = ::stat(argument.c_str(), &info) == 0;
+    const int error = errno;
+    if (there && S_ISDIR(info.st_mode)) {
+        if (const std::optional<std::string> problem = FolderProblem(argument)) {
+            return Refusal(ExitUsage, *problem);
+        }
+        return {.Folder = argument};
+    }
+    if ((there || error == ENOENT) && argument.filename() == ProfileFileName) {
+        const std::filesystem::path folder = argument.parent_path();
+        if (const std::optional<std::string> problem = FolderProblem(folder)) {
+            return Refusal(ExitUsage, *problem);
+        }
+        return {.Folder = folder};
+    }
+    if (there) {
+        return Refusal(ExitUsage, "not a folder, nor a file named " + std::string(ProfileFileName) +
+                                      ": " + Quoted(argument));
+    }
+    if (const std::optional<std::string> problem = FolderProblem(argument)) {
+        return Refusal(ExitUsage, *problem);
+    }
+    return Refusal(ExitUsage, "no such folder: " + Quoted(argument));
+}
+
+std::string SettingOf(const QCommandLineParser& parser, const char* option, const char* variable) {
+    const QString value = parser.isSet(QLatin1String(option)) ? parser.value(QLatin1String(option))
+                                                              : qEnvironmentVariable(variable);
+    return value.toStdString();
+}
+
+// Without a compositor Qt's Wayland plugin fails with a page of its own text.
+// A socket handed over open (WAYLAND_SOCKET) is taken to be there.
+std::string MissingWaylandSocket(const std::string& display) {
+    const std::string socket =
+        WaylandSocketPath(display, qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString());
+    std::error_code error;
+    if (display.empty() || qEnvironmentVariableIsSet("WAYLAND_SOCKET") ||
+        std::filesystem::exists(socket, error)) {
+        return {};
+    }
+    return socket;
+}
+
+TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
+    const std::string wayland = qEnvironmentVariable("WAYLAND_DISPLAY").toStdString();
+    return {.Platform = SettingOf(parser, "platform", "QT_QPA_PLATFORM"),
+            .X11Display = SettingOf(parser, "display", "DISPLAY"),
+            .WaylandDisplay = wayland,
+            .MissingWaylandSocket = MissingWaylandSocket(wayland)};
+}
+
+// Qt's usage line names the program by how it was started (or not at all);
+// this one names the command.
+std::string HelpText(const QCommandLineParser& parser) {
+    return std::string("Usage: ") + CommandName + " [options] [folder]\n" + "       " +
+           CommandName + " --export-pdf FILE [--profile TEXT]... [folder]\n" +
+           parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
+}
+
+std::string VersionText() {
+    return std::string(CommandName) + " (" + ProgramName + ") " + ProgramVersion + "\n";
+}
+
+} // namespace
+
+TStartChoice ChooseStart(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QString::fromLatin1(Description)
+            .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
+    const TOptions options;
+    parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
+                       options.CalendarYear, options.ExportPdf, options.Profile});
+    for (const TQtOption& qtOption : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
+                                  qtOption.TakesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("folder"), Texted(FolderHelp),
+                                 QStringLiteral("[folder]"));
+
+    if (!parser.parse(arguments)) {
+        return UsageError(ParseProblem(parser, arguments));
+    }
+    if (parser.isSet(options.Help)) {
+        return {.ExitStatus = 0, .Message = HelpText(parser), .ToStandardOutput = true};
+    }
+    if (parser.isSet(options.Version)) {
+        return {.ExitStatus = 0, .Message = VersionText(), .ToStandardOutput = true};
+    }
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1) {
+        return UsageError("more than one folder given");
+    }
+    const bool userData = parser.isSet(options.UserData);
+    if (userData && !folders.isEmpty()) {
+        return UsageError("--user-data and a folder exclude each other");
+    }
+    const bool solarYear = parser.isSet(options.SolarYear);
+    const bool calendarYear = parser.isSet(options.CalendarYear);
+    if (solarYear && calendarYear) {
+        return UsageError("--solar-year and --calendar-year exclude each other");
+    }
+    TStartChoice choice;
+    if (!folders.isEmpty()) {
+        choice = FolderOf(ArgumentBytes(folders.front()));
+        if (choice.ExitStatus) {
+            return choice;
+        }
+    } else if (!userData) {
+        if (const std::optional<std::string> problem = FolderProblem({})) {
+            return Refusal(ExitUsage, *problem);
+        }
+    }
+    if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
+        return UsageError("--profile needs --export-pdf");
+    }
+    if (parser.isSet(options.ExportPdf)) {
+        const QString file = parser.value(options.ExportPdf);
+        if (file.isEmpty()) {
+            return UsageError("--export-pdf needs a file name");
+        }
+        choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile)};
+    } else if (const std::optional<std::string> problem =
+                   DisplayProblem(DisplaySettingsOf(parser))) {
+        return Refusal(ExitCannotStart, "cannot open a window: " + *problem);
+    }
+    if (userData) {
+        const TUserDataChoice data = ChooseUserDataFolder();
+        if (!data.Problem.empty()) {
+            return Refusal(ExitCannotStart, data.Problem);
+        }
+        choice.Folder = data.Folder;
+    }
+    if (solarYear || calendarYear) {
+        choice.FromStartOfSpring = solarYear;
+    }
+    return choice;
+}
+
+// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
+// insert that "'" + string would make.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
+
+void SayOnStandardError(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", CommandName, line.c_str());
+}
+
+QStringList ArgumentList(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(ArgumentText(argv[i]));
+    }
+    return arguments;
+}
+
+TQtArguments::TQtArguments(int argc, const char* const* argv) {
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        options = options && argument != "--";
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals).substr(
+            std::min(argument.find_first_not_of('-'), argument.size()));
+        const bool split = options && i > 0 && argument.starts_with('-') &&
+                           equals != std::string_view::npos &&
+                           std::any_of(std::begin(QtOptions), std::end(QtOptions),
+                                       [name](const TQtOption& option) {
+                                           return option.TakesValue && name == option.Name;
+                                       });
+        if (split) {
+            // Appended, not inserted in front: GCC 12 warns wrongly
+            // (-Wrestrict) of the insert that "-" + string would make.
+            std::string single = "-";
+            single += name;
+            Arguments.push_back(std::move(single));
+            Arguments.emplace_back(argument.substr(equals + 1));
+        } else {
+            Arguments.emplace_back(argument);
+        }
+    }
+    Count = static_cast<int>(Arguments.size());
+    for (std::string& argument : Arguments) {
+        Pointers.push_back(argument.data());
+    }
+    Pointers.push_back(nullptr);
+}
+
+int EndEarly(const TStartChoice& choice) {
+    if (choice.ToStandardOutput) {
+        std::fputs(choice.Message.c_str(), stdout);
+    } else {
+        SayOnStandardError(choice.Message);
+    }
+    return *choice.ExitStatus;
+}
+
+} // namespace tessivar

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/app/CommandLine.h"
+#include "gui/app/DisplayFailureGuard.h"
+#include "gui/app/EndingSignals.h"
+#include "gui/app/SingleInstance.h"
+#include "gui/app/TessivarApp.h"
+
+int main(int argc, char** argv) {
+    // Decided before any display is opened, so --help and a refusal work without one.
+    const tessivar::TStartChoice start = tessivar::ChooseStart(tessivar::ArgumentList(argc, argv));
+    if (start.ExitStatus) {
+        return tessivar::EndEarly(start);
+    }
+    if (start.Export) {
+        return tessivar::RunExport(argc, argv, start.Folder, *start.Export,
+                                   start.FromStartOfSpring);
+    }
+
+    tessivar::TDisplayFailureGuard guard;
+    tessivar::TQtArguments qtArguments(argc, argv);
+    tessivar::TTessivarApp app(qtArguments.Count, qtArguments.Values());
+    guard.Release();
+    // From here on, so that a signal while the start is still under way ends it
+    // cleanly too, once the event loop runs.
+    tessivar::EndOnSignals(&app, [&app] { return app.SaveBeforeEnding(); });
+
+    // One window per profile file: a later start on it ends here.
+    if (const auto ended = tessivar::KeepProfileFileToThisProcess(start.Folder)) {
+        return *ended;
+    }
+    app.CreateMainWindow(start.Folder, start.FromStartOfSpring);
+    return app.exec();
+}

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/dialogs/AboutDialog.h"
+
+#include "core/templates/DialogTemplates.h"
+#include "gui/kit/TemplateLayout.h"
+#include "gui/kit/TessivarIcon.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace tessivar {
+
+TAboutDialog::TAboutDialog(const QWidget& ownerClientArea, QWidget* parent) : QDialog(parent) {
+    ApplyDialogTemplate(*this, AboutDialogTemplate, ownerClientArea);
+    for (const TControlTemplate& control : AboutDialogTemplate.Controls) {
+        QWidget* widget = CreateStandardControl(control, *this);
+        if (control.Kind == TControlKind::Icon) {
+            auto* label = static_cast<QLabel*>(widget);
+            label->setPixmap(TessivarIcon().pixmap(ToPixels(control).size()));
+        }
+        if (control.TabStop) {
+            widget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+// With no button to press, the keys that would press one close the box.
+void TAboutDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace tessivar

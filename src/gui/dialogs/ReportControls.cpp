@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/dialogs/ReportControls.h"
+
+#include "core/reading/ReportTexts.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/TemplateLayout.h"
+#include "gui/kit/TypingLimit.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tessivar {
+
+QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dialog) {
+    auto* ok =
+        static_cast<QPushButton*>(CreateStandardControl(dialogTemplate.Control(OkId), dialog));
+    ok->setObjectName(QStringLiteral("OkButton"));
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    return ok;
+}
+
+QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
+                                 const QRect& place, QDialog& dialog) {
+    auto* button = new QPushButton(caption, &dialog);
+    button->setObjectName(objectName);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& parent) {
+    auto* box = static_cast<QPlainTextEdit*>(CreateStandardControl(control, parent));
+    box->setObjectName(QStringLiteral("DetailsBox"));
+    LimitTyping(*box, static_cast<int>(DetailsBoxLimit));
+    return box;
+}
+
+void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
+    QString text = DecodeCp1252(details);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setPlainText(text);
+}
+
+} // namespace tessivar

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/templates/DialogTemplate.h"
+
+#include <QString>
+#include <string_view>
+
+class QDialog;
+class QPlainTextEdit;
+class QPushButton;
+class QRect;
+class QWidget;
+
+namespace tessivar {
+
+// The template's OK button, which accepts the dialog.
+QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dialog);
+
+// A button the dialog adds at run time, in pixels of its client area: a tab
+// stop that never takes the default from OK.
+QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
+                                 const QRect& place, QDialog& dialog);
+
+// The multi-line box of a report dialog, at its template place. What the user
+// types or pastes is cut at DetailsBoxLimit characters.
+QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& parent);
+
+// Shows a composed text; its CR LF line breaks become the box's lines.
+void ShowDetailsText(QPlainTextEdit& box, std::string_view details);
+
+} // namespace tessivar

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/files/FileError.h"
+
+#include <QString>
+#include <filesystem>
+#include <system_error>
+
+namespace tessivar {
+
+// A file refusal in words, the one place they are made: what was being done,
+// to which file (its full path), and why, e.g. "Cannot write the temporary
+// file for /home/ann/TESSIVAR.DB: No space left on device".
+QString FileErrorText(const TFileError& error);
+
+// A path as the user is told it: in full, "." and ".." gone.
+QString FullPathText(const std::filesystem::path& path);
+
+// Only the why: "Permission denied", "the file is read-only".
+QString FileProblemText(std::error_code code);
+
+} // namespace tessivar

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/paper/ReadingOutput.h"
+
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/ModalResult.h"
+#include "gui/paper/ReadingPages.h"
+#include "gui/paper/ReadingPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace tessivar {
+namespace {
+
+QString SaveAsPdfTitle() {
+    return QStringLiteral("Save as PDF");
+}
+
+} // namespace
+
+void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPages(printer);
+    QPrintPreviewDialog preview(&printer, &parent);
+    preview.setObjectName(QStringLiteral("PrintPreview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [readings](QPrinter* target) {
+                         TReadingPages pages(*target);
+                         for (const TReading& reading : readings) {
+                             pages.Add(reading);
+                         }
+                         pages.Finish();
+                     });
+    ExecModal(preview);
+}
+
+QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
+    QFileDialog dialog(&parent, SaveAsPdfTitle(),
+                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(suggestedName),
+                       QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().front();
+}
+
+void ShowPdfFailure(QWidget& parent, const QString& title, const QString& file,
+                    const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, title,
+                    QStringLiteral("%1 could not be written: %2.").arg(file, reason),
+                    QMessageBox::Ok, &parent);
+    ExecModal(box);
+}
+
+void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
+    const QString suggested =
+        QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
+    const QString file = AskPdfFileName(parent, suggested);
+    if (file.isEmpty()) {
+        return;
+    }
+    const TPdfResult result =
+        WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
+                         [&reading](std::size_t) { return std::vector<TReading>{reading}; });
+    if (result.Outcome != TPdfResult::TOutcome::Written) {
+        ShowPdfFailure(parent, SaveAsPdfTitle(), file,
+                       QString::fromStdString(result.Error.message()));
+    }
+}
+
+} // namespace tessivar

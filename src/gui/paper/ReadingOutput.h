@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/reading/Reading.h"
+
+#include <QString>
+#include <span>
+
+class QWidget;
+
+namespace tessivar {
+
+// Qt's print preview of the readings, with the print dialog behind its Print button.
+void PrintReadings(QWidget& parent, std::span<const TReading> readings);
+
+// Asks for a file name, suggesting the profile's name and the reading's title
+// in the documents folder, and writes the reading there as a PDF.
+void SaveReadingAsPdf(QWidget& parent, const TReading& reading);
+
+// The file dialog both PDF commands ask with; empty when cancelled.
+QString AskPdfFileName(QWidget& parent, const QString& suggestedName);
+
+// Tells the user, in a box with the command's title, why a PDF could not be written.
+void ShowPdfFailure(QWidget& parent, const QString& title, const QString& file,
+                    const QString& reason);
+
+} // namespace tessivar

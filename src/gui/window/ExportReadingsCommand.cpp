@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/window/ExportReadingsCommand.h"
+
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileCollection.h"
+#include "core/reading/Reading.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/ModalResult.h"
+#include "gui/paper/ReadingOutput.h"
+#include "gui/paper/ReadingPdf.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tessivar {
+namespace {
+
+const char* const ExportTitle = "Export Readings as PDF";
+// A shorter export is over before a progress dialog would be read.
+constexpr int ProgressAfterMs = 500;
+
+// Which profiles: nullopt when the user cancelled, else the selected row or
+// -1 for all of them.
+std::optional<int> AskWhichProfiles(QWidget& parent, const TProfileCollection& profiles,
+                                    std::optional<std::int16_t> selectedRow) {
+    QDialog dialog(&parent);
+    dialog.setObjectName(QStringLiteral("ExportChoiceDialog"));
+    dialog.setWindowTitle(QString::fromLatin1(ExportTitle));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Write both readings of:"), &dialog));
+    auto* all = new QRadioButton(
+        QStringLiteral("every profile, %1 in all").arg(profiles.ProfileCount()), &dialog);
+    all->setObjectName(QStringLiteral("AllProfilesButton"));
+    layout->addWidget(all);
+    QRadioButton* selected = nullptr;
+    if (selectedRow) {
+        selected = new QRadioButton(
+            QStringLiteral("the selected profile, %1")
+                .arg(DecodeCp1252(FieldText(profiles.ProfileAt(*selectedRow).Data.ListText))),
+            &dialog);
+        selected->setObjectName(QStringLiteral("SelectedProfileButton"));
+        selected->setChecked(true);
+        layout->addWidget(selected);
+    } else {
+        all->setChecked(true);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (ExecModal(dialog) != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return selected != nullptr && selected->isChecked() ? *selectedRow : -1;
+}
+
+} // namespace
+
+void ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
+                         std::optional<std::int16_t> selectedRow, bool fromStartOfSpring) {
+    if (profiles.ProfileCount() == 0) {
+        QMessageBox box(QMessageBox::Information, QString::fromLatin1(ExportTitle),
+                        QStringLiteral("There are no profiles to export."), QMessageBox::Ok,
+                        &parent);
+        ExecModal(box);
+        return;
+    }
+    const std::optional<int> which = AskWhichProfiles(parent, profiles, selectedRow);
+    if (!which) {
+        return;
+    }
+    const bool one = *which >= 0;
+    const QString suggested =
+        one ? QStringLiteral("%1 - Readings.pdf")
+                  .arg(DecodeCp1252(FieldText(profiles.ProfileAt(*which).Data.Name)))
+            : QStringLiteral("Readings.pdf");
+    const QString file = AskPdfFileName(parent, suggested);
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::size_t count = one ? 1 : static_cast<std::size_t>(profiles.ProfileCount());
+    QProgressDialog progress(QStringLiteral("Writing the readings\u2026"), QStringLiteral("Cancel"),
+                             0, static_cast<int>(count), &parent);
+    progress.setObjectName(QStringLiteral("ExportProgress"));
+    progress.setWindowTitle(QString::fromLatin1(ExportTitle));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ProgressAfterMs);
+    const TPdfResult result = WriteReadingsPdf(
+        QFile::encodeName(file).toStdString(), count,
+        [&](std::size_t profile) {
+            const auto row = static_cast<std::int16_t>(one ? *which : profile);
+            return ComposeReadings(profiles.ProfileAt(row).Data, fromStartOfSpring);
+        },
+        [&progress](std::size_t done) {
+            progress.setValue(static_cast<int>(done));
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (result.Outcome == TPdfResult::TOutcome::Failed) {
+        ShowPdfFailure(parent, QString::fromLatin1(ExportTitle), file,
+                       QString::fromStdString(result.Error.message()));
+    }
+}
+
+} // namespace tessivar

@@ -1,0 +1,362 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/window/MainWindow.h"
+
+#include "core/ProgramFacts.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileFile.h"
+#include "gui/WindowFacts.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/DataErrorBox.h"
+#include "gui/kit/FileErrorText.h"
+#include "gui/kit/ModalResult.h"
+#include "gui/kit/TessivarIcon.h"
+#include "gui/window/ClientArea.h"
+#include "gui/window/CommandButton.h"
+#include "gui/window/CommandTable.h"
+#include "gui/window/MainWindowControls.h"
+#include "gui/window/ProfileListModel.h"
+#include "gui/window/ProfileListView.h"
+#include "gui/window/SaveFailureBoxes.h"
+#include "gui/window/StatusBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+#include <cassert>
+
+namespace tessivar {
+namespace {
+
+QString DamagedFileText(int profilesRead) {
+    const QString count = profilesRead == 1 ? QStringLiteral("1 profile")
+                                            : QStringLiteral("%1 profiles").arg(profilesRead);
+    return QStringLiteral("%1 is damaged. %2 could be read from it. The original file will be "
+                          "kept as a backup when the profiles are next saved.")
+        .arg(QString::fromLatin1(ProfileFileName), count);
+}
+
+QString ReadOnlyFileText(const TFileError& reason) {
+    return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
+                          "shown, and changes cannot be saved.")
+        .arg(QString::fromLatin1(ProfileFileName), FileProblemText(reason.Code));
+}
+
+QString FolderReadOnlyText(const TFileError& reason) {
+    return QStringLiteral("The folder %1 cannot be written to: %2. Changes to the profiles cannot "
+                          "be saved.")
+        .arg(FullPathText(reason.Path), FileProblemText(reason.Code));
+}
+
+// What the file alone tells; empty when all is well.
+QString FileWarningText(const TLoadReport& loaded) {
+    switch (loaded.Outcome) {
+    case TLoadReport::TOutcome::Damaged:
+        return DamagedFileText(loaded.ProfilesRead);
+    case TLoadReport::TOutcome::ReadOnly:
+        return ReadOnlyFileText(loaded.ReadOnlyReason);
+    case TLoadReport::TOutcome::Loaded:
+    case TLoadReport::TOutcome::Missing:
+        break;
+    }
+    return {};
+}
+
+// What the user is told once the window is up, in one box; empty when all is
+// well.
+QString StartUpWarningText(const TLoadReport& loaded) {
+    QStringList warnings;
+    if (const QString file = FileWarningText(loaded); !file.isEmpty()) {
+        warnings << file;
+    }
+    if (loaded.FolderReadOnly.Code) {
+        warnings << FolderReadOnlyText(loaded.FolderReadOnly);
+    }
+    return warnings.join(QStringLiteral("\n\n"));
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring)
+    : Document(ProfileFileIn(folder)) {
+    setWindowTitle(QString::fromLatin1(ProgramName));
+    setWindowIcon(TessivarIcon());
+    BuildCommands();
+
+    const TLoadReport loaded = Document.Load();
+    ProfileModel = new TProfileListModel(Document, this);
+    for (const auto rowsChanged :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(ProfileModel, rowsChanged, this, &TMainWindow::ShowCommandState);
+    }
+
+    auto* client = new TClientArea(this);
+    setCentralWidget(client);
+    QWidget* previous = nullptr;
+    for (const TChildControl& control : MainWindowChildren) {
+        QWidget* child = CreateChild(control, *client);
+        if (previous != nullptr) {
+            setTabOrder(previous, child);
+        }
+        previous = child;
+    }
+    SetUpSolarYearCommand(fromStartOfSpring);
+
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    move(0, 0);
+    WorkingProfile.Data = TProfileRecord{};
+    // The rows need no filling: the model shows the collection as it stands.
+    ShowCommandState();
+    WarnAtStartUp(loaded);
+}
+
+TMainWindow::~TMainWindow() {
+    // The model reads the document; the view must not ask it once it is gone.
+    ProfileList->setModel(nullptr);
+    delete ProfileModel;
+}
+
+QWidget& TMainWindow::ClientArea() {
+    return *centralWidget();
+}
+
+void TMainWindow::BuildCommands() {
+    QMenu* popup = nullptr;
+    QMenu* subPopup = nullptr;
+    for (const TCommand& command : MainWindowCommands()) {
+        const QString popupTitle = QString::fromLatin1(command.Popup);
+        if (popup == nullptr || popup->title() != popupTitle) {
+            popup = menuBar()->addMenu(popupTitle);
+            subPopup = nullptr;
+        }
+        QMenu* holder = popup;
+        if (command.SubPopup != nullptr) {
+            const QString subTitle = QString::fromLatin1(command.SubPopup);
+            if (subPopup == nullptr || subPopup->title() != subTitle) {
+                subPopup = popup->addMenu(subTitle);
+            }
+            holder = subPopup;
+        }
+        QAction* action = holder->addAction(QString::fromUtf8(command.Caption));
+        action->setObjectName(QString::fromLatin1(command.Name));
+        action->setData(command.Id);
+        action->setCheckable(command.Checkable);
+        if (command.Shortcut != nullptr) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
+        }
+        connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
+            Commands.Run([this, handler] { (this->*handler)(); });
+        });
+        Actions.emplace(command.Id, action);
+    }
+}
+
+QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client) {
+    QWidget* child = nullptr;
+    switch (control.Kind) {
+    case TChildKind::CommandButton: {
+        const TCommand& command =
+            *std::find_if(MainWindowCommands().begin(), MainWindowCommands().end(),
+                          [&control](const TCommand& row) { return row.Id == control.CommandId; });
+        const TCommandButtonPlace& place = *command.Button;
+        auto* button = new TCommandButton(*Action(command.Id), &client);
+        button->setDefault(place.IsDefault);
+        // A command that is off sends the keyboard to where a profile is chosen.
+        connect(button, &TCommandButton::UnavailableClicked, this, [this] { FocusListAt(0); });
+        if (command.Id == cmCreateProfile) {
+            CreateButton = button;
+        }
+        button->setObjectName(QString::fromLatin1(place.Name));
+        button->setGeometry(place.X, place.Y, place.Width, place.Height);
+        child = button;
+        break;
+    }
+    case TChildKind::List: {
+        auto* list = new TProfileListView(&client);
+        list->setModel(ProfileModel);
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &TMainWindow::ShowCommandState);
+        // Through the menu command, so it asks first and does nothing unselected.
+        auto* deleteKey =
+            new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(deleteKey, &QShortcut::activated, Action(cmDeleteProfile), &QAction::trigger);
+        ProfileList = list;
+        child = list;
+        break;
+    }
+    case TChildKind::StatusBox: {
+        auto* box = new TStatusBox(StatusBoxTypingLimit, &client);
+        StatusBox = box;
+        child = box;
+        break;
+    }
+    }
+    if (control.Kind != TChildKind::CommandButton) {
+        child->setObjectName(QString::fromLatin1(control.Name));
+        child->setGeometry(control.X, control.Y, control.Width, control.Height);
+    }
+    if (control.AccessibleName != nullptr) {
+        child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
+    }
+    child->setFocusPolicy(Qt::StrongFocus);
+    return child;
+}
+
+void TMainWindow::WarnAtStartUp(const TLoadReport& loaded) {
+    const QString warning = StartUpWarningText(loaded);
+    if (warning.isEmpty()) {
+        return;
+    }
+    // Once the window is up, from the event loop, so it has an owner to show on.
+    QTimer::singleShot(0, this, [this, warning] { ShowDataError(this, warning); });
+}
+
+void TMainWindow::ShowAbout() {
+    TAboutDialog dialog(ClientArea(), this);
+    RunModal(dialog);
+}
+
+void TMainWindow::DisableProfileCommands() {
+    // A row left highlighted could not be chosen again to switch them back on.
+    ProfileList->selectionModel()->clear();
+    SetProfileCommandsOn(false);
+}
+
+void TMainWindow::EnableProfileCommands() {
+    SetProfileCommandsOn(true);
+}
+
+void TMainWindow::SetProfileCommandsOn(bool on) {
+    // Each button follows its action's state.
+    for (const TCommand& command : MainWindowCommands()) {
+        if (command.NeedsSelection) {
+            Action(command.Id)->setEnabled(on);
+        }
+    }
+}
+
+void TMainWindow::ShowNoProfileStatus() {
+    DisableProfileCommands();
+    ShowStatus(TStatus::NoProfile);
+}
+
+void TMainWindow::ShowSelectProfileStatus() {
+    DisableProfileCommands();
+    ShowStatus(TStatus::SelectProfile);
+}
+
+void TMainWindow::ShowReportStatus() {
+    EnableProfileCommands();
+    ShowStatus(TStatus::Report);
+}
+
+void TMainWindow::ShowStatus(TStatus status) {
+    StatusBox->ShowText(DecodeCp1252(ComposeStatusText(status)));
+}
+
+void TMainWindow::ShowCommandState() {
+    switch (StatusOf(ProfileModel->rowCount(), HasSelection())) {
+    case TStatus::NoProfile:
+        ShowNoProfileStatus();
+        break;
+    case TStatus::SelectProfile:
+        ShowSelectProfileStatus();
+        break;
+    case TStatus::Report:
+        ShowReportStatus();
+        break;
+    }
+}
+
+void TMainWindow::ShowProfilesUnselected() {
+    // Taking a selection away shows the new state through the selection's
+    // signal; with none to take, the status is shown again all the same, over
+    // whatever was typed into the box.
+    if (HasSelection()) {
+        ProfileList->selectionModel()->clear();
+    } else {
+        ShowCommandState();
+    }
+}
+
+// The user's choice: the view lets no click or key take a selection away.
+bool TMainWindow::HasSelection() const {
+    return ProfileList->selectionModel()->hasSelection();
+}
+
+std::int16_t TMainWindow::SelectedIndex() const {
+    return static_cast<std::int16_t>(ProfileList->selectionModel()->selectedRows().front().row());
+}
+
+void TMainWindow::FocusListAt(int row) {
+    const int rows = ProfileModel->rowCount();
+    if (rows == 0) {
+        CreateButton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Current but not selected: the commands stay off until Space or a click.
+    ProfileList->SetCurrentRowUnselected(ProfileModel->index(std::clamp(row, 0, rows - 1), 0));
+    ProfileList->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainWindow::FocusListOn(const TProfileRecord& record) {
+    const TFindResult found = Document.Profiles().FindKey(FieldText(record.ListText));
+    FocusListAt(found.Index);
+}
+
+void TMainWindow::Exit() {
+    close();
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    const auto ask = [this, &mayClose] { mayClose = MayClose(); };
+    // A close that comes inside a command (Exit's own, or the window
+    // manager's while a dialog is open) asks at once; any other holds the
+    // commands off while it may ask.
+    if (Commands.IsRunning()) {
+        ask();
+    } else {
+        Commands.Run(ask);
+    }
+    if (mayClose) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// Changes a failed save left in memory get one more try, then the user decides.
+bool TMainWindow::MayClose() {
+    while (Document.ChangesUnsaved()) {
+        const TSaveResult saved = Document.Save();
+        TellKeptChangedFile(saved);
+        if (saved) {
+            break;
+        }
+        switch (AskAboutUnsavedChanges(this, saved.Error)) {
+        case TUnsavedChangesAnswer::Retry:
+            break;
+        case TUnsavedChangesAnswer::QuitWithoutSaving:
+            return true;
+        case TUnsavedChangesAnswer::Cancel:
+            return false;
+        }
+    }
+    return true;
+}
+
+QAction* TMainWindow::Action(int commandId) const {
+    const auto found = Actions.find(commandId);
+    assert(found != Actions.end());
+    return found->second;
+}
+
+} // namespace tessivar

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/profile/ProfileFile.h"
+#include "gui/dialogs/ProfileDialog.h"
+#include "gui/kit/DataErrorBox.h"
+#include "gui/kit/ModalResult.h"
+#include "gui/window/MainWindow.h"
+#include "gui/window/SaveFailureBoxes.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <cstring>
+
+namespace tessivar {
+namespace {
+
+QString DuplicateText() {
+    return QStringLiteral("A profile with the same name, gender and birth date already exists.");
+}
+
+// The backup with its folder: more than one window may be open on files of
+// this name.
+QString ChangedFileText(const std::filesystem::path& backup) {
+    const std::filesystem::path shown = std::filesystem::absolute(backup).lexically_normal();
+    return QStringLiteral("%1 had been changed by another program. Its version was kept as %2.")
+        .arg(QString::fromLatin1(ProfileFileName), QFile::decodeName(shown.c_str()));
+}
+
+QString ListFullText(int count) {
+    return QStringLiteral("The profile list is full: it holds %1 profiles, the most it can hold. "
+                          "The new profile was not added.")
+        .arg(count);
+}
+
+} // namespace
+
+void TMainWindow::CreateProfile() {
+    TProfileRecord fresh{};
+    fresh.Male = 1;
+    TProfileDialog dialog(ClientArea(), fresh);
+    if (RunModal(dialog) != ResultOk) {
+        return;
+    }
+    WorkingProfile.Data = dialog.Record();
+    switch (Document.Add(WorkingProfile.Data).Outcome) {
+    case TStoreOutcome::Stored:
+        break;
+    case TStoreOutcome::Duplicate:
+        ShowDataError(this, DuplicateText());
+        break;
+    case TStoreOutcome::Full:
+        ShowDataError(this, ListFullText(Document.Profiles().ProfileCount()));
+        break;
+    }
+    SaveProfiles();
+    ShowProfilesUnselected();
+    FocusListOn(WorkingProfile.Data);
+}
+
+void TMainWindow::EditProfile() {
+    if (!HasSelection()) {
+        return;
+    }
+    const TSelectionSeen selected = SeeSelection();
+    TProfileDialog dialog(ClientArea(), selected.Record);
+    if (RunModal(dialog) != ResultOk || !StillSelected(selected)) {
+        return;
+    }
+    WorkingProfile.Data = dialog.Record();
+    if (Document.Replace(selected.Index, WorkingProfile.Data).Outcome == TStoreOutcome::Duplicate) {
+        ShowDataError(this, DuplicateText());
+        return;
+    }
+    SaveProfiles();
+    ShowProfilesUnselected();
+    FocusListOn(WorkingProfile.Data);
+}
+
+void TMainWindow::DeleteProfile() {
+    if (!HasSelection()) {
+        return;
+    }
+    const TSelectionSeen selected = SeeSelection();
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
+                         QStringLiteral("Do you want to delete?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::Yes);
+    if (ExecModal(question) != QMessageBox::Yes || !StillSelected(selected)) {
+        return;
+    }
+    Document.Remove(selected.Index);
+    SaveProfiles();
+    ShowProfilesUnselected();
+    FocusListAt(selected.Index); // the profile after the deleted one
+}
+
+TMainWindow::TSelectionSeen TMainWindow::SeeSelection() const {
+    const std::int16_t index = SelectedIndex();
+    return {index, Document.Profiles().ProfileAt(index).Data};
+}
+
+// Equal bytes at the same row: the same profile, or one no different from it.
+bool TMainWindow::StillSelected(const TSelectionSeen& seen) const {
+    const TProfileCollection& profiles = Document.Profiles();
+    return HasSelection() && SelectedIndex() == seen.Index &&
+           seen.Index < profiles.ProfileCount() &&
+           std::memcmp(&profiles.ProfileAt(seen.Index).Data, &seen.Record, sizeof seen.Record) == 0;
+}
+
+QString TMainWindow::SaveBeforeEnding() {
+    if (!Document.ChangesUnsaved()) {
+        return {};
+    }
+    const TSaveResult saved = Document.Save();
+    if (!saved) {
+        return NotSavedText(saved.Error);
+    }
+    return saved.KeptChangedFile ? ChangedFileText(saved.Backup) : QString();
+}
+
+void TMainWindow::SaveProfiles() {
+    const TSaveResult saved = Document.Save();
+    if (!saved) {
+        ShowSaveFailure(this, saved.Error);
+    }
+    TellKeptChangedFile(saved);
+}
+
+// Whichever save kept another program's version, the window's or Exit's.
+void TMainWindow::TellKeptChangedFile(const TSaveResult& saved) {
+    if (saved.KeptChangedFile) {
+        ShowDataError(this, ChangedFileText(saved.Backup));
+    }
+}
+
+} // namespace tessivar

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/reading/Reading.h"
+#include "gui/dialogs/HouseReportDialog.h"
+#include "gui/dialogs/NumerologyDialog.h"
+#include "gui/kit/ModalResult.h"
+#include "gui/window/ExportReadingsCommand.h"
+#include "gui/window/MainWindow.h"
+
+namespace tessivar {
+
+// Both readings are composed from the selected profile as it is stored, and
+// write nothing back.
+
+void TMainWindow::ShowHouseReport() {
+    if (!HasSelection()) {
+        return;
+    }
+    THouseReportDialog dialog(
+        *this, ClientArea(),
+        ComposeHouseReading(Document.Profiles().ProfileAt(SelectedIndex()).Data,
+                            CountFromStartOfSpring));
+    RunModal(dialog);
+}
+
+void TMainWindow::ShowNumerologyReport() {
+    if (!HasSelection()) {
+        return;
+    }
+    TNumerologyDialog dialog(
+        *this, ClientArea(),
+        ComposeNumerologyReading(Document.Profiles().ProfileAt(SelectedIndex()).Data));
+    RunModal(dialog);
+}
+
+void TMainWindow::ExportReadings() {
+    ExportReadingsAsPdf(*this, Document.Profiles(),
+                        HasSelection() ? std::optional(SelectedIndex()) : std::nullopt,
+                        CountFromStartOfSpring);
+}
+
+} // namespace tessivar

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/window/SaveFailureBoxes.h"
+
+#include "gui/kit/DataErrorBox.h"
+#include "gui/kit/FileErrorText.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace tessivar {
+
+QString NotSavedText(const TFileError& reason) {
+    return QStringLiteral("The profiles could not be saved: %1").arg(FileErrorText(reason));
+}
+
+namespace {
+
+QString SaveFailedText(const TFileError& reason) {
+    return NotSavedText(reason) + QStringLiteral("\n\nThe change is kept until the program ends.");
+}
+
+QString UnsavedChangesText(const TFileError& reason) {
+    return NotSavedText(reason) + QStringLiteral("\n\nIf the program ends now, the changes since "
+                                                 "the last successful save are lost.");
+}
+
+constexpr const char* QuitWithoutSavingCaption = "Quit without saving";
+
+} // namespace
+
+void ShowSaveFailure(QWidget* owner, const TFileError& reason) {
+    ShowDataError(owner, SaveFailedText(reason));
+}
+
+TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const TFileError& reason) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle),
+                    UnsavedChangesText(reason),
+                    QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box.button(QMessageBox::Discard)->setText(QString::fromLatin1(QuitWithoutSavingCaption));
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Retry:
+        return TUnsavedChangesAnswer::Retry;
+    case QMessageBox::Discard:
+        return TUnsavedChangesAnswer::QuitWithoutSaving;
+    default:
+        return TUnsavedChangesAnswer::Cancel;
+    }
+}
+
+} // namespace tessivar
