@@ -108,6 +108,7 @@ TEST(Household, TableHasEveryDirectionInCompassOrderAndEveryMemberInListOrder) {
     const THouseholdReading reading = ComposeHouseholdReading(members);
     EXPECT_EQ(reading.Title, "Household Reading");
     EXPECT_EQ(reading.PdfTitle, "Household Reading: Ann, Eve, Zed");
+    EXPECT_EQ(reading.Household, "Ann, Eve, Zed");
     ASSERT_EQ(reading.Members.size(), 3u);
     EXPECT_EQ(reading.Members[0].Line, "Ann, Male, 1 Jul 1999: Kan (1)");
     EXPECT_EQ(reading.Members[1].Line, "Eve, Female, 1 Jul 1999: Gen (8)");

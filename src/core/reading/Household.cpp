@@ -21,7 +21,11 @@ namespace {
 
 // Every text the household reading adds to those of the house reading.
 struct THouseholdTexts {
-    std::string_view Title = "Household Reading";
+    std::string_view PickerPromptOpening = "Tick the profiles of the household, ";
+    std::string_view PickerPromptTo = " to ";
+    std::string_view PickerPromptClosing = ":";
+    std::string_view LimitOpening = "A household has at most ";
+    std::string_view LimitClosing = " members.";
     std::string_view PdfTitleSeparator = ": ";
     std::string_view MemberKuaSeparator = ": ";
     std::string_view NoChartCaption = "no chart (kua 0)";
@@ -115,7 +119,7 @@ public:
         : Records(records), FromStartOfSpring(fromStartOfSpring) {}
 
     THouseholdReading Compose() {
-        Reading.Title = Texts.Title;
+        Reading.Title = HouseholdTitle;
         ReadMembers();
         ComposeTitle();
         ComposeRows();
@@ -165,11 +169,14 @@ private:
     }
 
     void ComposeTitle() {
-        TDetailsText title;
-        title.Assign(Texts.Title);
-        title.Append(Texts.PdfTitleSeparator);
-        AppendJoined(title, Reading.Members,
+        TDetailsText household;
+        AppendJoined(household, Reading.Members,
                      [](const auto& m) { return std::string_view(m.Label); });
+        Reading.Household = household.View();
+        TDetailsText title;
+        title.Assign(HouseholdTitle);
+        title.Append(Texts.PdfTitleSeparator);
+        title.Append(household.View());
         Reading.PdfTitle = title.View();
     }
 
@@ -328,6 +335,17 @@ private:
 };
 
 } // namespace
+
+std::string HouseholdPickerPrompt() {
+    return std::string(Texts.PickerPromptOpening) + std::to_string(HouseholdMinMembers) +
+           std::string(Texts.PickerPromptTo) + std::to_string(HouseholdMaxMembers) +
+           std::string(Texts.PickerPromptClosing);
+}
+
+std::string HouseholdLimitText() {
+    return std::string(Texts.LimitOpening) + std::to_string(HouseholdMaxMembers) +
+           std::string(Texts.LimitClosing);
+}
 
 THouseholdReading ComposeHouseholdReading(std::span<const TProfileRecord> members,
                                           bool fromStartOfSpring) {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessivar {
@@ -17,6 +18,13 @@ namespace tessivar {
 // A household is read for this many members.
 inline constexpr std::size_t HouseholdMinMembers = 2;
 inline constexpr std::size_t HouseholdMaxMembers = 8;
+
+inline constexpr std::string_view HouseholdTitle = "Household Reading";
+
+// Over the list of profiles to choose from.
+std::string HouseholdPickerPrompt();
+// Told when one more member is ticked than a household may have.
+std::string HouseholdLimitText();
 
 struct THouseholdMember {
     // What the column and the lines call the member: the name, or the list
@@ -47,6 +55,8 @@ struct THouseholdReading {
     // The dialog's caption; the PDF's title adds the members' labels.
     std::string Title;
     std::string PdfTitle;
+    // The members' labels, e.g. "Ann, Eve, Zed".
+    std::string Household;
     std::vector<THouseholdMember> Members;
     // In compass order, North West to South East.
     std::vector<THouseholdRow> Rows;

@@ -32,9 +32,21 @@ QString ProfileLabel() {
     return QStringLiteral("Profile:");
 }
 
+QString HouseholdLabel() {
+    return QStringLiteral("Household:");
+}
+
 void PaintProfileHeading(QPainter& painter, const QString& listText) {
     DrawTextInColour(painter, 15, 5, ProfileLabel(), Qt::black);
     DrawTextInColour(painter, 65, 5, listText, ListTextColour);
+}
+
+void PaintHouseholdHeading(QPainter& painter, const QString& household) {
+    const QString label = HouseholdLabel();
+    DrawTextInColour(painter, 15, 5, label, Qt::black);
+    DrawTextInColour(painter,
+                     15 + painter.fontMetrics().horizontalAdvance(label + QLatin1Char(' ')), 5,
+                     household, ListTextColour);
 }
 
 } // namespace tessivar

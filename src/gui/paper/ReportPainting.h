@@ -14,6 +14,9 @@ namespace tessivar {
 
 inline const QColor ReportBackground(200, 200, 200);
 inline const QColor ListTextColour(0, 0, 255);
+// A household reading's good and bad sectors, light enough for black text.
+inline const QColor GoodSectorColour(200, 235, 200);
+inline const QColor BadSectorColour(245, 205, 205);
 
 // Both report dialogs paint their client area light grey and head it with the
 // reported profile's list text.
@@ -32,5 +35,11 @@ QString ProfileLabel();
 
 // "Profile:" in black and the list text in blue beside it.
 void PaintProfileHeading(QPainter& painter, const QString& listText);
+
+// The word before the members' names in a household reading's heading.
+QString HouseholdLabel();
+
+// "Household:" and the members' names beside it, as the profile heading stands.
+void PaintHouseholdHeading(QPainter& painter, const QString& household);
 
 } // namespace tessivar
