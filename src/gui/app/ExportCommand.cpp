@@ -7,6 +7,7 @@
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileMatch.h"
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/RuntimeFolderNote.h"
@@ -92,6 +93,16 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 
 } // namespace
 
+bool HouseholdSizeFits(qsizetype members) {
+    return members >= static_cast<qsizetype>(HouseholdMinMembers) &&
+           members <= static_cast<qsizetype>(HouseholdMaxMembers);
+}
+
+std::string HouseholdSizeProblem() {
+    return "--household needs " + std::to_string(HouseholdMinMembers) + " to " +
+           std::to_string(HouseholdMaxMembers) + " profiles, each named by a --profile";
+}
+
 int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
               const TExportRequest& request, std::optional<bool> fromStartOfSpring) {
     const std::filesystem::path dataFile = ProfileFileIn(folder);
@@ -128,12 +139,26 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     if (!chosen) {
         return ExitUsage;
     }
-    const TPdfResult result = WriteReadingsPdf(
-        request.File, chosen->size(),
-        [&](std::size_t profile) {
-            return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
-        },
-        ProgressOnTerminal(chosen->size()));
+    TPdfResult result;
+    if (request.Household) {
+        // Two texts may name one profile.
+        if (!HouseholdSizeFits(static_cast<qsizetype>(chosen->size()))) {
+            SayOnStandardError(HouseholdSizeProblem());
+            return ExitUsage;
+        }
+        std::vector<TProfileRecord> members;
+        for (std::int16_t index : *chosen) {
+            members.push_back(profiles->ProfileAt(index).Data);
+        }
+        result = WriteHouseholdPdf(request.File, ComposeHouseholdReading(members, solarYear));
+    } else {
+        result = WriteReadingsPdf(
+            request.File, chosen->size(),
+            [&](std::size_t profile) {
+                return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
+            },
+            ProgressOnTerminal(chosen->size()));
+    }
     if (result.Outcome != TPdfResult::TOutcome::Written) {
         SayOnStandardError("cannot write " + Quoted(request.File) + ": " + result.Error.message());
         return ExitCannotStart;

@@ -8,6 +8,7 @@
 #include "gui/dialogs/ReportControls.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/TemplateLayout.h"
+#include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
 
 #include <QHeaderView>
@@ -56,7 +57,15 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     lines->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     lines->setPlainText(JoinedLines(Reading.Lines));
 
-    CreateOkButton(layout, *this);
+    QPushButton* ok = CreateOkButton(layout, *this);
+    const QRect okPlace = ToPixels(layout.Control(OkId));
+    const QRect linesPlace = ToPixels(layout.Control(HouseholdLinesBoxId));
+    const int y = okPlace.center().y() - OutputButtonSize.height() / 2;
+    const TOutputButtons output = CreateOutputButtons(
+        *this, *ok, {linesPlace.left(), y}, {linesPlace.right() + 1 - OutputButtonSize.width(), y});
+    connect(output.Print, &QPushButton::clicked, this, [this] { PrintHousehold(*this, Reading); });
+    connect(output.SavePdf, &QPushButton::clicked, this,
+            [this] { SaveHouseholdAsPdf(*this, Reading); });
 }
 
 // Row and column headers name each cell for a screen reader; good and bad

@@ -16,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <functional>
 
 namespace tessivar {
 namespace {
@@ -24,22 +25,32 @@ QString SaveAsPdfTitle() {
     return QStringLiteral("Save as PDF");
 }
 
-} // namespace
-
-void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+void PreviewPages(QWidget& parent, const std::function<void(TReadingPages&)>& paint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [readings](QPrinter* target) {
+                     [&paint](QPrinter* target) {
                          TReadingPages pages(*target);
-                         for (const TReading& reading : readings) {
-                             pages.Add(reading);
-                         }
+                         paint(pages);
                          pages.Finish();
                      });
     ExecModal(preview);
+}
+
+} // namespace
+
+void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+    PreviewPages(parent, [readings](TReadingPages& pages) {
+        for (const TReading& reading : readings) {
+            pages.Add(reading);
+        }
+    });
+}
+
+void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
+    PreviewPages(parent, [&household](TReadingPages& pages) { pages.Add(household); });
 }
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
@@ -75,6 +86,21 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const TPdfResult result =
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
+    if (result.Outcome != TPdfResult::TOutcome::Written) {
+        ShowPdfFailure(parent, SaveAsPdfTitle(), file,
+                       QString::fromStdString(result.Error.message()));
+    }
+}
+
+void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
+    const QString suggested =
+        QStringLiteral("%1 - %2.pdf")
+            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+    const QString file = AskPdfFileName(parent, suggested);
+    if (file.isEmpty()) {
+        return;
+    }
+    const TPdfResult result = WriteHouseholdPdf(QFile::encodeName(file).toStdString(), household);
     if (result.Outcome != TPdfResult::TOutcome::Written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), file,
                        QString::fromStdString(result.Error.message()));

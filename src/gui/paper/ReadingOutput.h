@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ namespace tessivar {
 
 // Qt's print preview of the readings, with the print dialog behind its Print button.
 void PrintReadings(QWidget& parent, std::span<const TReading> readings);
+
+// The same for a household's reading.
+void PrintHousehold(QWidget& parent, const THouseholdReading& household);
+void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household);
 
 // Asks for a file name, suggesting the profile's name and the reading's title
 // in the documents folder, and writes the reading there as a PDF.

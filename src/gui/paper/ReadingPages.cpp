@@ -15,6 +15,10 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPalette>
+#include <QPen>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace tessivar {
 namespace {
@@ -27,10 +31,13 @@ constexpr double BlockGap = 12;
 constexpr int BodySize = 11;
 constexpr int TitleSize = 16;
 constexpr int FooterSize = 8;
+constexpr int TableSize = 9;
 // The house dialog's client area down to the South label, at this scale.
 constexpr int ChartWidth = 380;
 constexpr int ChartHeight = 320;
 constexpr double ChartScale = 0.8;
+// Around a table cell's text.
+constexpr double CellPadding = 3;
 
 QString PageText(std::string_view text) {
     QString decoded = DecodeCp1252(text);
@@ -60,7 +67,8 @@ QString ReadingTitle(const TReading& reading) {
 
 TReadingPages::TReadingPages(QPagedPaintDevice& device)
     : Device(device), BodyFont(SizedFont(BodySize)), TitleFont(SizedFont(TitleSize, true)),
-      FooterFont(SizedFont(FooterSize)), ChartFont(QGuiApplication::font()) {
+      FooterFont(SizedFont(FooterSize)), ChartFont(QGuiApplication::font()),
+      TableFont(SizedFont(TableSize)), TableHeaderFont(SizedFont(TableSize, true)) {
     // The dialog's own font, at the size it has on the screen.
     ChartFont.setPixelSize(QFontInfo(QGuiApplication::font()).pixelSize());
     ChartFont.setStyleStrategy(QFont::PreferNoShaping);
@@ -130,21 +138,23 @@ void TReadingPages::PaintText(const QString& text, const QFont& font, const QCol
 void TReadingPages::PaintHeading(const TReading& reading) {
     PaintText(ReadingTitle(reading), TitleFont, Qt::black);
     PaintText(QString::fromLatin1(ProgramName), BodyFont, Qt::black);
-    // "Profile:" and the list text in the dialog's colours.
-    const QString label = ProfileLabel();
+    PaintLabelledLine(ProfileLabel(), DecodeCp1252(reading.ListText));
+    for (const std::string& extra : {reading.KuaLine, reading.Notice}) {
+        if (!extra.empty()) {
+            PaintText(PageText(extra), BodyFont, Qt::black);
+        }
+    }
+}
+
+void TReadingPages::PaintLabelledLine(const QString& label, const QString& text) {
     Painter.setFont(BodyFont);
     Painter.setPen(Qt::black);
     const QRectF line(Margin, Y, PageWidth - 2 * Margin, TextHeight(label, BodyFont));
     Painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, label);
     Painter.setPen(ListTextColour);
     Painter.drawText(line.adjusted(Painter.fontMetrics().horizontalAdvance(label + ' '), 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop, DecodeCp1252(reading.ListText));
+                     Qt::AlignLeft | Qt::AlignTop, text);
     Y += line.height() + BlockGap;
-    for (const std::string& extra : {reading.KuaLine, reading.Notice}) {
-        if (!extra.empty()) {
-            PaintText(PageText(extra), BodyFont, Qt::black);
-        }
-    }
 }
 
 // The chart as the dialog shows it, drawn in the dialog's pixels scaled down.
@@ -167,6 +177,106 @@ void TReadingPages::PaintChart(const TReading& reading) {
     PaintCompassLabels(Painter, ToPixels(0, 0, 0, HouseReportDialogTemplate.Height).height());
     Painter.restore();
     Y += ChartHeight * ChartScale + BlockGap;
+}
+
+void TReadingPages::Add(const THouseholdReading& household) {
+    FooterText = DecodeCp1252(household.Household);
+    StartPage();
+    PaintText(DecodeCp1252(household.Title), TitleFont, Qt::black);
+    PaintText(QString::fromLatin1(ProgramName), BodyFont, Qt::black);
+    PaintLabelledLine(HouseholdLabel(), DecodeCp1252(household.Household));
+    QStringList members;
+    for (const THouseholdMember& member : household.Members) {
+        members << DecodeCp1252(member.Line);
+    }
+    const QString memberBlock = members.join(QLatin1Char('\n'));
+    MakeRoom(TextHeight(memberBlock, BodyFont));
+    PaintText(memberBlock, BodyFont, Qt::black);
+    PaintHouseholdTable(household);
+    for (const std::string& line : household.Lines) {
+        const QString text = PageText(line);
+        MakeRoom(TextHeight(text, BodyFont));
+        PaintText(text, BodyFont, Qt::black);
+    }
+}
+
+double TReadingPages::TableCellHeight(const QString& text, const QFont& font, double width) {
+    Painter.setFont(font);
+    return Painter
+               .boundingRect(QRectF(0, 0, width - 2 * CellPadding, PageHeight), Qt::TextWordWrap,
+                             text)
+               .height() +
+           2 * CellPadding;
+}
+
+// The dialog's table on one page: a column of directions, one column per
+// member, each cell in the colour of its good or bad sector.
+void TReadingPages::PaintHouseholdTable(const THouseholdReading& household) {
+    const double width = PageWidth - 2 * Margin;
+    Painter.setFont(TableHeaderFont);
+    double directionWidth = 0;
+    for (const THouseholdRow& row : household.Rows) {
+        directionWidth = std::max<double>(
+            directionWidth, Painter.fontMetrics().horizontalAdvance(DecodeCp1252(row.Direction)));
+    }
+    // A point to spare, so that no direction is wrapped by rounding.
+    directionWidth += 2 * CellPadding + 1;
+    const double memberWidth =
+        (width - directionWidth) /
+        static_cast<double>(std::max<std::size_t>(1, household.Members.size()));
+
+    // Each row as tall as its tallest cell; the header row first.
+    std::vector<std::vector<QString>> texts(1);
+    for (const THouseholdMember& member : household.Members) {
+        texts[0].push_back(DecodeCp1252(member.Label));
+    }
+    for (const THouseholdRow& row : household.Rows) {
+        std::vector<QString>& line = texts.emplace_back();
+        for (const THouseholdCell& cell : row.Cells) {
+            line.push_back(DecodeCp1252(cell.Text));
+        }
+    }
+    std::vector<double> heights;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        double height = row == 0 ? 0
+                                 : TableCellHeight(DecodeCp1252(household.Rows[row - 1].Direction),
+                                                   TableHeaderFont, directionWidth);
+        for (const QString& text : texts[row]) {
+            height = std::max(
+                height, TableCellHeight(text, row == 0 ? TableHeaderFont : TableFont, memberWidth));
+        }
+        heights.push_back(height);
+    }
+    MakeRoom(std::accumulate(heights.begin(), heights.end(), 0.0));
+
+    const auto paintCell = [this](const QRectF& place, const QString& text, const QFont& font,
+                                  const QBrush& fill) {
+        Painter.setPen(QPen(Qt::black, 0.5));
+        Painter.setBrush(fill);
+        Painter.drawRect(place);
+        Painter.setFont(font);
+        Painter.drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+    };
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        const QString direction =
+            row == 0 ? QString() : DecodeCp1252(household.Rows[row - 1].Direction);
+        paintCell(QRectF(Margin, Y, directionWidth, heights[row]), direction, TableHeaderFont,
+                  Qt::NoBrush);
+        for (std::size_t member = 0; member < texts[row].size(); ++member) {
+            QBrush fill = Qt::NoBrush;
+            if (row > 0 && household.Members[member].HasChart) {
+                fill =
+                    household.Rows[row - 1].Cells[member].Good ? GoodSectorColour : BadSectorColour;
+            }
+            paintCell(QRectF(Margin + directionWidth + memberWidth * static_cast<double>(member), Y,
+                             memberWidth, heights[row]),
+                      texts[row][member], row == 0 ? TableHeaderFont : TableFont, fill);
+        }
+        Y += heights[row];
+    }
+    Painter.setBrush(Qt::NoBrush);
+    Y += BlockGap;
 }
 
 } // namespace tessivar

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 
 #include <QFont>
@@ -27,6 +28,9 @@ public:
     explicit TReadingPages(QPagedPaintDevice& device);
 
     void Add(const TReading& reading);
+    // A household's reading: its heading and members, the table of sectors
+    // by direction and member, then the lines under it.
+    void Add(const THouseholdReading& household);
     // False when the device could not be written.
     bool Finish();
 
@@ -38,7 +42,11 @@ private:
     double TextHeight(const QString& text, const QFont& font);
     void PaintText(const QString& text, const QFont& font, const QColor& colour);
     void PaintHeading(const TReading& reading);
+    // "Profile:" or "Household:" in black, what it names in the dialog's blue.
+    void PaintLabelledLine(const QString& label, const QString& text);
     void PaintChart(const TReading& reading);
+    double TableCellHeight(const QString& text, const QFont& font, double width);
+    void PaintHouseholdTable(const THouseholdReading& household);
 
     QPagedPaintDevice& Device;
     QPainter Painter;
@@ -51,6 +59,8 @@ private:
     QFont TitleFont;
     QFont FooterFont;
     QFont ChartFont;
+    QFont TableFont;
+    QFont TableHeaderFont;
 };
 
 } // namespace tessivar

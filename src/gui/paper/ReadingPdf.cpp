@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicOutput.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/paper/ReadingPages.h"
 
 #include <QIODevice>
@@ -84,8 +85,13 @@ void SetUpPages(QPagedPaintDevice& device) {
         QPageLayout(LocalePageSize(), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
 }
 
-TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
-                            const TReadingsOf& readingsOf, const TPdfProgress& progress) {
+namespace {
+
+// Paints the pages; false when it was told to stop.
+using TPagesPainter = std::function<bool(TReadingPages& pages)>;
+
+TPdfResult WritePagesPdf(const std::filesystem::path& file, const QString& title,
+                         const TPagesPainter& paint) {
     TAtomicOutput output(file);
     if (output.Descriptor() < 0) {
         return {.Error = output.Error()};
@@ -96,16 +102,11 @@ TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count
     {
         QPdfWriter writer(&device);
         writer.setResolution(PdfResolution);
-        writer.setTitle(CreatorText());
+        writer.setTitle(title);
         writer.setCreator(CreatorText());
         SetUpPages(writer);
         TReadingPages pages(writer);
-        for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
-            for (const TReading& reading : readingsOf(profile)) {
-                pages.Add(reading);
-            }
-            cancelled = progress && !progress(profile + 1);
-        }
+        cancelled = !paint(pages);
         painted = pages.Finish();
     }
     if (cancelled) {
@@ -118,6 +119,32 @@ TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count
         return {.Error = error};
     }
     return {.Outcome = TPdfResult::TOutcome::Written};
+}
+
+} // namespace
+
+TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
+                            const TReadingsOf& readingsOf, const TPdfProgress& progress) {
+    return WritePagesPdf(file, CreatorText(), [&](TReadingPages& pages) {
+        for (std::size_t profile = 0; profile < count; ++profile) {
+            for (const TReading& reading : readingsOf(profile)) {
+                pages.Add(reading);
+            }
+            if (progress && !progress(profile + 1)) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+TPdfResult WriteHouseholdPdf(const std::filesystem::path& file,
+                             const THouseholdReading& household) {
+    return WritePagesPdf(file, DecodeCp1252(household.PdfTitle),
+                         [&household](TReadingPages& pages) {
+                             pages.Add(household);
+                             return true;
+                         });
 }
 
 } // namespace tessivar

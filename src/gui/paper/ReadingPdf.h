@@ -4,9 +4,11 @@
 
 #pragma once
 
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 
 #include <QPageSize>
+#include <QString>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -39,5 +41,8 @@ using TPdfProgress = std::function<bool(std::size_t done)>;
 // not at all: cancelled or failed, an existing file keeps every byte.
 TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
                             const TReadingsOf& readingsOf, const TPdfProgress& progress = {});
+
+// The same for a household's reading; the PDF's title names the household.
+TPdfResult WriteHouseholdPdf(const std::filesystem::path& file, const THouseholdReading& household);
 
 } // namespace tessivar
