@@ -88,6 +88,7 @@ private slots:
     void theLineStandsBelowTheTemplateAndIsSpokenWithTheReading();
     void theChoiceSurvivesARestart();
     void theCommandLineDecidesForOneRunOnly();
+    void theNoteNamesTheMenuItemAsItReads();
 
 private:
     QString SettingsFile() const { return ConfigHome.filePath("tessivar/tessivar.conf"); }
@@ -214,6 +215,16 @@ void SolarYearTest::theCommandLineDecidesForOneRunOnly() {
     settings.close();
     session.Start();
     QVERIFY(session.Action("cmSolarYear").isChecked());
+}
+
+// The reading's words and the menu's caption live apart; a caption changed in
+// one place only would send the user to an item that is not there.
+void SolarYearTest::theNoteNamesTheMenuItemAsItReads() {
+    TWindowSession session(AllProfiles());
+    const QString item = session.Action("cmSolarYear").text().remove(QLatin1Char('&'));
+    const QString note = OpenHouseReport(session, NewYear2000).Note;
+    QVERIFY2(note.endsWith("; to count so, choose " + item + " in the View menu."),
+             qPrintable(note));
 }
 
 QTEST_MAIN(SolarYearTest)

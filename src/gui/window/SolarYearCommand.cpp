@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/templates/Menu.h"
 #include "gui/app/SolarYearSetting.h"
 #include "gui/window/MainWindow.h"
 
@@ -14,11 +13,11 @@ namespace tessivar {
 // user's own choice in the menu is kept for the next start.
 void TMainWindow::SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring) {
     CountFromStartOfSpring = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
-    Action(cmSolarYear)->setChecked(CountFromStartOfSpring);
+    Action("cmSolarYear")->setChecked(CountFromStartOfSpring);
 }
 
 void TMainWindow::ChooseSolarYear() {
-    CountFromStartOfSpring = Action(cmSolarYear)->isChecked();
+    CountFromStartOfSpring = Action("cmSolarYear")->isChecked();
     SaveSolarYearChoice(CountFromStartOfSpring);
 }
 
