@@ -113,6 +113,7 @@ private:
     TCommandGuard Commands;
     std::map<int, QAction*> Actions; // by command id
     bool CountFromStartOfSpring = false;
+    bool SolarYearNotKeptTold = false;
 
     // The selected profile as a command found it, so that after its modal run
     // the command can tell whether it is still the one selected.
