@@ -122,6 +122,7 @@ private:
     TCommandGuard Commands;
     std::map<std::string_view, QAction*> Actions; // by command name
     bool CountFromStartOfSpring = false;
+    bool SolarYearNotKeptTold = false;
 
     // The selected profile as a command found it, so that after its modal run
     // the command can tell whether it is still the one selected.
