@@ -81,6 +81,8 @@ private slots:
     void pickerTellsAScreenReaderEachNameAndTick();
     void readingTableHasHeadersAScreenReaderReads();
     void readingTellsGoodFromBadByColourAndWord();
+    void commandIsOnFromTwoProfiles();
+    void commandReadsTheTickedProfilesInListOrder();
 };
 
 void HouseholdTest::pickerTicksByKeyboardUpToEight() {
@@ -236,6 +238,54 @@ void HouseholdTest::readingTellsGoodFromBadByColourAndWord() {
                     table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
         }
     }
+}
+
+void HouseholdTest::commandIsOnFromTwoProfiles() {
+    for (std::size_t count : {0, 1, 2, 3}) {
+        TWindowSession session(std::vector(Household.begin(), Household.begin() + count));
+        QCOMPARE(session.Action("cmHouseholdReport").isEnabled(), count >= 2);
+        if (count < 2) {
+            QVERIFY(!ModalCameDuring([&] { session.Action("cmHouseholdReport").trigger(); }));
+        }
+    }
+}
+
+void HouseholdTest::commandReadsTheTickedProfilesInListOrder() {
+    TWindowSession session(Household);
+    const QByteArray fileBefore = session.FileBytes();
+    session.ClickRow(2);
+    QStringList pickerTicked;
+    QStringList columns;
+    QString details;
+    const bool opened = session.RunReport(
+        [&] { session.Action("cmHouseholdReport").trigger(); },
+        [&](QDialog& picker) {
+            auto* list = Child<QListWidget>(picker, QStringLiteral("MemberList"));
+            pickerTicked = Ticked(*list);
+            // The first row joins the selected third.
+            QTest::keyClick(list, Qt::Key_Home);
+            QTest::keyClick(list, Qt::Key_Space);
+            WhenModal([&](QWidget* reading) {
+                auto* table = Child<QTableWidget>(*reading, QStringLiteral("HouseholdTable"));
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    columns << table->horizontalHeaderItem(column)->text();
+                }
+                details = DetailsOf(*qobject_cast<QDialog*>(reading));
+                QTest::mouseClick(Child<QPushButton>(*reading, QStringLiteral("OkButton")),
+                                  Qt::LeftButton);
+            });
+            QTest::mouseClick(Child<QPushButton>(picker, QStringLiteral("OkButton")),
+                              Qt::LeftButton);
+        });
+    QVERIFY(opened);
+    QCOMPARE(pickerTicked, QStringList{session.Rows()[2]});
+    QCOMPARE(columns, (QStringList{"Ann", "Zed"}));
+    QVERIFY(
+        details.startsWith(QStringLiteral("Good for everyone: North, East, South, South East\n")));
+    // Nothing written, and the list still takes one row at a time.
+    QCOMPARE(session.FileBytes(), fileBefore);
+    QCOMPARE(session.List().selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(session.SelectedRows(), QList<int>{2});
 }
 
 QTEST_MAIN(HouseholdTest)
