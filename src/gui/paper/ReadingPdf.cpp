@@ -5,16 +5,17 @@
 #include "gui/paper/ReadingPdf.h"
 
 #include "core/ProgramFacts.h"
-#include "core/files/AtomicOutput.h"
+#include "core/files/AtomicFile.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/paper/ReadingPages.h"
 
 #include <QIODevice>
 #include <QPdfWriter>
 #include <cerrno>
+#include <functional>
 #include <langinfo.h>
-#include <string>
-#include <unistd.h>
+#include <span>
+#include <vector>
 
 namespace tessivar {
 namespace {
@@ -22,35 +23,32 @@ namespace {
 constexpr int LetterWidth = 216;
 constexpr int PdfResolution = 300;
 
-// Writes to the output's descriptor through a buffer of its own and keeps the
-// first error's errno, which a QFile would turn into words.
-class TDescriptorDevice : public QIODevice {
+// Hands what the PDF writer writes on in pieces of a buffer's size, and keeps
+// the first refusal, which a QFile would turn into words.
+class TPiecesDevice : public QIODevice {
 public:
-    explicit TDescriptorDevice(int fd) : Fd(fd) {
+    explicit TPiecesDevice(const TPdfBytes& bytes) : Bytes(bytes) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
 
     bool isSequential() const override { return true; }
 
-    std::error_code Flush() {
-        for (std::size_t written = 0; written < Buffer.size() && !Failure;) {
-            const ssize_t done = ::write(Fd, Buffer.data() + written, Buffer.size() - written);
-            if (done >= 0) {
-                written += static_cast<std::size_t>(done);
-            } else if (errno != EINTR) {
-                Failure = std::error_code(errno, std::generic_category());
-            }
+    const TFileStatus& Flush() {
+        if (Status && !Buffer.empty()) {
+            const std::span<const unsigned char> piece(Buffer);
+            Status = Bytes({&piece, 1});
         }
         Buffer.clear();
-        return Failure;
+        return Status;
     }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
 
     qint64 writeData(const char* data, qint64 size) override {
-        Buffer.append(data, static_cast<std::size_t>(size));
-        if (Buffer.size() >= BufferSize && Flush()) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+        Buffer.insert(Buffer.end(), bytes, bytes + size);
+        if (Buffer.size() >= BufferSize && !Flush()) {
             return -1;
         }
         return size;
@@ -58,14 +56,57 @@ protected:
 
 private:
     static constexpr std::size_t BufferSize = 64 * 1024;
-    int Fd;
-    std::string Buffer;
-    std::error_code Failure;
+    const TPdfBytes& Bytes;
+    std::vector<unsigned char> Buffer;
+    TFileStatus Status;
 };
 
 QString CreatorText() {
     return QString::fromLatin1(ProgramName) + QLatin1Char(' ') +
            QString::fromLatin1(ProgramVersion);
+}
+
+// Paints the pages; false when told to stop.
+using TPagesPainter = std::function<bool(TReadingPages& pages)>;
+
+TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesPainter& paint) {
+    TPiecesDevice device(bytes);
+    bool cancelled = false;
+    bool painted = false;
+    {
+        QPdfWriter writer(&device);
+        writer.setResolution(PdfResolution);
+        writer.setTitle(title);
+        writer.setCreator(CreatorText());
+        SetUpPages(writer);
+        TReadingPages pages(writer);
+        cancelled = !paint(pages);
+        painted = pages.Finish();
+    }
+    if (cancelled) {
+        return Failed(TFileOperation::Write, {}, ECANCELED);
+    }
+    if (const TFileStatus& flushed = device.Flush(); !flushed) {
+        return flushed;
+    }
+    return painted ? TFileStatus{} : Failed(TFileOperation::Write, {}, EIO);
+}
+
+// Through the file layer's replace: the file appears whole or not at all.
+TFileStatus WritePdf(const std::filesystem::path& file, TSystemCalls& calls,
+                     const std::function<TFileStatus(const TPdfBytes& bytes)>& paint) {
+    TAtomicReplace replace(file, calls);
+    if (!replace.Status()) {
+        return replace.Status();
+    }
+    TFileStatus painted = paint([&replace](TPieces pieces) { return replace.Write(pieces); });
+    if (!painted) {
+        if (painted.Failure.Path.empty()) {
+            painted.Failure.Path = file;
+        }
+        return painted;
+    }
+    return replace.Commit().Status;
 }
 
 } // namespace
@@ -85,47 +126,9 @@ void SetUpPages(QPagedPaintDevice& device) {
         QPageLayout(LocalePageSize(), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
 }
 
-namespace {
-
-// Paints the pages; false when it was told to stop.
-using TPagesPainter = std::function<bool(TReadingPages& pages)>;
-
-TPdfResult WritePagesPdf(const std::filesystem::path& file, const QString& title,
-                         const TPagesPainter& paint) {
-    TAtomicOutput output(file);
-    if (output.Descriptor() < 0) {
-        return {.Error = output.Error()};
-    }
-    TDescriptorDevice device(output.Descriptor());
-    bool cancelled = false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&device);
-        writer.setResolution(PdfResolution);
-        writer.setTitle(title);
-        writer.setCreator(CreatorText());
-        SetUpPages(writer);
-        TReadingPages pages(writer);
-        cancelled = !paint(pages);
-        painted = pages.Finish();
-    }
-    if (cancelled) {
-        return {.Outcome = TPdfResult::TOutcome::Cancelled};
-    }
-    if (std::error_code error = device.Flush(); error || !painted) {
-        return {.Error = error ? error : std::make_error_code(std::errc::io_error)};
-    }
-    if (std::error_code error = output.Commit()) {
-        return {.Error = error};
-    }
-    return {.Outcome = TPdfResult::TOutcome::Written};
-}
-
-} // namespace
-
-TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
-                            const TReadingsOf& readingsOf, const TPdfProgress& progress) {
-    return WritePagesPdf(file, CreatorText(), [&](TReadingPages& pages) {
+TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress) {
+    return PaintPdf(bytes, CreatorText(), [&](TReadingPages& pages) {
         for (std::size_t profile = 0; profile < count; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);
@@ -138,13 +141,30 @@ TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count
     });
 }
 
-TPdfResult WriteHouseholdPdf(const std::filesystem::path& file,
-                             const THouseholdReading& household) {
-    return WritePagesPdf(file, DecodeCp1252(household.PdfTitle),
-                         [&household](TReadingPages& pages) {
-                             pages.Add(household);
-                             return true;
-                         });
+TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress,
+                             TSystemCalls& calls) {
+    return WritePdf(file, calls, [&](const TPdfBytes& bytes) {
+        return PaintReadingsPdf(bytes, count, readingsOf, progress);
+    });
+}
+
+TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household) {
+    return PaintPdf(bytes, DecodeCp1252(household.PdfTitle), [&household](TReadingPages& pages) {
+        pages.Add(household);
+        return true;
+    });
+}
+
+TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THouseholdReading& household,
+                              TSystemCalls& calls) {
+    return WritePdf(file, calls, [&household](const TPdfBytes& bytes) {
+        return PaintHouseholdPdf(bytes, household);
+    });
+}
+
+bool WasCancelled(const TFileStatus& status) {
+    return status.Failure.Code == SystemError(ECANCELED);
 }
 
 } // namespace tessivar
