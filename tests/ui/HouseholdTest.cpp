@@ -51,8 +51,9 @@ QStringList SpokenRows(QListWidget& list) {
         if (row->role() != QAccessible::ListItem) {
             continue;
         }
-        spoken << row->text(QAccessible::Name) +
-                      (row->state().checked ? QStringLiteral(" ticked") : QString());
+        spoken << row->text(QAccessible::Name) + QStringLiteral(": ") +
+                      row->text(QAccessible::Description) +
+                      (row->state().checked ? QStringLiteral(", checked") : QString());
     }
     return spoken;
 }
@@ -154,11 +155,17 @@ void HouseholdTest::pickerTellsAScreenReaderEachNameAndTick() {
     picker.show();
     QVERIFY(WaitUntilActive(&picker));
     auto* list = Child<QListWidget>(picker, QStringLiteral("MemberList"));
-    QCOMPARE(SpokenRows(*list), (QStringList{texts[0], texts[1] + " ticked", texts[2]}));
+    QCOMPARE(SpokenRows(*list),
+             (QStringList{texts[0] + ": not ticked", texts[1] + ": ticked, checked",
+                          texts[2] + ": not ticked"}));
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(SpokenRows(*list),
-             (QStringList{texts[0], texts[1] + " ticked", texts[2] + " ticked"}));
+             (QStringList{texts[0] + ": not ticked", texts[1] + ": ticked, checked",
+                          texts[2] + ": ticked, checked"}));
+    // Space again takes the tick, and what is said of it, back.
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(SpokenRows(*list).last(), texts[2] + ": not ticked");
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list);
     QCOMPARE(access->text(QAccessible::Name), QStringLiteral("Members"));
     auto* prompt = picker.findChild<QLabel*>();

@@ -26,6 +26,8 @@ struct THouseholdTexts {
     std::string_view PickerPromptClosing = ":";
     std::string_view LimitOpening = "A household has at most ";
     std::string_view LimitClosing = " members.";
+    std::string_view Ticked = "ticked";
+    std::string_view NotTicked = "not ticked";
     std::string_view PdfTitleSeparator = ": ";
     std::string_view MemberKuaSeparator = ": ";
     std::string_view NoChartCaption = "no chart (kua 0)";
@@ -345,6 +347,10 @@ std::string HouseholdPickerPrompt() {
 std::string HouseholdLimitText() {
     return std::string(Texts.LimitOpening) + std::to_string(HouseholdMaxMembers) +
            std::string(Texts.LimitClosing);
+}
+
+std::string_view HouseholdTickText(bool ticked) {
+    return ticked ? Texts.Ticked : Texts.NotTicked;
 }
 
 THouseholdReading ComposeHouseholdReading(std::span<const TProfileRecord> members,

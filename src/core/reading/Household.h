@@ -25,6 +25,8 @@ inline constexpr std::string_view HouseholdTitle = "Household Reading";
 std::string HouseholdPickerPrompt();
 // Told when one more member is ticked than a household may have.
 std::string HouseholdLimitText();
+// What a screen reader adds to a profile of that list.
+std::string_view HouseholdTickText(bool ticked);
 
 struct THouseholdMember {
     // What the column and the lines call the member: the name, or the list

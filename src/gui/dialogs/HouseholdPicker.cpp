@@ -14,8 +14,19 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace tessivar {
+namespace {
+
+// Qt's AT-SPI bridge does not pass a list row's tick on, so the row's
+// description says it.
+void DescribeTick(QListWidgetItem& item) {
+    item.setData(Qt::AccessibleDescriptionRole,
+                 DecodeCp1252(HouseholdTickText(item.checkState() == Qt::Checked)));
+}
+
+} // namespace
 
 THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientArea,
                                    const QStringList& listTexts, std::optional<int> selected)
@@ -42,6 +53,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
         auto* item = new QListWidgetItem(listTexts[row], List);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(row == selected ? Qt::Checked : Qt::Unchecked);
+        DescribeTick(*item);
     }
     List->setCurrentRow(selected.value_or(0));
     Ok->setEnabled(Members().size() >= HouseholdMinMembers);
@@ -67,6 +79,11 @@ void THouseholdPicker::TickChanged(QListWidgetItem* item) {
         // Taking the tick back calls this again, with the count within the limit.
         item->setCheckState(Qt::Unchecked);
         return;
+    }
+    {
+        // The description is no tick of its own.
+        const QSignalBlocker quiet(List);
+        DescribeTick(*item);
     }
     if (Members().size() < HouseholdMaxMembers) {
         LimitLine->clear();
