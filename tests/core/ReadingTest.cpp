@@ -42,10 +42,15 @@ TEST(HouseReading, ComposesTheDialogsButtonsTextsAndTheirOrderOnPaper) {
     EXPECT_EQ(Captions(reading),
               (std::vector<std::string>{"Irritation", "Excellent", "Spook", "Disaster", "Kan (1)",
                                         "Health", "Death", "Longevity", "Prosperity"}));
-    // The eight sectors from North West to South East, then the centre.
+    // The answer first, then the eight sectors from North West to South East.
     EXPECT_EQ(CaptionsInPageOrder(reading),
-              (std::vector<std::string>{"Irritation", "Excellent", "Spook", "Disaster", "Health",
-                                        "Death", "Longevity", "Prosperity", "Kan (1)"}));
+              (std::vector<std::string>{"Kan (1)", "Irritation", "Excellent", "Spook", "Disaster",
+                                        "Health", "Death", "Longevity", "Prosperity"}));
+    std::vector<TSectorKind> kinds;
+    for (const TReadingButton& button : reading.Buttons) {
+        kinds.push_back(button.Kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<TSectorKind>{8, 4, 7, 6, 5, 2, 9, 3, 1}));
     const TReadingButton& north = reading.Buttons.at(1);
     EXPECT_EQ(north.Text,
               "This is your Excellent sector.\r\n\r\nVery Good Sector! The Prime "
@@ -130,7 +135,8 @@ TEST(NumerologyReading, TalentFirstThenLifeWithTheirCaptionsOnTop) {
               "number the more mature you are inhandling matters.");
     EXPECT_EQ(reading.Buttons.at(1).Text,
               "Life Number: 12\r\nThis is your Life Number.\r\n\r\nLife "
-              "Number represents your character.\r\n\r\n");
+              "Number represents your character.\r\n\r\nReduced once more, as numerology "
+              "usually counts, 12 gives 3: Creative and Idealistic.\r\n");
     EXPECT_EQ(reading.Buttons.at(0).X, 40);
     EXPECT_EQ(reading.Buttons.at(0).Y, 50);
     EXPECT_EQ(reading.Buttons.at(1).Y, 80);

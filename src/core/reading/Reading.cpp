@@ -37,8 +37,8 @@ constexpr std::array<TSectorPlace, 9> SectorPlaces = {{
     {230, 210, "South East"},
 }};
 
-// On paper the eight sectors come first, in cell order, and the centre last.
-constexpr std::array<std::size_t, 9> HousePageOrder = {0, 1, 2, 3, 5, 6, 7, 8, 4};
+// On paper the answer comes first: the centre, then the eight sectors in cell order.
+constexpr std::array<std::size_t, 9> HousePageOrder = {4, 0, 1, 2, 3, 5, 6, 7, 8};
 
 constexpr std::array<TCompassLabel, 4> CompassLabelTable = {{
     {"North", 170, 30, false},
@@ -100,11 +100,14 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
                      .Columns = CompassColumns};
     for (std::size_t cell = 1; cell <= 9; ++cell) {
         reading.Buttons.push_back(SectorButton(cell, chart, kua));
+        reading.Buttons.back().Kind = chart[cell];
     }
     reading.PageOrder.assign(HousePageOrder.begin(), HousePageOrder.end());
     TDetailsText note;
     ComposeSolarYearNote(note, year, record.Male, fromStartOfSpring);
     reading.Notice = note.View();
+    ComposeSolarYearNote(note, year, record.Male, fromStartOfSpring, TNoteReader::Paper);
+    reading.PaperNotice = note.View();
     return reading;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/profile/ProfileRecord.h"
+#include "core/readings/DirectionChart.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,8 @@ struct TReadingButton {
     std::string Text;
     int X, Y, Width, Height;
     std::string_view Description;
+    // The house reading's sector kind of the button's cell; 0 elsewhere.
+    TSectorKind Kind = 0;
 };
 
 // A compass point painted beside the chart; West and East stand a fixed
@@ -44,13 +47,16 @@ struct TReading {
     std::string ListText{};
     // The house reading's kua and trigram; empty for numerology.
     std::string KuaLine{};
-    // One more line under the heading, shown only when set.
+    // One more line under the heading, shown only when set; on paper the
+    // paper's form of it, which names no window control.
     std::string Notice{};
+    std::string PaperNotice{};
     std::string_view Instruction{};
     // In the dialog's keyboard order, `Columns` of them to a row on screen.
     std::vector<TReadingButton> Buttons{};
     int Columns = 1;
-    // The buttons whose texts a printed reading gives, in the order it gives them.
+    // The buttons whose texts a printed reading gives, in the order it gives
+    // them; the house reading's answer, the centre's text, first.
     std::vector<std::size_t> PageOrder{};
 };
 
