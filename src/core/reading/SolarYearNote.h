@@ -8,13 +8,8 @@
 #include "core/readings/KuaYear.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace tessivar {
-
-// The View menu's command that counts years from the Start of Spring; the
-// note names it to tell how to switch the count on.
-inline constexpr std::string_view SolarYearCommandText = "Count Years from the &Start of Spring";
 
 // The dialog's line may point to the menu; a printed one cannot.
 enum class TNoteReader { Dialog, Paper };
