@@ -5,6 +5,7 @@
 #include "core/reading/Household.h"
 
 #include "core/profile/FieldText.h"
+#include "core/reading/PaperTexts.h"
 #include "core/reading/ReportTexts.h"
 #include "core/reading/SolarYearNote.h"
 #include "core/readings/KuaYear.h"
@@ -32,8 +33,8 @@ struct THouseholdTexts {
     std::string_view MemberKuaSeparator = ": ";
     std::string_view NoChartCaption = "no chart (kua 0)";
     std::string_view NoChartCell = "no chart";
-    std::string_view GoodMark = " (good)";
-    std::string_view BadMark = " (bad)";
+    std::string_view GroupWordOpening = " (";
+    std::string_view GroupWordClosing = ")";
     std::string_view ListSeparator = ", ";
     std::string_view None = "none";
     std::string_view GoodForEveryone = "Good for everyone: ";
@@ -61,10 +62,6 @@ constexpr THouseholdTexts Texts;
 // The chart's cells in compass order, the centre left out.
 constexpr std::array<std::size_t, 8> CompassCells = {1, 2, 3, 4, 6, 7, 8, 9};
 
-bool IsGood(TSectorKind kind) {
-    return kind >= 1 && kind <= ExcellentSector;
-}
-
 // One bit per compass direction, by its place in CompassCells.
 using TDirections = std::bitset<CompassCells.size()>;
 
@@ -80,7 +77,7 @@ TMemberChart ChartOf(std::int16_t kua) {
     FillDirectionChart(member.Chart, kua);
     for (std::size_t at = 0; at < CompassCells.size(); ++at) {
         const TSectorKind kind = member.Chart[CompassCells[at]];
-        member.Good[at] = IsGood(kind);
+        member.Good[at] = IsGoodSector(kind);
         if (kind == ExcellentSector) {
             member.Excellent = at;
             member.HasChart = true;
@@ -189,9 +186,11 @@ private:
                 const TSectorKind kind = member.Chart[CompassCells[at]];
                 std::string text(member.HasChart ? SectorName(kind) : Texts.NoChartCell);
                 if (member.HasChart) {
-                    text += IsGood(kind) ? Texts.GoodMark : Texts.BadMark;
+                    text += std::string(Texts.GroupWordOpening) +
+                            std::string(SectorGroupWord(kind)) +
+                            std::string(Texts.GroupWordClosing);
                 }
-                row.Cells.push_back({std::move(text), kind, IsGood(kind)});
+                row.Cells.push_back({std::move(text), kind, IsGoodSector(kind)});
             }
             Reading.Rows.push_back(std::move(row));
         }

@@ -50,8 +50,6 @@ std::string CentreCaption(std::int16_t kua);
 std::string KuaLine(std::int16_t kua);
 // A chart cell's direction, e.g. "North West"; empty for the centre.
 std::string_view DirectionName(std::size_t cell);
-// The number at the foot of a printed page: "Page 3".
-std::string PageNumberText(int page);
 std::string TalentCaption(std::int16_t talentValue);
 std::string LifeCaption(std::int16_t lifeValue);
 
@@ -69,7 +67,8 @@ void ComposeCentreText(TDetailsText& details, std::string_view caption,
 
 void ComposeTalentText(TDetailsText& details, std::string_view caption);
 
-// Only Life Numbers 1..9 have a trait.
+// Life Numbers 1..9 have a trait; a larger one that one more reduction takes
+// to 1..9 gets a line with that number and its trait.
 void ComposeLifeText(TDetailsText& details, std::string_view caption, std::int16_t lifeValue);
 
 } // namespace tessivar

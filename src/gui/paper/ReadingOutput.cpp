@@ -26,9 +26,13 @@ QString SaveAsPdfTitle() {
     return QStringLiteral("Save as PDF");
 }
 
-void PreviewPages(QWidget& parent, const std::function<void(TReadingPages&)>& paint) {
+// `title` is what a print to a PDF file takes as its title.
+void PreviewPages(QWidget& parent, const QString& title,
+                  const std::function<void(TReadingPages&)>& paint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
+    printer.setDocName(title);
+    printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -43,15 +47,13 @@ void PreviewPages(QWidget& parent, const std::function<void(TReadingPages&)>& pa
 } // namespace
 
 void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
-    PreviewPages(parent, [readings](TReadingPages& pages) {
-        for (const TReading& reading : readings) {
-            pages.Add(reading);
-        }
-    });
+    PreviewPages(parent, DocumentTitle(1, readings),
+                 [readings](TReadingPages& pages) { pages.AddAll(readings); });
 }
 
 void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    PreviewPages(parent, [&household](TReadingPages& pages) { pages.Add(household); });
+    PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+                 [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {

@@ -5,41 +5,43 @@
 #include "gui/paper/ReadingPages.h"
 
 #include "core/ProgramFacts.h"
-#include "core/reading/ReadingLayout.h"
-#include "core/reading/ReportTexts.h"
+#include "core/reading/PaperTexts.h"
 #include "core/templates/DialogTemplates.h"
 #include "gui/kit/Cp1252.h"
-#include "gui/kit/TemplateLayout.h"
 #include "gui/paper/ReportPainting.h"
 
-#include <QFontInfo>
-#include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
-#include <QPalette>
-#include <QPen>
+#include <QStringList>
 #include <algorithm>
 #include <numeric>
-#include <span>
 #include <vector>
 
 namespace tessivar {
 namespace {
 
-// Points; fonts are sized in points too, as pixels of the scaled painter.
-constexpr double PointsPerInch = 72;
-constexpr double Margin = 56;
-constexpr double FooterGap = 20;
-constexpr double BlockGap = 12;
-constexpr int BodySize = 11;
-constexpr int TitleSize = 16;
-constexpr int FooterSize = 8;
+// The chart, in points: three cells a row, the compass points around them.
+constexpr double CellSize = 92;
+constexpr double SideLabelWidth = 48;
+constexpr double LabelHeight = 22;
+constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
+constexpr double ChartHeight = 3 * CellSize + 2 * LabelHeight;
+constexpr int CellNameSize = 12;
+constexpr int CellWordSize = 10;
+constexpr int CompassSize = 11;
+constexpr int SectorColumns = 2;
+const QColor GoodFill = GoodSectorColour;
+const QColor BadFill = BadSectorColour;
+const QColor CentreFill(Qt::white);
+const QColor CellLine(96, 96, 96);
+
+// The household's table, in points.
 constexpr int TableSize = 9;
-// The house dialog's client area down to the South label, at this scale.
-constexpr int ChartWidth = 380;
-constexpr int ChartHeight = 320;
-constexpr double ChartScale = 0.8;
-// Around a table cell's text.
 constexpr double CellPadding = 3;
+constexpr double Unbounded = 1e6;
+
+// The buttons in cell order; the compass points are the middle ones' directions.
+constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
 
 QString PageText(std::string_view text) {
     QString decoded = DecodeCp1252(text);
@@ -47,241 +49,233 @@ QString PageText(std::string_view text) {
     return decoded;
 }
 
-QFont SizedFont(int size, bool bold = false) {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    // No ligatures: "fi" stays two letters for a search and for pdftotext.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
-const TDialogTemplate& TemplateOf(const TReading& reading) {
-    return reading.Kind == TReadingKind::House ? HouseReportDialogTemplate
-                                               : NumerologyDialogTemplate;
+QColor FillOf(TSectorKind kind) {
+    if (IsGoodSector(kind)) {
+        return GoodFill;
+    }
+    return IsBadSector(kind) ? BadFill : CentreFill;
 }
 
 } // namespace
 
 QString ReadingTitle(const TReading& reading) {
-    return QString::fromLatin1(TemplateOf(reading).Caption);
+    return DecodeCp1252(ReadingTitleText(reading));
 }
 
-TReadingPages::TReadingPages(QPagedPaintDevice& device)
-    : Device(device), BodyFont(SizedFont(BodySize)), TitleFont(SizedFont(TitleSize, true)),
-      FooterFont(SizedFont(FooterSize)), ChartFont(QGuiApplication::font()),
-      TableFont(SizedFont(TableSize)), TableHeaderFont(SizedFont(TableSize, true)) {
-    // The dialog's own font, at the size it has on the screen.
-    ChartFont.setPixelSize(QFontInfo(QGuiApplication::font()).pixelSize());
-    ChartFont.setStyleStrategy(QFont::PreferNoShaping);
-    Painter.begin(&Device);
-    const double perPoint = Device.logicalDpiX() / PointsPerInch;
-    Painter.scale(perPoint, Device.logicalDpiY() / PointsPerInch);
-    PageWidth = Device.width() / perPoint;
-    PageHeight = Device.height() * PointsPerInch / Device.logicalDpiY();
-}
+TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
 
-bool TReadingPages::Finish() {
-    return Painter.end();
+int TReadingPages::PagesOf(const TReading& reading) {
+    return Flow.CountPages([&] { Lay(reading); });
 }
 
 void TReadingPages::Add(const TReading& reading) {
-    FooterText = DecodeCp1252(reading.ListText);
-    StartPage();
-    PaintHeading(reading);
+    Lay(reading);
+}
+
+void TReadingPages::AddAll(std::span<const TReading> readings) {
+    int pages = 0;
+    for (const TReading& reading : readings) {
+        pages += PagesOf(reading);
+    }
+    SetPageCount(pages);
+    for (const TReading& reading : readings) {
+        Add(reading);
+    }
+}
+
+void TReadingPages::Lay(const TReading& reading) {
+    const QString listText = DecodeCp1252(reading.ListText);
+    Flow.StartPart(listText);
+    Flow.Title(ReadingTitle(reading));
+    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLabel() +
+                   QLatin1Char(' ') + listText);
     if (reading.Kind == TReadingKind::House) {
-        PaintChart(reading);
-    }
-    for (std::size_t index : reading.PageOrder) {
-        const QString text = PageText(reading.Buttons[index].Text);
-        MakeRoom(TextHeight(text, BodyFont));
-        PaintText(text, BodyFont, Qt::black);
+        LayHouse(reading);
+    } else {
+        LayNumerology(reading);
     }
 }
 
-void TReadingPages::StartPage() {
-    if (PageNumber > 0) {
-        Device.newPage();
+// The answer first, then the chart, then every sector's text under its name.
+void TReadingPages::LayHouse(const TReading& reading) {
+    Flow.Heading(PageText(reading.KuaLine));
+    if (!reading.PaperNotice.empty()) {
+        Flow.Paragraph(PageText(reading.PaperNotice));
     }
-    ++PageNumber;
-    Y = Margin;
-    PaintFooter();
-}
-
-void TReadingPages::PaintFooter() {
-    const QRectF foot(Margin, PageHeight - Margin + FooterGap, PageWidth - 2 * Margin,
-                      FooterSize * 2);
-    Painter.setFont(FooterFont);
-    Painter.setPen(Qt::black);
-    Painter.drawText(foot, Qt::AlignLeft | Qt::AlignTop, FooterText);
-    Painter.drawText(foot, Qt::AlignRight | Qt::AlignTop, DecodeCp1252(PageNumberText(PageNumber)));
-}
-
-void TReadingPages::MakeRoom(double height) {
-    if (Y + height > PageHeight - Margin) {
-        StartPage();
-    }
-}
-
-double TReadingPages::TextHeight(const QString& text, const QFont& font) {
-    Painter.setFont(font);
-    return Painter
-        .boundingRect(QRectF(Margin, 0, PageWidth - 2 * Margin, PageHeight), Qt::TextWordWrap, text)
-        .height();
-}
-
-void TReadingPages::PaintText(const QString& text, const QFont& font, const QColor& colour) {
-    const double height = TextHeight(text, font);
-    Painter.setPen(colour);
-    Painter.drawText(QRectF(Margin, Y, PageWidth - 2 * Margin, height), Qt::TextWordWrap, text);
-    Y += height + BlockGap;
-}
-
-void TReadingPages::PaintHeading(const TReading& reading) {
-    PaintText(ReadingTitle(reading), TitleFont, Qt::black);
-    PaintText(QString::fromLatin1(ProgramName), BodyFont, Qt::black);
-    PaintLabelledLine(ProfileLabel(), DecodeCp1252(reading.ListText));
-    for (const std::string& extra : {reading.KuaLine, reading.Notice}) {
-        if (!extra.empty()) {
-            PaintText(PageText(extra), BodyFont, Qt::black);
+    Flow.Paragraph(PageText(reading.Buttons[CentreIndex].Text));
+    QStringList directions;
+    for (TSectorGroup group : {TSectorGroup::Good, TSectorGroup::Bad}) {
+        if (const std::string line = DirectionsLine(reading, group); !line.empty()) {
+            directions << PageText(line);
         }
     }
+    if (!directions.isEmpty()) {
+        Flow.Paragraph(directions.join(QLatin1Char('\n')));
+    }
+    PaintChart(reading);
+    std::vector<TPageBlock> sectors;
+    for (std::size_t index : reading.PageOrder) {
+        if (index != CentreIndex) {
+            const TReadingButton& sector = reading.Buttons[index];
+            sectors.push_back({PageText(SectorPageHeading(sector)), PageText(sector.Text)});
+        }
+    }
+    Flow.Blocks(sectors, SectorColumns);
 }
 
-void TReadingPages::PaintLabelledLine(const QString& label, const QString& text) {
-    Painter.setFont(BodyFont);
-    Painter.setPen(Qt::black);
-    const QRectF line(Margin, Y, PageWidth - 2 * Margin, TextHeight(label, BodyFont));
-    Painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, label);
-    Painter.setPen(ListTextColour);
-    Painter.drawText(line.adjusted(Painter.fontMetrics().horizontalAdvance(label + ' '), 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop, text);
-    Y += line.height() + BlockGap;
+// Each number's caption, the first line of its text, is its heading.
+void TReadingPages::LayNumerology(const TReading& reading) {
+    std::vector<TPageBlock> numbers;
+    for (std::size_t index : reading.PageOrder) {
+        const QString text = PageText(reading.Buttons[index].Text);
+        numbers.push_back(
+            {text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1)});
+    }
+    Flow.Blocks(numbers, 1);
 }
 
-// The chart as the dialog shows it, drawn in the dialog's pixels scaled down.
+// Large and centred: each cell's sector name and its group's word, on the
+// group's colour, the compass points around.
 void TReadingPages::PaintChart(const TReading& reading) {
-    MakeRoom(ChartHeight * ChartScale);
-    const QPalette palette = QGuiApplication::palette();
-    Painter.save();
-    Painter.translate(Margin, Y);
-    Painter.scale(ChartScale, ChartScale);
-    Painter.setFont(ChartFont);
-    PaintReportBackground(Painter, QRect(0, 0, ChartWidth, ChartHeight));
-    const std::span<const TButtonPlace> places = ReadingLayoutOf(reading.Kind).ButtonPlaces;
-    for (std::size_t index = 0; index < reading.Buttons.size(); ++index) {
-        const TReadingButton& button = reading.Buttons[index];
-        const QRect place(places[index].X, places[index].Y, places[index].Width,
-                          places[index].Height);
-        Painter.setPen(palette.color(QPalette::Dark));
-        Painter.setBrush(palette.color(QPalette::Button));
-        Painter.drawRect(place.adjusted(0, 0, -1, -1));
-        Painter.setPen(palette.color(QPalette::ButtonText));
-        Painter.drawText(place, Qt::AlignCenter, DecodeCp1252(button.Caption));
+    QRectF band;
+    QPainter* painter = Flow.Band(ChartHeight, band);
+    if (painter == nullptr) {
+        return;
     }
-    PaintCompassLabels(Painter, ToPixels(0, 0, 0, HouseReportDialogTemplate.Height).height());
-    Painter.restore();
-    Y += ChartHeight * ChartScale + BlockGap;
+    const QPointF origin(band.left() + (band.width() - ChartWidth) / 2, band.top());
+    const QPointF grid = origin + QPointF(SideLabelWidth, LabelHeight);
+    painter->save();
+    for (std::size_t index = 0; index < reading.Buttons.size(); ++index) {
+        const TReadingButton& cell = reading.Buttons[index];
+        const QRectF place(grid.x() + static_cast<double>(index % 3) * CellSize,
+                           grid.y() + static_cast<double>(index / 3) * CellSize, CellSize,
+                           CellSize);
+        painter->setPen(QPen(CellLine, 1));
+        painter->setBrush(FillOf(cell.Kind));
+        painter->drawRect(place);
+        painter->setPen(Qt::black);
+        const QRectF upper(place.left(), place.top(), CellSize, CellSize / 2 + 4);
+        const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
+        painter->setFont(PaperFont(CellNameSize, true));
+        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                          DecodeCp1252(cell.Caption));
+        painter->setFont(PaperFont(CellWordSize, false));
+        painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
+                          DecodeCp1252(SectorGroupWord(cell.Kind)));
+    }
+    painter->setFont(PaperFont(CompassSize, true));
+    const double gridSize = 3 * CellSize;
+    const struct {
+        std::size_t Cell;
+        QRectF Place;
+    } compass[] = {
+        {NorthCell, QRectF(grid.x(), origin.y(), gridSize, LabelHeight)},
+        {SouthCell, QRectF(grid.x(), grid.y() + gridSize, gridSize, LabelHeight)},
+        {WestCell, QRectF(origin.x(), grid.y(), SideLabelWidth, gridSize)},
+        {EastCell, QRectF(grid.x() + gridSize, grid.y(), SideLabelWidth, gridSize)},
+    };
+    for (const auto& point : compass) {
+        painter->drawText(point.Place, Qt::AlignCenter,
+                          DecodeCp1252(reading.Buttons[point.Cell].Description));
+    }
+    painter->restore();
 }
 
-void TReadingPages::Add(const THouseholdReading& household) {
-    FooterText = DecodeCp1252(household.Household);
-    StartPage();
-    PaintText(DecodeCp1252(household.Title), TitleFont, Qt::black);
-    PaintText(QString::fromLatin1(ProgramName), BodyFont, Qt::black);
-    PaintLabelledLine(HouseholdLabel(), DecodeCp1252(household.Household));
-    QStringList members;
+void TReadingPages::AddHousehold(const THouseholdReading& household) {
+    SetPageCount(Flow.CountPages([&] { LayHousehold(household); }));
+    LayHousehold(household);
+}
+
+void TReadingPages::LayHousehold(const THouseholdReading& household) {
+    const QString members = DecodeCp1252(household.Household);
+    Flow.StartPart(members);
+    Flow.Title(DecodeCp1252(household.Title));
+    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + HouseholdLabel() +
+                   QLatin1Char(' ') + members);
+    QStringList memberLines;
     for (const THouseholdMember& member : household.Members) {
-        members << DecodeCp1252(member.Line);
+        memberLines << DecodeCp1252(member.Line);
     }
-    const QString memberBlock = members.join(QLatin1Char('\n'));
-    MakeRoom(TextHeight(memberBlock, BodyFont));
-    PaintText(memberBlock, BodyFont, Qt::black);
+    Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
     PaintHouseholdTable(household);
     for (const std::string& line : household.Lines) {
-        const QString text = PageText(line);
-        MakeRoom(TextHeight(text, BodyFont));
-        PaintText(text, BodyFont, Qt::black);
+        Flow.Paragraph(PageText(line));
     }
 }
 
-double TReadingPages::TableCellHeight(const QString& text, const QFont& font, double width) {
-    Painter.setFont(font);
-    return Painter
-               .boundingRect(QRectF(0, 0, width - 2 * CellPadding, PageHeight), Qt::TextWordWrap,
-                             text)
-               .height() +
-           2 * CellPadding;
-}
-
-// The dialog's table on one page: a column of directions, one column per
-// member, each cell in the colour of its good or bad sector.
+// The dialog's table, whole on one page: a column of directions, one column
+// per member, each cell on its sector's colour.
 void TReadingPages::PaintHouseholdTable(const THouseholdReading& household) {
-    const double width = PageWidth - 2 * Margin;
-    Painter.setFont(TableHeaderFont);
+    const QFont headerFont = PaperFont(TableSize, true);
+    const QFont bodyFont = PaperFont(TableSize, false);
+    const QFontMetricsF header(headerFont);
+    const QFontMetricsF body(bodyFont);
     double directionWidth = 0;
     for (const THouseholdRow& row : household.Rows) {
-        directionWidth = std::max<double>(
-            directionWidth, Painter.fontMetrics().horizontalAdvance(DecodeCp1252(row.Direction)));
+        directionWidth =
+            std::max(directionWidth, header.horizontalAdvance(DecodeCp1252(row.Direction)));
     }
-    // A point to spare, so that no direction is wrapped by rounding.
+    // A point to spare, so that rounding wraps no direction.
     directionWidth += 2 * CellPadding + 1;
     const double memberWidth =
-        (width - directionWidth) /
+        (Flow.TextWidth() - directionWidth) /
         static_cast<double>(std::max<std::size_t>(1, household.Members.size()));
+    const auto heightOf = [](const QFontMetricsF& metrics, const QString& text, double width) {
+        return metrics
+                   .boundingRect(QRectF(0, 0, width - 2 * CellPadding, Unbounded), Qt::TextWordWrap,
+                                 text)
+                   .height() +
+               2 * CellPadding;
+    };
 
-    // Each row as tall as its tallest cell; the header row first.
-    std::vector<std::vector<QString>> texts(1);
+    // The header row first; each row as tall as its tallest cell.
+    std::vector<std::vector<QString>> texts(1, {QString()});
     for (const THouseholdMember& member : household.Members) {
         texts[0].push_back(DecodeCp1252(member.Label));
     }
     for (const THouseholdRow& row : household.Rows) {
-        std::vector<QString>& line = texts.emplace_back();
+        std::vector<QString>& line = texts.emplace_back(1, DecodeCp1252(row.Direction));
         for (const THouseholdCell& cell : row.Cells) {
             line.push_back(DecodeCp1252(cell.Text));
         }
     }
     std::vector<double> heights;
     for (std::size_t row = 0; row < texts.size(); ++row) {
-        double height = row == 0 ? 0
-                                 : TableCellHeight(DecodeCp1252(household.Rows[row - 1].Direction),
-                                                   TableHeaderFont, directionWidth);
-        for (const QString& text : texts[row]) {
-            height = std::max(
-                height, TableCellHeight(text, row == 0 ? TableHeaderFont : TableFont, memberWidth));
+        double height = heightOf(header, texts[row][0], directionWidth);
+        for (std::size_t column = 1; column < texts[row].size(); ++column) {
+            height = std::max(height,
+                              heightOf(row == 0 ? header : body, texts[row][column], memberWidth));
         }
         heights.push_back(height);
     }
-    MakeRoom(std::accumulate(heights.begin(), heights.end(), 0.0));
-
-    const auto paintCell = [this](const QRectF& place, const QString& text, const QFont& font,
-                                  const QBrush& fill) {
-        Painter.setPen(QPen(Qt::black, 0.5));
-        Painter.setBrush(fill);
-        Painter.drawRect(place);
-        Painter.setFont(font);
-        Painter.drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    };
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        const QString direction =
-            row == 0 ? QString() : DecodeCp1252(household.Rows[row - 1].Direction);
-        paintCell(QRectF(Margin, Y, directionWidth, heights[row]), direction, TableHeaderFont,
-                  Qt::NoBrush);
-        for (std::size_t member = 0; member < texts[row].size(); ++member) {
-            QBrush fill = Qt::NoBrush;
-            if (row > 0 && household.Members[member].HasChart) {
-                fill =
-                    household.Rows[row - 1].Cells[member].Good ? GoodSectorColour : BadSectorColour;
-            }
-            paintCell(QRectF(Margin + directionWidth + memberWidth * static_cast<double>(member), Y,
-                             memberWidth, heights[row]),
-                      texts[row][member], row == 0 ? TableHeaderFont : TableFont, fill);
-        }
-        Y += heights[row];
+    QRectF band;
+    QPainter* painter = Flow.Band(std::accumulate(heights.begin(), heights.end(), 0.0), band);
+    if (painter == nullptr) {
+        return;
     }
-    Painter.setBrush(Qt::NoBrush);
-    Y += BlockGap;
+    painter->save();
+    double y = band.top();
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        double x = band.left();
+        for (std::size_t column = 0; column < texts[row].size(); ++column) {
+            const double width = column == 0 ? directionWidth : memberWidth;
+            QBrush fill = Qt::NoBrush;
+            if (row > 0 && column > 0 && household.Members[column - 1].HasChart) {
+                fill = household.Rows[row - 1].Cells[column - 1].Good ? GoodFill : BadFill;
+            }
+            const QRectF place(x, y, width, heights[row]);
+            painter->setPen(QPen(CellLine, 0.5));
+            painter->setBrush(fill);
+            painter->drawRect(place);
+            painter->setPen(Qt::black);
+            painter->setFont(row == 0 || column == 0 ? headerFont : bodyFont);
+            painter->drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texts[row][column]);
+            x += width;
+        }
+        y += heights[row];
+    }
+    painter->restore();
 }
 
 } // namespace tessivar

@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
+#include "core/reading/PaperTexts.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/paper/ReadingPages.h"
 
@@ -61,11 +62,6 @@ private:
     TFileStatus Status;
 };
 
-QString CreatorText() {
-    return QString::fromLatin1(ProgramName) + QLatin1Char(' ') +
-           QString::fromLatin1(ProgramVersion);
-}
-
 // Paints the pages; false when told to stop.
 using TPagesPainter = std::function<bool(TReadingPages& pages)>;
 
@@ -111,6 +107,19 @@ TFileStatus WritePdf(const std::filesystem::path& file, TSystemCalls& calls,
 
 } // namespace
 
+QString DocumentTitle(std::size_t count, std::span<const TReading> firstReadings) {
+    if (count == 1 && firstReadings.size() == 1) {
+        return DecodeCp1252(ReadingDocumentTitle(firstReadings.front()));
+    }
+    return DecodeCp1252(ExportDocumentTitle(
+        count, firstReadings.empty() ? std::string_view() : firstReadings.front().ListText));
+}
+
+QString CreatorText() {
+    return QString::fromLatin1(ProgramName) + QLatin1Char(' ') +
+           QString::fromLatin1(ProgramVersion);
+}
+
 QPageSize PageSizeForPaperWidth(int millimetres) {
     return QPageSize(millimetres == LetterWidth ? QPageSize::Letter : QPageSize::A4);
 }
@@ -128,7 +137,16 @@ void SetUpPages(QPagedPaintDevice& device) {
 
 TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress) {
-    return PaintPdf(bytes, CreatorText(), [&](TReadingPages& pages) {
+    const QString title = DocumentTitle(count, count > 0 ? readingsOf(0) : std::vector<TReading>{});
+    return PaintPdf(bytes, title, [&](TReadingPages& pages) {
+        // Every footer gives the file's page count, so the pages are counted first.
+        int pageCount = 0;
+        for (std::size_t profile = 0; profile < count; ++profile) {
+            for (const TReading& reading : readingsOf(profile)) {
+                pageCount += pages.PagesOf(reading);
+            }
+        }
+        pages.SetPageCount(pageCount);
         for (std::size_t profile = 0; profile < count; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);
@@ -151,7 +169,7 @@ TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t coun
 
 TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household) {
     return PaintPdf(bytes, DecodeCp1252(household.PdfTitle), [&household](TReadingPages& pages) {
-        pages.Add(household);
+        pages.AddHousehold(household);
         return true;
     });
 }

@@ -14,9 +14,11 @@ namespace tessivar {
 
 inline const QColor ReportBackground(200, 200, 200);
 inline const QColor ListTextColour(0, 0, 255);
-// A household reading's good and bad sectors, light enough for black text.
-inline const QColor GoodSectorColour(200, 235, 200);
-inline const QColor BadSectorColour(245, 205, 205);
+// Good and bad sectors on the screen and on paper. Light enough for black
+// text; apart in hue on a colour print, and a word beside the name tells them
+// apart on a grey one.
+inline const QColor GoodSectorColour(196, 230, 196);
+inline const QColor BadSectorColour(240, 190, 190);
 
 // Both report dialogs paint their client area light grey and head it with the
 // reported profile's list text.
