@@ -65,15 +65,16 @@ TSaveResult TProfileDocument::Save(TFileWriter& writer) {
     return saved;
 }
 
-TStoreResult TProfileDocument::Add(TProfileRecord& record) {
-    BuildListText(record);
-    auto profile = std::make_unique<TProfile>(record);
+TStoreResult TProfileDocument::Add(const TProfileRecord& record) {
+    TProfileRecord listed = record;
+    BuildListText(listed);
+    auto profile = std::make_unique<TProfile>(listed);
     const TAddResult place = Collection->PlaceFor(ProfileKey(*profile));
     if (!place.Stored) {
         // Refused: for an equal key, or for want of room.
         const bool duplicate = Collection->AllowDuplicates() == 0 &&
-                               Collection->FindKey(FieldText(record.ListText)).Found;
-        return {duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full, place.Index};
+                               Collection->FindKey(FieldText(listed.ListText)).Found;
+        return {duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full, place.Index, listed};
     }
     if (Rows != nullptr) {
         Rows->BeginInsert(place.Index);
@@ -82,20 +83,21 @@ TStoreResult TProfileDocument::Add(TProfileRecord& record) {
     if (Rows != nullptr) {
         Rows->EndInsert();
     }
-    return {TStoreOutcome::Stored, added.Index};
+    return {TStoreOutcome::Stored, added.Index, listed};
 }
 
-TStoreResult TProfileDocument::Replace(std::int16_t index, TProfileRecord& record) {
-    BuildListText(record);
+TStoreResult TProfileDocument::Replace(std::int16_t index, const TProfileRecord& record) {
+    TProfileRecord listed = record;
+    BuildListText(listed);
     // Refused before anything is removed: the edited profile would replace
     // another one and vanish itself.
-    if (KeyTakenByAnother(*Collection, FieldText(record.ListText), index)) {
-        return {TStoreOutcome::Duplicate, index};
+    if (KeyTakenByAnother(*Collection, FieldText(listed.ListText), index)) {
+        return {TStoreOutcome::Duplicate, index, listed};
     }
     Remove(index);
     // The old version has just made room and no other has its key, so the
     // new one is stored.
-    return Add(record);
+    return Add(listed);
 }
 
 void TProfileDocument::Remove(std::int16_t index) {

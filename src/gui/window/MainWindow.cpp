@@ -279,7 +279,7 @@ void TMainWindow::ShowReportStatus() {
 }
 
 void TMainWindow::ShowStatus(TStatus status) {
-    StatusBox->ShowText(DecodeCp1252(ComposeStatusText(status)));
+    StatusBox->ShowText(DecodeCp1252(StatusTextOf(status)));
 }
 
 void TMainWindow::ShowCommandState() {
