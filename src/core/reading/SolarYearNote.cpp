@@ -32,45 +32,40 @@ std::string ChinaTimeText(sys_seconds instant) {
            ":" + TwoDigits(time.minutes().count()) + " China time";
 }
 
-// The View menu's item that switches the count on, as it reads without its
-// mnemonic; SolarYearTest holds it to the menu.
-constexpr std::string_view SolarYearCommandName = "Count Years from the Start of Spring";
+// The notes, with what the birth gives in braces: {spring} the instant the
+// Start of Spring began, {year} and {kua} the solar year and the kua it gives,
+// {year-1} and {kua-1} the year before and its kua. The last names the View
+// menu's item as it reads without its mnemonic; SolarYearTest holds the two
+// together.
+constexpr std::string_view CountedBeforeNote =
+    "Counted from the Start of Spring: born before {spring}, so the year is {year}.";
+constexpr std::string_view OnTheDayNote =
+    "Counted from the Start of Spring: it began on {spring}, so the kua depends on the hour of "
+    "birth: from then on the year is {year} and the kua is {kua}; before then the year is "
+    "{year-1} and the kua is {kua-1}.";
+constexpr std::string_view WouldDifferNote =
+    "By the solar year, from the Start of Spring on {spring}, the year is {year} and the kua "
+    "would be {kua}; to count so, choose Count Years from the Start of Spring in the View menu.";
 
-void ComposeCountedBefore(TDetailsText& note, const TSolarBirth& birth) {
-    note.Assign("Counted from the Start of Spring: born before ");
-    note.Append(ChinaTimeText(birth.StartOfSpring));
-    note.Append(", so the year is ");
-    note.Append(std::to_string(birth.Solar.Year));
-    note.Append(".");
+std::string BirthFact(std::string_view name, const TSolarBirth& birth, std::uint16_t male) {
+    if (name == "spring") {
+        return ChinaTimeText(birth.StartOfSpring);
+    }
+    const std::string year = std::to_string(birth.Solar.Year - (name.ends_with("-1") ? 1 : 0));
+    return name.starts_with("kua") ? std::to_string(KuaNumber(year, male)) : year;
 }
 
-// "the year is 1984 and the kua is 7"
-void AppendYearAndKua(TDetailsText& note, int year, std::string_view kuaVerb, std::uint16_t male) {
-    note.Append("the year is ");
-    note.Append(std::to_string(year));
-    note.Append(" and the kua ");
-    note.Append(kuaVerb);
-    note.Append(std::to_string(KuaNumber(std::to_string(year), male)));
-}
-
-void ComposeOnTheDay(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male) {
-    note.Assign("Counted from the Start of Spring: it began on ");
-    note.Append(ChinaTimeText(birth.StartOfSpring));
-    note.Append(", so the kua depends on the hour of birth: from then on ");
-    AppendYearAndKua(note, birth.Solar.Year, "is ", male);
-    note.Append("; before then ");
-    AppendYearAndKua(note, birth.Solar.Year - 1, "is ", male);
-    note.Append(".");
-}
-
-void ComposeWouldDiffer(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male) {
-    note.Assign("By the solar year, from the Start of Spring on ");
-    note.Append(ChinaTimeText(birth.StartOfSpring));
-    note.Append(", ");
-    AppendYearAndKua(note, birth.Solar.Year, "would be ", male);
-    note.Append("; to count so, choose ");
-    note.Append(SolarYearCommandName);
-    note.Append(" in the View menu.");
+void ComposeNote(TDetailsText& note, std::string_view words, const TSolarBirth& birth,
+                 std::uint16_t male) {
+    note.Assign("");
+    for (std::size_t open = words.find('{'); open != std::string_view::npos;
+         open = words.find('{')) {
+        const std::size_t close = words.find('}', open);
+        note.Append(words.substr(0, open));
+        note.Append(BirthFact(words.substr(open + 1, close - open - 1), birth, male));
+        words.remove_prefix(close + 1);
+    }
+    note.Append(words);
 }
 
 } // namespace
@@ -84,11 +79,11 @@ void ComposeSolarYearNote(TDetailsText& note, const TKuaYear& year, std::uint16_
     const TSolarBirth& birth = *year.Birth;
     const bool moved = birth.Solar.Year != birth.CalendarYear;
     if (fromStartOfSpring && birth.Solar.OnStartOfSpringDay) {
-        ComposeOnTheDay(note, birth, male);
+        ComposeNote(note, OnTheDayNote, birth, male);
     } else if (fromStartOfSpring && moved) {
-        ComposeCountedBefore(note, birth);
+        ComposeNote(note, CountedBeforeNote, birth, male);
     } else if (moved) {
-        ComposeWouldDiffer(note, birth, male);
+        ComposeNote(note, WouldDifferNote, birth, male);
     }
 }
 
