@@ -6,7 +6,7 @@
 
 #include "core/profile/FieldText.h"
 #include "core/reading/ReportTexts.h"
-#include "core/reading/SolarYearNote.h"
+#include "core/reading/SolarYearNotice.h"
 #include "core/readings/DirectionChart.h"
 #include "core/readings/KuaYear.h"
 #include "core/readings/Numbers.h"
@@ -64,9 +64,9 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
         reading.Buttons.push_back(SectorButton(cell, chart, kua));
     }
     reading.PageOrder.assign(HousePageOrder.begin(), HousePageOrder.end());
-    TDetailsText note;
-    ComposeSolarYearNote(note, year, record.Male, fromStartOfSpring);
-    reading.Notice = note.View();
+    TDetailsText notice;
+    ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring);
+    reading.Notice = notice.View();
     return reading;
 }
 

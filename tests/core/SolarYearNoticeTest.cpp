@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/SolarYearNote.h"
+#include "core/reading/SolarYearNotice.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace tessivar {
 namespace {
 
-TEST(SolarYearNote, SaysWhichYearWasCountedAndWhyOrNothing) {
+TEST(SolarYearNotice, SaysWhichYearWasCountedAndWhyOrNothing) {
     struct Case {
         std::string_view Year;
         std::string_view Month;
@@ -57,8 +57,8 @@ TEST(SolarYearNote, SaysWhichYearWasCountedAndWhyOrNothing) {
                                         << c.Male << " " << c.FromStartOfSpring);
         TDetailsText note;
         note.Assign("left from before");
-        ComposeSolarYearNote(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), c.Male,
-                             c.FromStartOfSpring);
+        ComposeSolarYearNotice(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), c.Male,
+                               c.FromStartOfSpring);
         EXPECT_EQ(note.View(), c.Note);
     }
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/SolarYearNote.h"
+#include "core/reading/SolarYearNotice.h"
 
 #include "core/profile/ProfileRecord.h"
 #include "core/readings/Numbers.h"
@@ -32,18 +32,18 @@ std::string ChinaTimeText(sys_seconds instant) {
            ":" + TwoDigits(time.minutes().count()) + " China time";
 }
 
-// The notes, with what the birth gives in braces: {spring} the instant the
+// The notices, with what the birth gives in braces: {spring} the instant the
 // Start of Spring began, {year} and {kua} the solar year and the kua it gives,
 // {year-1} and {kua-1} the year before and its kua. The last names the View
 // menu's item as it reads without its mnemonic; SolarYearTest holds the two
 // together.
-constexpr std::string_view CountedBeforeNote =
+constexpr std::string_view CountedBeforeNotice =
     "Counted from the Start of Spring: born before {spring}, so the year is {year}.";
-constexpr std::string_view OnTheDayNote =
+constexpr std::string_view OnTheDayNotice =
     "Counted from the Start of Spring: it began on {spring}, so the kua depends on the hour of "
     "birth: from then on the year is {year} and the kua is {kua}; before then the year is "
     "{year-1} and the kua is {kua-1}.";
-constexpr std::string_view WouldDifferNote =
+constexpr std::string_view WouldDifferNotice =
     "By the solar year, from the Start of Spring on {spring}, the year is {year} and the kua "
     "would be {kua}; to count so, choose Count Years from the Start of Spring in the View menu.";
 
@@ -55,35 +55,35 @@ std::string BirthFact(std::string_view name, const TSolarBirth& birth, std::uint
     return name.starts_with("kua") ? std::to_string(KuaNumber(year, male)) : year;
 }
 
-void ComposeNote(TDetailsText& note, std::string_view words, const TSolarBirth& birth,
-                 std::uint16_t male) {
-    note.Assign("");
+void ComposeNotice(TDetailsText& notice, std::string_view words, const TSolarBirth& birth,
+                   std::uint16_t male) {
+    notice.Assign("");
     for (std::size_t open = words.find('{'); open != std::string_view::npos;
          open = words.find('{')) {
         const std::size_t close = words.find('}', open);
-        note.Append(words.substr(0, open));
-        note.Append(BirthFact(words.substr(open + 1, close - open - 1), birth, male));
+        notice.Append(words.substr(0, open));
+        notice.Append(BirthFact(words.substr(open + 1, close - open - 1), birth, male));
         words.remove_prefix(close + 1);
     }
-    note.Append(words);
+    notice.Append(words);
 }
 
 } // namespace
 
-void ComposeSolarYearNote(TDetailsText& note, const TKuaYear& year, std::uint16_t male,
-                          bool fromStartOfSpring) {
-    note.Assign("");
+void ComposeSolarYearNotice(TDetailsText& notice, const TKuaYear& year, std::uint16_t male,
+                            bool fromStartOfSpring) {
+    notice.Assign("");
     if (!year.Birth) {
         return;
     }
     const TSolarBirth& birth = *year.Birth;
     const bool moved = birth.Solar.Year != birth.CalendarYear;
     if (fromStartOfSpring && birth.Solar.OnStartOfSpringDay) {
-        ComposeNote(note, OnTheDayNote, birth, male);
+        ComposeNotice(notice, OnTheDayNotice, birth, male);
     } else if (fromStartOfSpring && moved) {
-        ComposeNote(note, CountedBeforeNote, birth, male);
+        ComposeNotice(notice, CountedBeforeNotice, birth, male);
     } else if (moved) {
-        ComposeNote(note, WouldDifferNote, birth, male);
+        ComposeNotice(notice, WouldDifferNotice, birth, male);
     }
 }
 

@@ -15,7 +15,7 @@ namespace tessivar {
 // counted from the Start of Spring, when that moved the year or when the birth
 // fell on its day; not counted so, when it would have moved the year. Empty
 // for every other date.
-void ComposeSolarYearNote(TDetailsText& note, const TKuaYear& year, std::uint16_t male,
-                          bool fromStartOfSpring);
+void ComposeSolarYearNotice(TDetailsText& notice, const TKuaYear& year, std::uint16_t male,
+                            bool fromStartOfSpring);
 
 } // namespace tessivar
