@@ -6,6 +6,7 @@
 
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
+#include "core/files/ProtectedFiles.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
 #include "core/profile/ProfileFile.h"
@@ -55,7 +56,7 @@ public:
     // Writes every profile, keeping first what must be kept: a damaged file
     // once, and a file another program changed. Refused without a word to the
     // disk while the file is read-only.
-    TSaveResult Save(TFileWriter& writer = SystemFileWriter());
+    TSaveResult Save(TSystemCalls& calls = SystemCalls());
 
     // Stores the record in key order under the list text its fields give.
     TStoreResult Add(const TProfileRecord& record);
@@ -77,6 +78,7 @@ public:
 
 private:
     std::filesystem::path Path;
+    TProtectedFile KeptFromOutputs;
     std::unique_ptr<TProfileCollection> Collection;
     // The file as last loaded or saved: a save that finds another keeps it.
     TFileStamp DiskStamp;
