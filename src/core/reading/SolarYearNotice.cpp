@@ -34,25 +34,47 @@ std::string ChinaTimeText(sys_seconds instant) {
 
 // The notices, with what the birth gives in braces: {spring} the instant the
 // Start of Spring began, {year} and {kua} the solar year and the kua it gives,
-// {year-1} and {kua-1} the year before and its kua. The last names the View
-// menu's item as it reads without its mnemonic; SolarYearTest holds the two
-// together.
-constexpr std::string_view CountedBeforeNotice =
-    "Counted from the Start of Spring: born before {spring}, so the year is {year}.";
-constexpr std::string_view OnTheDayNotice =
+// {year-1} and {kua-1} the year before and its kua, {calendar} and
+// {kua-calendar} the calendar's. The dialog's may name the View menu's item,
+// as it reads without its mnemonic (SolarYearTest holds the two together);
+// paper has no menu to point to, so it gives the other count instead.
+struct TNoticeWords {
+    std::string_view Dialog;
+    std::string_view Paper;
+};
+
+constexpr TNoticeWords CountedBeforeNotice = {
+    "Counted from the Start of Spring: born before {spring}, so the year is {year}.",
+    "Counted from the Start of Spring: born before {spring}, so the year is {year} and the kua "
+    "is {kua}; by the calendar, the year is {calendar} and the kua is {kua-calendar}.",
+};
+constexpr std::string_view OnTheDayWords =
     "Counted from the Start of Spring: it began on {spring}, so the kua depends on the hour of "
     "birth: from then on the year is {year} and the kua is {kua}; before then the year is "
     "{year-1} and the kua is {kua-1}.";
-constexpr std::string_view WouldDifferNotice =
+constexpr TNoticeWords OnTheDayNotice = {OnTheDayWords, OnTheDayWords};
+constexpr TNoticeWords WouldDifferNotice = {
     "By the solar year, from the Start of Spring on {spring}, the year is {year} and the kua "
-    "would be {kua}; to count so, choose Count Years from the Start of Spring in the View menu.";
+    "would be {kua}; to count so, choose Count Years from the Start of Spring in the View menu.",
+    "By the solar year, from the Start of Spring on {spring}, the year is {year} and the kua "
+    "would be {kua}; by the calendar, the year is {calendar} and the kua is {kua-calendar}.",
+};
 
-std::string BirthFact(std::string_view name, const TSolarBirth& birth, std::uint16_t male) {
-    if (name == "spring") {
-        return ChinaTimeText(birth.StartOfSpring);
+int YearOf(std::string_view fact, const TSolarBirth& birth) {
+    if (fact.ends_with("calendar")) {
+        return birth.CalendarYear;
     }
-    const std::string year = std::to_string(birth.Solar.Year - (name.ends_with("-1") ? 1 : 0));
-    return name.starts_with("kua") ? std::to_string(KuaNumber(year, male)) : year;
+    return birth.Solar.Year - (fact.ends_with("-1") ? 1 : 0);
+}
+
+void AppendFact(TDetailsText& notice, std::string_view fact, const TSolarBirth& birth,
+                std::uint16_t male) {
+    if (fact == "spring") {
+        notice.Append(ChinaTimeText(birth.StartOfSpring));
+        return;
+    }
+    const std::string year = std::to_string(YearOf(fact, birth));
+    notice.Append(fact.starts_with("kua") ? std::to_string(KuaNumber(year, male)) : year);
 }
 
 void ComposeNotice(TDetailsText& notice, std::string_view words, const TSolarBirth& birth,
@@ -62,7 +84,7 @@ void ComposeNotice(TDetailsText& notice, std::string_view words, const TSolarBir
          open = words.find('{')) {
         const std::size_t close = words.find('}', open);
         notice.Append(words.substr(0, open));
-        notice.Append(BirthFact(words.substr(open + 1, close - open - 1), birth, male));
+        AppendFact(notice, words.substr(open + 1, close - open - 1), birth, male);
         words.remove_prefix(close + 1);
     }
     notice.Append(words);
@@ -71,19 +93,24 @@ void ComposeNotice(TDetailsText& notice, std::string_view words, const TSolarBir
 } // namespace
 
 void ComposeSolarYearNotice(TDetailsText& notice, const TKuaYear& year, std::uint16_t male,
-                            bool fromStartOfSpring) {
+                            bool fromStartOfSpring, TNoticeReader reader) {
     notice.Assign("");
     if (!year.Birth) {
         return;
     }
     const TSolarBirth& birth = *year.Birth;
     const bool moved = birth.Solar.Year != birth.CalendarYear;
+    const TNoticeWords* words = nullptr;
     if (fromStartOfSpring && birth.Solar.OnStartOfSpringDay) {
-        ComposeNotice(notice, OnTheDayNotice, birth, male);
+        words = &OnTheDayNotice;
     } else if (fromStartOfSpring && moved) {
-        ComposeNotice(notice, CountedBeforeNotice, birth, male);
+        words = &CountedBeforeNotice;
     } else if (moved) {
-        ComposeNotice(notice, WouldDifferNotice, birth, male);
+        words = &WouldDifferNotice;
+    }
+    if (words != nullptr) {
+        ComposeNotice(notice, reader == TNoticeReader::Dialog ? words->Dialog : words->Paper, birth,
+                      male);
     }
 }
 
