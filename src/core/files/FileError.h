@@ -58,6 +58,7 @@ enum class TFileProblem {
     ReadOnlyFile = 1, // no write bit for anyone
     NotRegularFile,   // a pipe, a device, a socket
     UntrustedLink,    // a link another user put where this user's file goes
+    LockHeld,         // another process holds the lock that keeps the file to one writer
 };
 
 const std::error_category& FileProblemCategory();

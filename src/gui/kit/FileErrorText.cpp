@@ -52,6 +52,7 @@ constexpr TProblemWords ProblemWords[] = {
     {TFileProblem::ReadOnlyFile, "the file is read-only"},
     {TFileProblem::NotRegularFile, "it is not a regular file"},
     {TFileProblem::UntrustedLink, "it is a link that another user made"},
+    {TFileProblem::LockHeld, "another window holds it"},
 };
 
 const char* DoingOf(TFileOperation operation) {
