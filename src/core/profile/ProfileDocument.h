@@ -7,6 +7,7 @@
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
 #include "core/files/LockDoubt.h"
+#include "core/files/ProtectedFiles.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
 #include "core/profile/ProfileFile.h"
@@ -55,7 +56,7 @@ public:
     // Writes every profile, keeping first what must be kept: a damaged file
     // once, and a file another program changed. Refused without a word to the
     // disk while the file is read-only.
-    TSaveResult Save(TFileWriter& writer = SystemFileWriter());
+    TSaveResult Save(TSystemCalls& calls = SystemCalls());
 
     // Gives the record its list text and stores a copy in key order.
     TStoreResult Add(TProfileRecord& record);
@@ -77,6 +78,7 @@ public:
 
 private:
     std::filesystem::path Path;
+    TProtectedFile KeptFromOutputs;
     std::unique_ptr<TProfileCollection> Collection;
     // The file as last loaded or saved: a save that finds another keeps it.
     TFileStamp DiskStamp;

@@ -4,17 +4,22 @@
 
 #include "gui/app/ExportCommand.h"
 
+#include "core/files/ProtectedFiles.h"
+#include "core/files/SystemCalls.h"
+#include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
+#include "core/profile/ProfileMatch.h"
 #include "core/reading/Reading.h"
 #include "gui/app/CommandLine.h"
+#include "gui/app/RuntimeFolderNote.h"
 #include "gui/app/SolarYearSetting.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/FileErrorText.h"
 #include "gui/paper/ReadingPdf.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -26,40 +31,63 @@ namespace {
 // Fewer profiles are written before anyone would wait for them.
 constexpr std::size_t ProgressFrom = 300;
 
-bool IsTheProfileFile(const std::filesystem::path& file, const std::filesystem::path& dataFile) {
-    std::error_code error;
-    if (std::filesystem::equivalent(file, dataFile, error)) {
-        return true;
+// The name that sends the PDF to standard output, for a pipe.
+const std::filesystem::path StandardOutputName = "-";
+
+// Where the bytes of `-` go; a link of /proc, so that what it leads to is looked at.
+const std::filesystem::path StandardOutputFile = "/dev/stdout";
+
+bool IsStandardOutput(const std::filesystem::path& file) {
+    return file == StandardOutputName;
+}
+
+// The file layer's refusals of FILE itself, which are the caller's to mend.
+bool RefusesTheFile(const TFileError& error) {
+    return error.Code == ProblemError(TFileProblem::NotRegularFile) ||
+           error.Code == ProblemError(TFileProblem::ProtectedFile);
+}
+
+// As it comes, to whatever standard output is: a pipe may not be replaced.
+TFileStatus WriteToStandardOutput(TPieces pieces) {
+    if (const int error = WriteAll(STDOUT_FILENO, pieces, SystemCalls()); error != 0) {
+        return Failed(TFileOperation::Write, StandardOutputName, error);
     }
-    // Neither exists yet, or one not: the same place by name, then.
-    std::error_code fileError, dataError;
-    const std::filesystem::path fileAt = std::filesystem::weakly_canonical(file, fileError);
-    const std::filesystem::path dataAt = std::filesystem::weakly_canonical(dataFile, dataError);
-    return !fileError && !dataError && fileAt == dataAt;
+    return {};
 }
 
 // The collection's indices of the profiles asked for, in list order; nullopt
-// after naming the first text that is no profile's.
+// after naming the first text that names no single profile.
 std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection& profiles,
                                                         const QStringList& texts) {
-    std::vector<std::int16_t> chosen;
     if (texts.isEmpty()) {
-        for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
-            chosen.push_back(index);
-        }
-        return chosen;
+        std::vector<std::int16_t> every(static_cast<std::size_t>(profiles.ProfileCount()));
+        std::iota(every.begin(), every.end(), std::int16_t{0});
+        return every;
     }
+    std::vector<std::string> encoded;
     for (const QString& text : texts) {
-        const TFindResult found = profiles.FindKey(EncodeCp1252(text));
-        if (!found.Found) {
-            SayOnStandardError("no profile '" + text.toStdString() + "'");
-            return std::nullopt;
-        }
-        chosen.push_back(found.Index);
+        encoded.push_back(EncodeCp1252(text));
     }
-    std::sort(chosen.begin(), chosen.end());
-    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    return chosen;
+    const TProfilesMatch match = MatchProfiles(profiles, encoded);
+    const std::string refused = DecodeCp1252(match.RefusedText).toStdString();
+    switch (match.Outcome) {
+    case TProfileMatch::TOutcome::Matched:
+        return match.Indices;
+    case TProfileMatch::TOutcome::NoProfile:
+        SayOnStandardError("no profile '" + refused + "'");
+        return std::nullopt;
+    case TProfileMatch::TOutcome::SharedName:
+        break;
+    }
+    std::string sharing;
+    for (std::int16_t index : match.Indices) {
+        sharing += (sharing.empty() ? "'" : ", '") +
+                   DecodeCp1252(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
+                   "'";
+    }
+    SayOnStandardError(std::to_string(match.Indices.size()) + " profiles are named '" + refused +
+                       "': " + sharing + "; give the list text of one");
+    return std::nullopt;
 }
 
 // Only where someone watches, and only for a long export.
@@ -81,12 +109,15 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
               const TExportRequest& request, std::optional<bool> fromStartOfSpring) {
     const std::filesystem::path dataFile = ProfileFileIn(folder);
-    if (IsTheProfileFile(request.File, dataFile)) {
+    const TProtectedFile kept(dataFile);
+    const bool toStandardOutput = IsStandardOutput(request.File);
+    if (IsProtected(toStandardOutput ? StandardOutputFile : request.File)) {
         SayOnStandardError(Quoted(request.File) + " is the profile file itself");
         return ExitUsage;
     }
     // No display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TRuntimeFolderNoteFilter quiet;
     TTessivarApp app(argc, argv);
     const bool solarYear = fromStartOfSpring.value_or(SavedSolarYearChoice());
 
@@ -113,15 +144,22 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     if (!chosen) {
         return ExitUsage;
     }
-    const TPdfResult result = WriteReadingsPdf(
-        request.File, chosen->size(),
-        [&](std::size_t profile) {
-            return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
-        },
-        ProgressOnTerminal(chosen->size()));
-    if (result.Outcome != TPdfResult::TOutcome::Written) {
-        SayOnStandardError("cannot write " + Quoted(request.File) + ": " + result.Error.message());
+    const auto readingsOf = [&](std::size_t profile) {
+        return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
+    };
+    const TPdfProgress progress = ProgressOnTerminal(chosen->size());
+    const TFileStatus written =
+        toStandardOutput
+            ? PaintReadingsPdf(WriteToStandardOutput, chosen->size(), readingsOf, progress)
+            : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
+    if (toStandardOutput && !written) {
+        SayOnStandardError("cannot write the PDF to standard output: " +
+                           FileProblemText(written.Failure.Code).toStdString());
         return ExitCannotStart;
+    }
+    if (!written) {
+        SayOnStandardError(FileErrorText(written.Failure).toStdString());
+        return RefusesTheFile(written.Failure) ? ExitUsage : ExitCannotStart;
     }
     return 0;
 }
