@@ -71,13 +71,20 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         }
         if (made) {
             // The mode exactly, whatever the umask; root's file to the user.
+            const bool givenAway = ::geteuid() == 0 && owner != 0;
             if (::fchmod(File.Get(), mode) != 0 ||
-                (::geteuid() == 0 && owner != 0 && ::fchown(File.Get(), owner, group) != 0)) {
+                (givenAway && ::fchown(File.Get(), owner, group) != 0)) {
                 Errno = errno;
                 ::unlinkat(Folder.Get(), Name.c_str(), 0);
                 return TOutcome::NotCreated;
             }
-            FileOwner = ::geteuid() == 0 && owner != 0 ? owner : opened.st_uid;
+            // For the group's members to open it, where the mode lets them;
+            // a user outside that group leaves it to its own.
+            if (!givenAway && (mode & S_IRWXG) != 0 && opened.st_gid != group) {
+                [[maybe_unused]] const int kept =
+                    ::fchown(File.Get(), static_cast<uid_t>(-1), group);
+            }
+            FileOwner = givenAway ? owner : opened.st_uid;
         }
         if (::flock(File.Get(), LOCK_EX | LOCK_NB) != 0) {
             Errno = errno;

@@ -27,9 +27,10 @@ public:
     };
 
     TLockFile() = default;
-    // In the folder open at `folder` (O_PATH will do); made with `mode` and,
-    // when root makes it, given to `owner`, so that root's lock left behind
-    // by a crash does not keep that user out.
+    // In the folder open at `folder` (O_PATH will do); made with `mode`, in
+    // `group` where the mode lets the group in, and, when root makes it,
+    // given to `owner`, so that root's lock left behind by a crash does not
+    // keep that user out.
     TLockFile(int folder, std::string name, mode_t mode, uid_t owner, gid_t group);
     TLockFile(TLockFile&& other) noexcept = default;
     TLockFile& operator=(TLockFile&& other) noexcept;
