@@ -238,6 +238,37 @@ TEST(ProfileFileLock, AHolderOutOfReachMakesALaterStartReadOnly) {
     EXPECT_EQ(TProfileFileLock(file, RuntimeIn(dir / "second-session")).State(), TState::Held);
 }
 
+// Whatever stands at the lock file's name that is not a regular file is
+// neither followed nor taken: the start may only read, and the link's target
+// is never made.
+TEST(ProfileFileLock, NoLockIsTakenThroughWhatIsNotALockFile) {
+    struct TCase {
+        const char* Name;
+        std::function<void(const fs::path&)> Plant;
+        std::errc Error;
+    };
+    const TCase cases[] = {
+        {"a link", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "target", at); },
+         std::errc::too_many_symbolic_link_levels},
+        {"a fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         std::errc::invalid_argument},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); },
+         std::errc::is_a_directory},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TTempDir dir;
+        const fs::path folder = dir / "profiles";
+        fs::create_directory(folder);
+        test.Plant(folder / FolderLockName);
+        const TProfileFileLock lock(folder / ProfileFileName, RuntimeIn(dir / "runtime"));
+        EXPECT_EQ(lock.State(), TState::Unavailable);
+        EXPECT_EQ(lock.Failure(), (TFileError{TFileOperation::Lock, folder / FolderLockName,
+                                              std::make_error_code(test.Error)}));
+        EXPECT_FALSE(fs::exists(folder / "target"));
+    }
+}
+
 // A later start asks the holder to come forward; a stopped holder stays
 // silent for the whole wait, a killed one is gone.
 TEST(ProfileFileLock, TheHolderAnswersUnlessStuckOrGone) {
