@@ -636,6 +636,33 @@ TEST(ProfileFileLock, RootsLockFileInAUsersFolderIsTheUsers) {
     EXPECT_EQ(ExitStatusAs(owner, ownersStart), static_cast<int>(TState::Held));
 }
 
+// The folder by a bind mount, seen in a mount namespace of its own, is the
+// same folder: its lock is held.
+TEST(ProfileFileLock, TheFolderThroughABindMountIsHeldToo) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a mount namespace";
+    }
+    TTempDir dir;
+    const TRuntimeFolder runtime = RuntimeIn(dir / "runtime");
+    fs::create_directory(dir / "real");
+    fs::create_directory(dir / "alias");
+    THolderProcess holder(dir / "real" / ProfileFileName, runtime);
+    ASSERT_TRUE(holder.Held());
+    const int status = ExitStatusAs(nullptr, [&dir, &runtime] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount((dir / "real").c_str(), (dir / "alias").c_str(), nullptr, MS_BIND, nullptr) !=
+                0) {
+            return 1;
+        }
+        return TProfileFileLock(dir / "alias" / ProfileFileName, runtime).State() ==
+                       TState::HeldElsewhere
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(status, 0);
+}
+
 // A path's socket is found in every network namespace, as the locks are.
 TEST(ProfileFileLock, AStartInAnotherNetworkNamespaceComesForward) {
     if (::geteuid() != 0) {
