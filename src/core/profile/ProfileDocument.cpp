@@ -12,20 +12,18 @@
 namespace tessivar {
 namespace {
 
-// Whether a profile other than the one at `except` has this key or stands for
-// the same person, and so would refuse it. Every stored profile is looked at,
-// not only those the halving search would meet, so that none is lost in a
-// list out of order.
-bool TakenByAnother(const TProfileCollection& profiles, const TProfileRecord& record,
-                    std::int16_t except) {
+// Whether a profile other than the one at `except` is `equal` to the one
+// offered and so would refuse it. Every stored profile is looked at, not only
+// those the halving search would meet, so that none is lost in a list out of
+// order.
+template <typename TEqual>
+bool TakenByAnother(const TProfileCollection& profiles, std::int16_t except, TEqual equal) {
     if (profiles.AllowDuplicates() != 0) {
         return false;
     }
-    const std::string_view key = FieldText(record.ListText);
     std::int16_t index = 0;
     for (const TProfile& profile : profiles) {
-        if (index != except && (TProfileCollection::CompareKeys(ProfileKey(profile), key) == 0 ||
-                                SamePerson(profile.Data, record))) {
+        if (index != except && equal(profile)) {
             return true;
         }
         ++index;
@@ -73,16 +71,22 @@ TSaveResult TProfileDocument::Save(TSystemCalls& calls) {
 TStoreResult TProfileDocument::Add(const TProfileRecord& record) {
     TProfileRecord listed = record;
     BuildListText(listed);
+    // An equal key is found by the halving search below; the same person
+    // typed another way may stand anywhere in the list.
     constexpr std::int16_t NoneExcepted = -1;
-    if (TakenByAnother(*Collection, listed, NoneExcepted)) {
+    if (TakenByAnother(*Collection, NoneExcepted, [&listed](const TProfile& stored) {
+            return SamePerson(stored.Data, listed);
+        })) {
         return {TStoreOutcome::Duplicate, Collection->FindKey(FieldText(listed.ListText)).Index,
                 listed};
     }
     auto profile = std::make_unique<TProfile>(listed);
     const TAddResult place = Collection->PlaceFor(ProfileKey(*profile));
     if (!place.Stored) {
-        // No equal key is stored (see above): only room can be wanting.
-        return {TStoreOutcome::Full, place.Index, listed};
+        // Refused: for an equal key, or for want of room.
+        const bool duplicate = Collection->AllowDuplicates() == 0 &&
+                               Collection->FindKey(FieldText(listed.ListText)).Found;
+        return {duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full, place.Index, listed};
     }
     if (Rows != nullptr) {
         Rows->BeginInsert(place.Index);
@@ -99,7 +103,11 @@ TStoreResult TProfileDocument::Replace(std::int16_t index, const TProfileRecord&
     BuildListText(listed);
     // Refused before anything is removed: the edited profile would replace
     // another one and vanish itself.
-    if (TakenByAnother(*Collection, listed, index)) {
+    const std::string_view key = FieldText(listed.ListText);
+    if (TakenByAnother(*Collection, index, [&listed, key](const TProfile& stored) {
+            return TProfileCollection::CompareKeys(ProfileKey(stored), key) == 0 ||
+                   SamePerson(stored.Data, listed);
+        })) {
         return {TStoreOutcome::Duplicate, index, listed};
     }
     Remove(index);
