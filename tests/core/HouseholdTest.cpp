@@ -6,6 +6,7 @@
 
 #include "tests/support/core/RecordBuilder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -157,6 +158,13 @@ TEST(Household, SolarYearMovesTheCountsAndTellsWhomItMoved) {
               "Ann: By the solar year, from the Start of Spring on 4 Feb 1985, 05:11 China time, "
               "the year is 1984 and the kua would be 7; to count so, choose Count Years from the "
               "Start of Spring in the View menu.");
+
+    // On paper the line cannot point to the menu; the other lines are the same.
+    ASSERT_EQ(calendar.PaperLines.size(), calendar.Lines.size());
+    EXPECT_TRUE(
+        std::equal(calendar.Lines.begin(), calendar.Lines.end() - 1, calendar.PaperLines.begin()));
+    EXPECT_TRUE(calendar.PaperLines.back().starts_with("Ann: "));
+    EXPECT_EQ(calendar.PaperLines.back().find("View menu"), std::string::npos);
 
     const THouseholdReading solar = ComposeHouseholdReading(members, true);
     EXPECT_EQ(solar.Members[0].Line, "Ann, Male, 1 Jan 1985: Dui (7)");

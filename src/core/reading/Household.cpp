@@ -7,7 +7,7 @@
 #include "core/profile/FieldText.h"
 #include "core/reading/PaperTexts.h"
 #include "core/reading/ReportTexts.h"
-#include "core/reading/SolarYearNote.h"
+#include "core/reading/SolarYearNotice.h"
 #include "core/readings/KuaYear.h"
 #include "core/readings/Numbers.h"
 
@@ -126,7 +126,10 @@ public:
         ComposeGroupLines();
         ComposeDoorLine();
         ComposeLeftOutLine();
+        Reading.PaperLines = Reading.Lines;
         Reading.Lines.insert(Reading.Lines.end(), YearNotes.begin(), YearNotes.end());
+        Reading.PaperLines.insert(Reading.PaperLines.end(), PaperYearNotes.begin(),
+                                  PaperYearNotes.end());
         return std::move(Reading);
     }
 
@@ -144,18 +147,26 @@ private:
             line.Append(Charts.back().HasChart ? CentreCaption(kua) : Texts.NoChartCaption);
             Reading.Members.push_back({std::string(LabelOf(record)), listText,
                                        std::string(line.View()), Charts.back().HasChart});
-            TDetailsText note;
-            ComposeSolarYearNote(note, year, record.Male, FromStartOfSpring);
-            if (!note.View().empty()) {
-                TDetailsText noted;
-                noted.Assign(Reading.Members.back().Label);
-                noted.Append(Texts.Colon);
-                noted.Append(note.View());
-                YearNotes.emplace_back(noted.View());
-            }
+            AddYearNotice(YearNotes, year, record.Male, TNoticeReader::Dialog);
+            AddYearNotice(PaperYearNotes, year, record.Male, TNoticeReader::Paper);
         }
         Counted = static_cast<std::size_t>(
             std::count_if(Charts.begin(), Charts.end(), [](const auto& c) { return c.HasChart; }));
+    }
+
+    // The last member's line on the year counted, if the year needs one.
+    void AddYearNotice(std::vector<std::string>& notices, const TKuaYear& year, std::uint16_t male,
+                       TNoticeReader reader) const {
+        TDetailsText notice;
+        ComposeSolarYearNotice(notice, year, male, FromStartOfSpring, reader);
+        if (notice.View().empty()) {
+            return;
+        }
+        TDetailsText named;
+        named.Assign(Reading.Members.back().Label);
+        named.Append(Texts.Colon);
+        named.Append(notice.View());
+        notices.emplace_back(named.View());
     }
 
     // The name tells members apart unless two of them share it.
@@ -332,6 +343,7 @@ private:
     THouseholdReading Reading;
     std::vector<TMemberChart> Charts;
     std::vector<std::string> YearNotes;
+    std::vector<std::string> PaperYearNotes;
     std::size_t Counted = 0;
 };
 

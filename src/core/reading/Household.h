@@ -66,6 +66,8 @@ struct THouseholdReading {
     // groups of the same good directions, the main door, the members left out
     // and the solar year's line of each member it concerns.
     std::vector<std::string> Lines;
+    // The same on paper, where the solar year's lines cannot point to the menu.
+    std::vector<std::string> PaperLines;
 };
 
 // The members in the order given, each read as the house reading reads them.

@@ -6,7 +6,7 @@
 
 #include "core/reading/Household.h"
 #include "core/templates/DialogTemplates.h"
-#include "gui/dialogs/ReadingNotice.h"
+#include "gui/dialogs/ReadingAnnouncer.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/TemplateLayout.h"
@@ -47,7 +47,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(CancelId), *this));
     cancel->setObjectName(QStringLiteral("CancelButton"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    Notice = new TReadingNotice(*this);
+    Announcer = new TReadingAnnouncer(*this);
 
     for (int row = 0; row < listTexts.size(); ++row) {
         auto* item = new QListWidgetItem(listTexts[row], List);
@@ -75,7 +75,7 @@ void THouseholdPicker::TickChanged(QListWidgetItem* item) {
     if (item->checkState() == Qt::Checked && Members().size() > HouseholdMaxMembers) {
         const QString limit = DecodeCp1252(HouseholdLimitText());
         LimitLine->setText(limit);
-        Notice->Announce(limit);
+        Announcer->Announce(limit);
         // Taking the tick back calls this again, with the count within the limit.
         item->setCheckState(Qt::Unchecked);
         return;

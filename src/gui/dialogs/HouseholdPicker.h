@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace tessivar {
 
-class TReadingNotice;
+class TReadingAnnouncer;
 
 // Which profiles make a household: every list text with a tick box, the
 // selected one ticked. OK is on while the ticks are within a household's
@@ -38,7 +38,7 @@ private:
     QListWidget* List = nullptr;
     QLabel* LimitLine = nullptr;
     QPushButton* Ok = nullptr;
-    TReadingNotice* Notice = nullptr;
+    TReadingAnnouncer* Announcer = nullptr;
 };
 
 } // namespace tessivar

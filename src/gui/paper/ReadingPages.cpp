@@ -198,7 +198,7 @@ void TReadingPages::LayHousehold(const THouseholdReading& household) {
     }
     Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
     PaintHouseholdTable(household);
-    for (const std::string& line : household.Lines) {
+    for (const std::string& line : household.PaperLines) {
         Flow.Paragraph(PageText(line));
     }
 }
