@@ -15,13 +15,25 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
 
 namespace tessivar {
 namespace {
+
+// The pieces appended one after the other: GCC 12 warns wrongly (-Wrestrict)
+// at -O3 of the insert in front that "'" + string makes, not of appends.
+std::string Joined(std::initializer_list<std::string_view> pieces) {
+    std::string joined;
+    for (const std::string_view piece : pieces) {
+        joined += piece;
+    }
+    return joined;
+}
 
 constexpr const char* CommandName = ProgramCommand;
 
@@ -340,13 +352,8 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     return choice;
 }
 
-// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
-// insert that "'" + string would make.
 std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
+    return Joined({"'", path.string(), "'"});
 }
 
 void SayOnStandardError(const std::string& line) {
@@ -376,11 +383,7 @@ TQtArguments::TQtArguments(int argc, const char* const* argv) {
                                            return option.TakesValue && name == option.Name;
                                        });
         if (split) {
-            // Appended, not inserted in front: GCC 12 warns wrongly
-            // (-Wrestrict) of the insert that "-" + string would make.
-            std::string single = "-";
-            single += name;
-            Arguments.push_back(std::move(single));
+            Arguments.push_back(Joined({"-", name}));
             Arguments.emplace_back(argument.substr(equals + 1));
         } else {
             Arguments.emplace_back(argument);
