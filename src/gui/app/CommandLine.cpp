@@ -8,6 +8,7 @@
 #include "core/process/DisplayCheck.h"
 #include "core/process/UserDataFolder.h"
 #include "core/profile/ProfileFile.h"
+#include "core/text/Joined.h"
 #include "gui/app/ArgumentBytes.h"
 
 #include <QCommandLineParser>
@@ -15,7 +16,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -24,16 +24,6 @@
 
 namespace tessivar {
 namespace {
-
-// The pieces appended one after the other: GCC 12 warns wrongly (-Wrestrict)
-// at -O3 of the insert in front that "'" + string makes, not of appends.
-std::string Joined(std::initializer_list<std::string_view> pieces) {
-    std::string joined;
-    for (const std::string_view piece : pieces) {
-        joined += piece;
-    }
-    return joined;
-}
 
 constexpr const char* CommandName = ProgramCommand;
 
