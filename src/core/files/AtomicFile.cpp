@@ -129,13 +129,20 @@ struct TTemporaryFile {
     std::optional<TCreatedFile> Named;
 };
 
+// A folder that takes no new file from this user is what to name, not the file.
+TFileStatus CreatingFailed(const fs::path& target, int error) {
+    const bool folderRefuses = error == EACCES || error == EPERM || error == EROFS;
+    return folderRefuses ? Failed(WriteDirectory, DirectoryOf(target), error)
+                         : Failed(CreateTemporary, target, error);
+}
+
 // Unnamed until complete, so that a kill before leaves nothing behind; linkat
 // names it through /proc, so without /proc it is named from the start.
 TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::path& target,
                                 TSystemCalls& calls, TTemporaryFile& temporary) {
     temporary.Fd = TFileDescriptor(calls.OpenUnnamed(directoryFd.Get(), 0600));
     if (!temporary.Fd && !MeansNoUnnamedFiles(errno)) {
-        return Failed(CreateTemporary, target, errno);
+        return CreatingFailed(target, errno);
     }
     if (temporary.Fd && !ProcShows(temporary.Fd.Get())) {
         temporary.Fd.Close();
@@ -144,7 +151,7 @@ TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::pa
         std::string name = SavingTemplateOf(target);
         temporary.Fd = TFileDescriptor(calls.CreateNamed(name.data()));
         if (!temporary.Fd) {
-            return Failed(CreateTemporary, target, errno);
+            return CreatingFailed(target, errno);
         }
         temporary.Named.emplace(std::move(name));
     }
