@@ -8,6 +8,7 @@
 #include "core/reading/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/paper/ReadingPdf.h"
+#include "tests/support/core/FailingCalls.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -113,6 +114,8 @@ QStringList NamesIn(const QString& folder) {
 } // namespace
 
 Q_DECLARE_METATYPE(TReport)
+Q_DECLARE_METATYPE(TCall)
+Q_DECLARE_METATYPE(TFileOperation)
 
 class ReadingOutputTest : public QObject {
     Q_OBJECT
@@ -133,6 +136,8 @@ private slots:
     void aNoticeShowsInTheDialogAndOnThePage();
     void noPdfPathWritesOverTheProfileFile_data();
     void noPdfPathWritesOverTheProfileFile();
+    void aPdfIsWrittenThroughTheFileLayersCalls_data();
+    void aPdfIsWrittenThroughTheFileLayersCalls();
 
 private:
     // The file dialog keeps its settings here, and the documents folder is in it.
@@ -466,6 +471,42 @@ void ReadingOutputTest::noPdfPathWritesOverTheProfileFile() {
     QVERIFY2(answers.Texts[1].startsWith("The PDF could not be written: Cannot write ") &&
                  answers.Texts[1].endsWith(": it is the profile file itself"),
              qPrintable(answers.Texts[1]));
+}
+
+void ReadingOutputTest::aPdfIsWrittenThroughTheFileLayersCalls_data() {
+    QTest::addColumn<TCall>("call");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<TFileOperation>("operation");
+    QTest::newRow("write") << TCall::Write << ENOSPC << TFileOperation::WriteTemporary;
+    QTest::newRow("fsync") << TCall::Sync << EIO << TFileOperation::FlushTemporary;
+    QTest::newRow("linkat") << TCall::Link << EXDEV << TFileOperation::NameTemporary;
+    QTest::newRow("exchange") << TCall::Exchange << EIO << TFileOperation::Replace;
+}
+
+// The PDF's bytes go through the calls a test can fail, as a save's do: an
+// earlier file stays, and the failure is the file layer's.
+void ReadingOutputTest::aPdfIsWrittenThroughTheFileLayersCalls() {
+    QFETCH(TCall, call);
+    QFETCH(int, error);
+    QFETCH(TFileOperation, operation);
+    const QTemporaryDir out;
+    const QString file = out.filePath("reading.pdf");
+    {
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier file");
+    }
+    TFailingCalls calls(call, error);
+    const TReading reading = ComposeHouseReading(Male1999);
+    const TFileStatus written = WriteReadingsPdf(
+        file.toStdString(), 1, [&](std::size_t) { return std::vector<TReading>{reading}; }, {},
+        calls);
+    QCOMPARE(written.Failure.Operation, operation);
+    QCOMPARE(written.Failure.Code, SystemError(error));
+    QCOMPARE(NamesIn(out.path()), QStringList{"reading.pdf"});
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("an earlier file"));
 }
 
 QTEST_MAIN(ReadingOutputTest)
