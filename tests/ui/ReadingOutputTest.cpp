@@ -2,11 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Print and Save as PDF in both report dialogs, and File > Export Readings as
-// PDF, worked as the user works them.
+// Print and Save as PDF in both report dialogs and the household's, and File >
+// Export Readings as PDF, worked as the user works them.
 #include "ReportTestSupport.h"
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
+#include "gui/dialogs/HouseholdDialog.h"
 #include "gui/paper/ReadingPdf.h"
 #include "tests/support/core/FailingCalls.h"
 
@@ -131,6 +133,7 @@ private slots:
     void exportWritesEveryProfileOrTheSelectedOne_data();
     void exportWritesEveryProfileOrTheSelectedOne();
     void theLastPdfFolderIsKept();
+    void aHouseholdPrintsAndSavesItsPages();
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
     void aNoticeShowsInTheDialogAndOnThePage();
@@ -322,6 +325,56 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
 
 // The file dialogs of Save as PDF and of the export start where the last PDF
 // went, kept with the settings.
+void ReadingOutputTest::aHouseholdPrintsAndSavesItsPages() {
+    const std::vector<TProfileRecord> members = {MakeRecord("Ann", 1, "1", "7", "1999"),
+                                                 MakeRecord("Zed", 1, "1", "7", "2999")};
+    QWidget owner;
+    ShowAndWait(owner);
+    THouseholdDialog dialog(owner, owner, ComposeHouseholdReading(members));
+    dialog.show();
+    QVERIFY(WaitUntilActive(&dialog));
+    auto* print = Child<QPushButton>(dialog, "PrintButton");
+    auto* save = Child<QPushButton>(dialog, "SavePdfButton");
+    for (QPushButton* output : {print, save}) {
+        QVERIFY(dialog.rect().contains(output->geometry()));
+        for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != print && other != save && other->isVisible()) {
+                QVERIFY2(!output->geometry().intersects(other->geometry()),
+                         qPrintable(other->objectName()));
+            }
+        }
+    }
+
+    int pages = 0;
+    QString documentName;
+    WhenModal([&](QWidget* modal) {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            auto* widget = preview->findChild<QPrintPreviewWidget*>();
+            QTRY_VERIFY(widget->pageCount() > 0);
+            pages = widget->pageCount();
+            documentName = preview->printer()->docName();
+        }
+        modal->close();
+    });
+    QTest::keySequence(&dialog, QKeySequence::Print);
+    QCOMPARE(pages, 1);
+    QCOMPARE(documentName, QStringLiteral("Household Reading: Ann, Zed"));
+
+    const QTemporaryDir out;
+    const QString file = out.filePath("household.pdf");
+    QString suggested;
+    ChooseFile(file, &suggested);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ann, Zed - Household Reading.pdf"));
+    const QString text = PdfText(file);
+    for (const char* said :
+         {"Household Reading", "Household: Ann, Zed", "North West Irritation (bad) no chart",
+          "Good for everyone: North, East, South, South East", "Ann, Zed Page 1 of 1"}) {
+        QVERIFY2(text.simplified().contains(QString::fromLatin1(said)), said);
+    }
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"household.pdf"});
+}
+
 void ReadingOutputTest::theLastPdfFolderIsKept() {
     TWindowSession session({Male1999, Female1960});
     session.Select(Male1999);
