@@ -103,12 +103,14 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
         writer.setCreator(CreatorText());
         SetUpPages(writer);
         TReadingPages pages(writer);
-        // Every footer gives the file's page count, so the pages are counted first.
+        // Every footer gives the file's page count, so the pages are counted
+        // first; that may be stopped too, with none done yet.
         int pageCount = 0;
-        for (std::size_t profile = 0; profile < count; ++profile) {
+        for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pageCount += pages.PagesOf(reading);
             }
+            cancelled = progress && !progress(0);
         }
         pages.SetPageCount(pageCount);
         for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
