@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -174,6 +175,8 @@ void ReadingOutputTest::printOpensThePreviewOfTheReading() {
     session.Select(Male1999);
     int pages = 0;
     QString previewTitle;
+    const QTemporaryDir out;
+    const QString printed = out.filePath("printed.pdf");
     QVERIFY(session.RunReport(
         [&] { session.Action(report.Action).trigger(); },
         [&](QDialog& dialog) {
@@ -186,6 +189,8 @@ void ReadingOutputTest::printOpensThePreviewOfTheReading() {
                     previewTitle = preview->parentWidget()->windowTitle();
                     // The PDF printer the test prints to.
                     QCOMPARE(preview->printer()->outputFormat(), QPrinter::PdfFormat);
+                    preview->printer()->setOutputFileName(printed);
+                    widget->print();
                 }
                 modal->close();
             });
@@ -197,6 +202,15 @@ void ReadingOutputTest::printOpensThePreviewOfTheReading() {
         }));
     QVERIFY(pages >= 1);
     QCOMPARE(previewTitle, QString::fromLatin1(report.Title));
+    // Printed to a file, it has the reading's title, and its pages say how many.
+    QProcess info;
+    info.start("pdfinfo", {printed});
+    QVERIFY(info.waitForFinished(60000));
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(said.contains(QRegularExpression(
+                 QString("Title: +%1: Zevo Dodo, Male, 5 Mar 1999\n").arg(report.Title))),
+             qPrintable(said));
+    QVERIFY(PdfText(printed).contains(QString("Page 1 of %1").arg(pages)));
 }
 
 void ReadingOutputTest::saveAsPdfWritesTheFileNamed_data() {
