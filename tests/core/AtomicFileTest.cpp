@@ -303,6 +303,10 @@ public:
         return Fails(TCall::CreateNamed) ? -1 : TFileWriter::CreateNamed(nameTemplate);
     }
     int Link(const char* existing, const char* name) override {
+        if (NoHardLinks) {
+            errno = EPERM;
+            return -1;
+        }
         return Fails(TCall::Link) ? -1 : TFileWriter::Link(existing, name);
     }
     int SetMode(int fd, mode_t mode) override {
@@ -327,6 +331,8 @@ public:
 
     bool NoUnnamedFiles = false;
     bool NoExchange = false;
+    // As vfat, which has no unnamed files either.
+    bool NoHardLinks = false;
 
 private:
     bool Fails(TCall call) const {
@@ -351,6 +357,7 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         TCall Call;
         bool NoUnnamedFiles, NoExchange, OtherOwner;
         TFileOperation Operation;
+        bool NoHardLinks = false;
     } cases[] = {
         {"openat O_TMPFILE", TCall::OpenUnnamed, false, false, false, CreateTemporary},
         {"mkostemp", TCall::CreateNamed, true, false, false, CreateTemporary},
@@ -363,7 +370,8 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         {"renameat2 RENAME_NOREPLACE to the backup name", TCall::RenameIfFree, false, false, false,
          RenameBackup},
         {"rename without exchange", TCall::Rename, true, true, false, Replace},
-        {"read of the copied backup", TCall::Read, false, true, false, Read},
+        {"read of the copied backup", TCall::Read, true, true, false, Read, true},
+        {"linkat of the old file to the backup name", TCall::Link, true, true, false, RenameBackup},
     };
     const uid_t otherUser = 65534;
     for (const Case& c : cases) {
@@ -381,6 +389,7 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         TFailingWriter writer(c.Call, EIO);
         writer.NoUnnamedFiles = c.NoUnnamedFiles;
         writer.NoExchange = c.NoExchange;
+        writer.NoHardLinks = c.NoHardLinks;
         const TReplaceResult replaced =
             ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer,
                                   [](const fs::path&, const struct stat&) { return true; });
