@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -30,8 +31,15 @@ constexpr std::array SamplePeople = {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    const char* const usage = "usage: %s FILE\nWrites %zu sample profiles to the profile list file "
+                              "FILE (e.g. TESSIVAR.DB), replacing it.\n";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf(usage, argv[0], SamplePeople.size());
+        return 0;
+    }
+    // Any other option is a mistake, never a file name: "./-x" still names one.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fprintf(stderr, usage, argv[0], SamplePeople.size());
         return 2;
     }
     tessivar::TProfileCollection profiles;

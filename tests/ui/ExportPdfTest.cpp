@@ -96,8 +96,13 @@ public:
         for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             variables.insert(xdg, Path("home"));
         }
+        // "NAME=value" sets a variable, a bare "NAME" takes it away.
         for (const QString& entry : environment) {
-            variables.insert(entry.section('=', 0, 0), entry.section('=', 1));
+            if (entry.contains('=')) {
+                variables.insert(entry.section('=', 0, 0), entry.section('=', 1));
+            } else {
+                variables.remove(entry);
+            }
         }
         program.setProcessEnvironment(variables);
         program.setWorkingDirectory(Work.path());
@@ -231,6 +236,32 @@ void TExportPdfTest::statusesAndMessages_data() {
     QTest::newRow("a platform that needs a display")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << QStringList{"QT_QPA_PLATFORM=xcb"}
         << "" << 0 << "" << true;
+    // Qt's warnings of a missing runtime folder or an unused display are no news.
+    QTest::newRow("no XDG_RUNTIME_DIR") << QStringList{"--export-pdf", "out.pdf", "profiles"}
+                                        << QStringList{"XDG_RUNTIME_DIR"} << "" << 0 << "" << true;
+    QTest::newRow("no XDG_RUNTIME_DIR, displays named")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"}
+        << QStringList{"XDG_RUNTIME_DIR", "DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97"} << "" << 0
+        << "" << true;
+    QTest::newRow("a profile by its name")
+        << QStringList{"--export-pdf", "out.pdf", "--profile", "Zevo Dodo", "profiles"} << none
+        << "" << 0 << "" << true;
+    QTest::newRow("a name in other letters")
+        << QStringList{"--export-pdf", "out.pdf", "--profile", "zEVO dODO", "profiles"} << none
+        << "" << 0 << "" << true;
+    QTest::newRow("a list text where two share the name")
+        << QStringList{"--export-pdf", "out.pdf", "--profile", ZevoText, "profiles"} << none
+        << "shared name" << 0 << "" << true;
+    QTest::newRow("a name two profiles share")
+        << QStringList{"--export-pdf", "out.pdf",   "--profile", "Ada Ruhe",
+                       "--profile",    "Zevo Dodo", "profiles"}
+        << none << "shared name" << 2
+        << "tessivar: 2 profiles are named 'Zevo Dodo': 'Zevo Dodo, Female, 6 Mar 1999', 'Zevo "
+           "Dodo, Male, 5 Mar 1999'; give the list text of one"
+        << false;
+    QTest::newRow("a part of a name")
+        << QStringList{"--export-pdf", "out.pdf", "--profile", "Zevo", "profiles"} << none << ""
+        << 2 << "tessivar: no profile 'Zevo'" << false;
     QTest::newRow("a damaged profile file")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "damaged" << 0
         << "tessivar: 'profiles/TESSIVAR.DB' is damaged; 11 profiles could be read from it, and "
@@ -279,7 +310,11 @@ void TExportPdfTest::statusesAndMessages() {
     QFETCH(QString, message);
     QFETCH(bool, written);
 
-    const TExportFolder folder(KuaTableProfiles());
+    std::vector<TProfileRecord> records = KuaTableProfiles();
+    if (prepare == "shared name") {
+        records.push_back(MakeRecord("Zevo Dodo", 0, "6", "3", "1999"));
+    }
+    const TExportFolder folder(records);
     if (prepare == "damaged") {
         QFile db(folder.Db());
         QVERIFY(db.open(QIODevice::Append));

@@ -6,10 +6,12 @@
 // in the user's settings across starts, the command line's choice for one run,
 // and what the house reading shows and says with it.
 #include "ReportTestSupport.h"
+#include "core/ProgramFacts.h"
 #include "gui/dialogs/ReadingNotice.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <filesystem>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -88,6 +90,9 @@ private slots:
     void theLineStandsBelowTheTemplateAndIsSpokenWithTheReading();
     void theChoiceSurvivesARestart();
     void theCommandLineDecidesForOneRunOnly();
+    void theNoteNamesTheMenuItemAsItReads();
+    void aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun_data();
+    void aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun();
 
 private:
     QString SettingsFile() const { return ConfigHome.filePath("tessivar/tessivar.conf"); }
@@ -102,7 +107,7 @@ void SolarYearTest::initTestCase() {
 }
 
 void SolarYearTest::init() {
-    QFile::remove(SettingsFile());
+    std::filesystem::remove_all(QFile::encodeName(ConfigHome.filePath("tessivar")).toStdString());
 }
 
 void SolarYearTest::theReadingCountsTheChosenYearAndSaysSo_data() {
@@ -214,6 +219,60 @@ void SolarYearTest::theCommandLineDecidesForOneRunOnly() {
     settings.close();
     session.Start();
     QVERIFY(session.Action("cmSolarYear").isChecked());
+}
+
+// The reading's words and the menu's caption live apart; a caption changed in
+// one place only would send the user to an item that is not there.
+void SolarYearTest::theNoteNamesTheMenuItemAsItReads() {
+    TWindowSession session(AllProfiles());
+    const QString item = session.Action("cmSolarYear").text().remove(QLatin1Char('&'));
+    const QString note = OpenHouseReport(session, NewYear2000).Note;
+    QVERIFY2(note.endsWith("; to count so, choose " + item + " in the View menu."),
+             qPrintable(note));
+}
+
+// What stands where the settings would be written; root is stopped by it too.
+void SolarYearTest::aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun_data() {
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("isFolder");
+    QTest::newRow("a file where the settings folder should be") << "tessivar" << false;
+    QTest::newRow("a folder where the settings file should be") << "tessivar/tessivar.conf" << true;
+}
+
+void SolarYearTest::aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun() {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, isFolder);
+    const QString obstaclePath = ConfigHome.filePath(obstacle);
+    if (isFolder) {
+        QVERIFY(QDir().mkpath(obstaclePath));
+    } else {
+        QFile file(obstaclePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    TWindowSession session(AllProfiles());
+    const QByteArray profilesBefore = session.FileBytes();
+
+    const auto told = AnswerMessageBox(QMessageBox::Ok);
+    session.Action("cmSolarYear").trigger();
+    StopAnswering(*told);
+    QVERIFY(told->Shown);
+    const QString program = QString::fromLatin1(ProgramName);
+    QCOMPARE(told->Title, program);
+    QCOMPARE(told->Text, "The choice could not be kept in " +
+                             QDir::toNativeSeparators(SettingsFile()) + "; it holds until " +
+                             program + " ends.");
+    QCOMPARE(told->Icon, QMessageBox::Warning);
+    QCOMPARE(told->Parent, &session.MainWindow());
+    QVERIFY(session.Action("cmSolarYear").isChecked());
+    QCOMPARE(OpenHouseReport(session, NewYear2000).Note, CountedNote);
+
+    for (const bool on : {false, true}) {
+        QVERIFY(!ModalCameDuring([&] { session.Action("cmSolarYear").trigger(); }));
+        QCOMPARE(session.Action("cmSolarYear").isChecked(), on);
+    }
+    QCOMPARE(OpenHouseReport(session, NewYear2000).Note, CountedNote);
+    QCOMPARE(QFileInfo(obstaclePath).isDir(), isFolder);
+    QCOMPARE(session.FileBytes(), profilesBefore);
 }
 
 QTEST_MAIN(SolarYearTest)

@@ -42,9 +42,12 @@ const char* const UserDataHelp =
 
 const char* const ExportPdfHelp =
     "Write both readings of the profiles to the PDF file FILE and end, without a window. "
-    "%1 is only read.";
+    "%1 is only read. The house reading counts years as the View menu's saved option does, "
+    "unless --solar-year or --calendar-year is given.";
 const char* const ProfileHelp =
-    "With --export-pdf: only the profile whose list text is TEXT; may be given more than once.";
+    "With --export-pdf: only the profile whose list text is TEXT, or else the one profile "
+    "whose name is TEXT (letters a to z match in either case, as in the list); a name that "
+    "several profiles share is refused. May be given more than once.";
 
 const char* const ExitStatusHelp =
     "\nExit status:\n"
@@ -210,7 +213,8 @@ TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
 // this one names the command.
 std::string HelpText(const QCommandLineParser& parser) {
     return std::string("Usage: ") + CommandName + " [options] [folder]\n" + "       " +
-           CommandName + " --export-pdf FILE [--profile TEXT]... [folder]\n" +
+           CommandName +
+           " --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 

@@ -4,17 +4,20 @@
 
 #include "gui/app/ExportCommand.h"
 
+#include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
+#include "core/profile/ProfileMatch.h"
 #include "core/reading/Reading.h"
 #include "gui/app/CommandLine.h"
+#include "gui/app/RuntimeFolderNote.h"
 #include "gui/app/SolarYearSetting.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/FileErrorText.h"
 #include "gui/paper/ReadingPdf.h"
 
-#include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -39,27 +42,38 @@ bool IsTheProfileFile(const std::filesystem::path& file, const std::filesystem::
 }
 
 // The collection's indices of the profiles asked for, in list order; nullopt
-// after naming the first text that is no profile's.
+// after naming the first text that names no single profile.
 std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection& profiles,
                                                         const QStringList& texts) {
-    std::vector<std::int16_t> chosen;
     if (texts.isEmpty()) {
-        for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
-            chosen.push_back(index);
-        }
-        return chosen;
+        std::vector<std::int16_t> every(static_cast<std::size_t>(profiles.ProfileCount()));
+        std::iota(every.begin(), every.end(), std::int16_t{0});
+        return every;
     }
+    std::vector<std::string> encoded;
     for (const QString& text : texts) {
-        const TFindResult found = profiles.FindKey(EncodeCp1252(text));
-        if (!found.Found) {
-            SayOnStandardError("no profile '" + text.toStdString() + "'");
-            return std::nullopt;
-        }
-        chosen.push_back(found.Index);
+        encoded.push_back(EncodeCp1252(text));
     }
-    std::sort(chosen.begin(), chosen.end());
-    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    return chosen;
+    const TProfilesMatch match = MatchProfiles(profiles, encoded);
+    const std::string refused = DecodeCp1252(match.RefusedText).toStdString();
+    switch (match.Outcome) {
+    case TProfileMatch::TOutcome::Matched:
+        return match.Indices;
+    case TProfileMatch::TOutcome::NoProfile:
+        SayOnStandardError("no profile '" + refused + "'");
+        return std::nullopt;
+    case TProfileMatch::TOutcome::SharedName:
+        break;
+    }
+    std::string sharing;
+    for (std::int16_t index : match.Indices) {
+        sharing += (sharing.empty() ? "'" : ", '") +
+                   DecodeCp1252(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
+                   "'";
+    }
+    SayOnStandardError(std::to_string(match.Indices.size()) + " profiles are named '" + refused +
+                       "': " + sharing + "; give the list text of one");
+    return std::nullopt;
 }
 
 // Only where someone watches, and only for a long export.
@@ -87,6 +101,7 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     }
     // No display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TRuntimeFolderNoteFilter quiet;
     TTessivarApp app(argc, argv);
     const bool solarYear = fromStartOfSpring.value_or(SavedSolarYearChoice());
 

@@ -23,8 +23,15 @@ bool SavedSolarYearChoice() {
     return UserSettings().value(SolarYearKey, false).toBool();
 }
 
-void SaveSolarYearChoice(bool fromStartOfSpring) {
-    UserSettings().setValue(SolarYearKey, fromStartOfSpring);
+std::optional<QString> SaveSolarYearChoice(bool fromStartOfSpring) {
+    QSettings settings = UserSettings();
+    settings.setValue(SolarYearKey, fromStartOfSpring);
+    // A failed write is seen only here: setValue keeps the value in memory.
+    settings.sync();
+    if (settings.status() == QSettings::NoError) {
+        return std::nullopt;
+    }
+    return settings.fileName();
 }
 
 } // namespace tessivar

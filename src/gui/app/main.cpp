@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/process/SessionBus.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/DisplayFailureGuard.h"
 #include "gui/app/EndingSignals.h"
@@ -9,6 +10,8 @@
 #include "gui/app/TessivarApp.h"
 
 int main(int argc, char** argv) {
+    // Before Qt, whose accessibility bridge asks for the session bus.
+    tessivar::NeverAutolaunchSessionBus();
     // Decided before any display is opened, so --help and a refusal work without one.
     const tessivar::TStartChoice start = tessivar::ChooseStart(tessivar::ArgumentList(argc, argv));
     if (start.ExitStatus) {

@@ -2,24 +2,44 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/templates/Menu.h"
+#include "core/ProgramFacts.h"
 #include "gui/app/SolarYearSetting.h"
+#include "gui/kit/ModalResult.h"
 #include "gui/window/MainWindow.h"
 
 #include <QAction>
+#include <QDir>
+#include <QMessageBox>
 
 namespace tessivar {
+namespace {
+
+const char* const NotKeptText = "The choice could not be kept in %1; it holds until %2 ends.";
+
+} // namespace
 
 // The command line decides for one run and leaves the setting alone; the
 // user's own choice in the menu is kept for the next start.
 void TMainWindow::SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring) {
     CountFromStartOfSpring = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
-    Action(cmSolarYear)->setChecked(CountFromStartOfSpring);
+    Action("cmSolarYear")->setChecked(CountFromStartOfSpring);
 }
 
+// The choice holds for the run whatever the settings file does; that it will
+// not last is told the first time only, not at every change.
 void TMainWindow::ChooseSolarYear() {
-    CountFromStartOfSpring = Action(cmSolarYear)->isChecked();
-    SaveSolarYearChoice(CountFromStartOfSpring);
+    CountFromStartOfSpring = Action("cmSolarYear")->isChecked();
+    const std::optional<QString> notKeptIn = SaveSolarYearChoice(CountFromStartOfSpring);
+    if (!notKeptIn || SolarYearNotKeptTold) {
+        return;
+    }
+    SolarYearNotKeptTold = true;
+    const QString program = QString::fromLatin1(ProgramName);
+    QMessageBox box(
+        QMessageBox::Warning, program,
+        QString::fromLatin1(NotKeptText).arg(QDir::toNativeSeparators(*notKeptIn), program),
+        QMessageBox::Ok, this);
+    ExecModal(box);
 }
 
 } // namespace tessivar
