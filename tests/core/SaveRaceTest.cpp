@@ -97,16 +97,16 @@ bool WaitForByte(int fd) {
 
 // Holds the save back as it is about to put its file in place until the
 // other program has acted, so that the worst moment is the moment every time.
-class THeldBackWriter final : public TFileWriter {
+class THeldBackWriter final : public TSystemCalls {
 public:
     explicit THeldBackWriter(int done) : Done(done) {}
     int RenameWith(const char* from, const char* to, unsigned int flags) override {
         HoldBack();
-        return TFileWriter::RenameWith(from, to, flags);
+        return TSystemCalls::RenameWith(from, to, flags);
     }
     int Rename(const char* from, const char* to) override {
         HoldBack();
-        return TFileWriter::Rename(from, to);
+        return TSystemCalls::Rename(from, to);
     }
     bool Acted = false;
 
@@ -191,7 +191,7 @@ std::set<std::string> NamesIn(const fs::path& dir) {
 // The other program's deed, done once, as the save is about to put its file in
 // place where it cannot exchange: just before the rename(2) over the file, or
 // the link(2) to its name where there was none.
-class TDeedWhilePlacing final : public TFileWriter {
+class TDeedWhilePlacing final : public TSystemCalls {
 public:
     TDeedWhilePlacing(fs::path file, std::function<void()> deed, bool refuseExchange)
         : File(std::move(file)), Deed(std::move(deed)), RefuseExchange(refuseExchange) {}
@@ -200,17 +200,17 @@ public:
             errno = EINVAL;
             return -1;
         }
-        const int renamed = TFileWriter::RenameWith(from, to, flags);
+        const int renamed = TSystemCalls::RenameWith(from, to, flags);
         ExchangeRefused = ExchangeRefused || (renamed != 0 && errno == EINVAL);
         return renamed;
     }
     int Rename(const char* from, const char* to) override {
         ActOnce(to);
-        return TFileWriter::Rename(from, to);
+        return TSystemCalls::Rename(from, to);
     }
     int Link(const char* existing, const char* name) override {
         ActOnce(name);
-        return TFileWriter::Link(existing, name);
+        return TSystemCalls::Link(existing, name);
     }
     bool ExchangeRefused = false;
     bool Acted = false;
