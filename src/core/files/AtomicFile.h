@@ -47,10 +47,10 @@ enum class TReplacing { Output, ProtectedFile };
 // file is first linked to the next free backup name, so that whatever it holds
 // when renamed over is looked at after, and kept or removed the same way; only
 // where there are no hard links either does `keepReplaced` look at the file
-// before it is renamed over, and a copy is kept. A symbolic link is followed and the file it names is replaced; an existing file that is
-// not a regular one is never replaced. The new file gets the old one's mode,
-// owner and group as far as this user may give them, or what creat() gives a
-// new file. On failure the file is as it was and nothing is left behind.
+// before it is renamed over, and a copy is kept. A symbolic link is followed and the file it names
+// is replaced; an existing file that is not a regular one is never replaced. The new file gets the
+// old one's mode, owner and group as far as this user may give them, or what creat() gives a new
+// file. On failure the file is as it was and nothing is left behind.
 //
 // In steps, for a writer that hands over its bytes as it makes them: made,
 // written to, committed. Abandoned before Commit, it leaves the file as it was.
