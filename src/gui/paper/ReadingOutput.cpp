@@ -30,14 +30,15 @@ QString SaveAsPdfTitle() {
 void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
+    // A print to a PDF file takes these as its title and creator.
+    printer.setDocName(DocumentTitle(1, readings));
+    printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [readings](QPrinter* target) {
                          TReadingPages pages(*target);
-                         for (const TReading& reading : readings) {
-                             pages.Add(reading);
-                         }
+                         pages.AddAll(readings);
                          pages.Finish();
                      });
     ExecModal(preview);
