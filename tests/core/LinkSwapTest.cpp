@@ -7,6 +7,7 @@
 // read is of the regular file or refused, never of the other thing. And a
 // link of another user's is named as such, even behind this user's own link.
 #include "FileTestSupport.h"
+#include "core/files/ProfileFileLock.h"
 #include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
 
@@ -294,13 +295,17 @@ TEST(LinkSwap, TheLinkBlamedIsTheOneAnotherUserMade) {
                         return error == TFileError{operation, othersLink,
                                                    ProblemError(TFileProblem::UntrustedLink)};
                     };
+                    const TProfileFileLock lock(c.File);
                     return std::string(blames(report.ReadOnlyReason, TFileOperation::FollowLink)
                                            ? "load blames theirs"
                                            : "load blames another") +
                            (blames(saved.Error, TFileOperation::Save) ? ", save blames theirs"
-                                                                      : ", save blames another");
+                                                                      : ", save blames another") +
+                           (blames(lock.Failure(), TFileOperation::FollowLink)
+                                ? ", lock blames theirs"
+                                : ", lock blames another");
                 }),
-            "load blames theirs, save blames theirs");
+            "load blames theirs, save blames theirs, lock blames theirs");
     }
     EXPECT_EQ(ReadBytes(secret), (TBytes{'k', 'e', 'e', 'p'}));
 }

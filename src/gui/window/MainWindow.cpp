@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
 #include <vector>
 
 namespace tessivar {
@@ -44,10 +45,10 @@ QString DamagedFileText(int profilesRead) {
         .arg(QString::fromLatin1(ProfileFileName), count);
 }
 
-QString ReadOnlyFileText(const TFileError& reason) {
+QString ReadOnlyFileText(const TFileError& reason, const std::filesystem::path& file) {
     return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
                           "shown, and changes cannot be saved.")
-        .arg(QString::fromLatin1(ProfileFileName), FileProblemText(reason.Code));
+        .arg(QString::fromLatin1(ProfileFileName), FileReasonText(reason, file));
 }
 
 QString FolderReadOnlyText(const TFileError& reason) {
@@ -57,12 +58,12 @@ QString FolderReadOnlyText(const TFileError& reason) {
 }
 
 // What the file alone tells; empty when all is well.
-QString FileWarningText(const TLoadReport& loaded) {
+QString FileWarningText(const TLoadReport& loaded, const std::filesystem::path& file) {
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Damaged:
         return DamagedFileText(loaded.ProfilesRead);
     case TLoadReport::TOutcome::ReadOnly:
-        return ReadOnlyFileText(loaded.ReadOnlyReason);
+        return ReadOnlyFileText(loaded.ReadOnlyReason, file);
     case TLoadReport::TOutcome::Loaded:
     case TLoadReport::TOutcome::Missing:
         break;
@@ -72,10 +73,10 @@ QString FileWarningText(const TLoadReport& loaded) {
 
 // What the user is told once the window is up, in one box; empty when all is
 // well.
-QString StartUpWarningText(const TLoadReport& loaded) {
+QString StartUpWarningText(const TLoadReport& loaded, const std::filesystem::path& file) {
     QStringList warnings;
-    if (const QString file = FileWarningText(loaded); !file.isEmpty()) {
-        warnings << file;
+    if (const QString fileWarning = FileWarningText(loaded, file); !fileWarning.isEmpty()) {
+        warnings << fileWarning;
     }
     if (loaded.FolderReadOnly.Code) {
         warnings << FolderReadOnlyText(loaded.FolderReadOnly);
@@ -231,7 +232,7 @@ TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
 }
 
 void TMainWindow::WarnAtStartUp(const TLoadReport& loaded) {
-    const QString warning = StartUpWarningText(loaded);
+    const QString warning = StartUpWarningText(loaded, Document.File());
     if (warning.isEmpty()) {
         return;
     }
