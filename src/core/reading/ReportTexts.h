@@ -32,7 +32,6 @@ private:
 };
 
 using TDetailsText = TBoundedText<1024>;
-using TCaptionText = TBoundedText<40>;
 
 // What the user may type into a details box.
 inline constexpr std::size_t DetailsBoxLimit = TDetailsText::MaxLength - 1;

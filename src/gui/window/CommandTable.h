@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QRect>
 #include <optional>
 #include <span>
 
@@ -17,7 +18,7 @@ class TMainWindow;
 struct TCommandButtonPlace {
     int Id;
     const char* Name;
-    int X, Y, Width, Height;
+    QRect Place;
     int Order;
     bool IsDefault = false;
 };

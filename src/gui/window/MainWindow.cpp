@@ -57,6 +57,16 @@ QString FolderReadOnlyText(const TFileError& reason) {
         .arg(FullPathText(reason.Path), FileProblemText(reason.Code));
 }
 
+QString NotLockedText(const TLockDoubt& doubt) {
+    const QString holder = doubt.Holder.empty()
+                               ? QString()
+                               : QStringLiteral(" (a lock of the user %1)")
+                                     .arg(QString::fromLocal8Bit(doubt.Holder.c_str()));
+    return QStringLiteral("%1 may be open in another window, so this one only shows its profiles: "
+                          "changes cannot be saved. %2%3.")
+        .arg(QString::fromLatin1(ProfileFileName), FileErrorText(doubt.Failure), holder);
+}
+
 // What the file alone tells; empty when all is well.
 QString FileWarningText(const TLoadReport& loaded, const std::filesystem::path& file) {
     switch (loaded.Outcome) {
@@ -73,8 +83,12 @@ QString FileWarningText(const TLoadReport& loaded, const std::filesystem::path& 
 
 // What the user is told once the window is up, in one box; empty when all is
 // well.
-QString StartUpWarningText(const TLoadReport& loaded, const std::filesystem::path& file) {
+QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocked,
+                           const std::filesystem::path& file) {
     QStringList warnings;
+    if (notLocked) {
+        warnings << NotLockedText(notLocked);
+    }
     if (const QString fileWarning = FileWarningText(loaded, file); !fileWarning.isEmpty()) {
         warnings << fileWarning;
     }
@@ -86,13 +100,14 @@ QString StartUpWarningText(const TLoadReport& loaded, const std::filesystem::pat
 
 } // namespace
 
-TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring)
+TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring,
+                         const TLockDoubt& notLocked)
     : Document(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildCommands();
 
-    const TLoadReport loaded = Document.Load();
+    const TLoadReport loaded = Document.Load(notLocked);
     ProfileModel = new TProfileListModel(Document, this);
     for (const auto rowsChanged :
          {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -109,7 +124,7 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool
     WorkingProfile.Data = TProfileRecord{};
     // The rows need no filling: the model shows the collection as it stands.
     ShowCommandState();
-    WarnAtStartUp(loaded);
+    WarnAtStartUp(loaded, notLocked);
 }
 
 TMainWindow::~TMainWindow() {
@@ -188,7 +203,7 @@ QWidget* TMainWindow::CreateCommandButton(const TCommand& command, QWidget& clie
     const TCommandButtonPlace& place = *command.Button;
     auto* button = new TCommandButton(*Action(command.Name), &client);
     button->setObjectName(QString::fromLatin1(place.Name));
-    button->setGeometry(place.X, place.Y, place.Width, place.Height);
+    button->setGeometry(place.Place);
     button->setDefault(place.IsDefault);
     // The default button creates a profile, where the keyboard goes when no
     // row is left.
@@ -211,7 +226,7 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
         break;
     }
     child->setObjectName(QString::fromLatin1(control.Name));
-    child->setGeometry(control.X, control.Y, control.Width, control.Height);
+    child->setGeometry(control.Place);
     child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
     return child;
 }
@@ -231,8 +246,8 @@ TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
     return list;
 }
 
-void TMainWindow::WarnAtStartUp(const TLoadReport& loaded) {
-    const QString warning = StartUpWarningText(loaded, Document.File());
+void TMainWindow::WarnAtStartUp(const TLoadReport& loaded, const TLockDoubt& notLocked) {
+    const QString warning = StartUpWarningText(loaded, notLocked, Document.File());
     if (warning.isEmpty()) {
         return;
     }
@@ -280,7 +295,7 @@ void TMainWindow::ShowReportStatus() {
 }
 
 void TMainWindow::ShowStatus(TStatus status) {
-    StatusBox->ShowText(DecodeCp1252(ComposeStatusText(status)));
+    StatusBox->ShowText(DecodeCp1252(StatusTextOf(status)));
 }
 
 void TMainWindow::ShowCommandState() {
