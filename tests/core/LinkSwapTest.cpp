@@ -295,7 +295,10 @@ TEST(LinkSwap, TheLinkBlamedIsTheOneAnotherUserMade) {
                         return error == TFileError{operation, othersLink,
                                                    ProblemError(TFileProblem::UntrustedLink)};
                     };
-                    const TProfileFileLock lock(c.File);
+                    const fs::path runtime = folder.Private / "runtime";
+                    fs::create_directories(runtime);
+                    fs::permissions(runtime, fs::perms::owner_all);
+                    const TProfileFileLock lock(c.File, TRuntimeFolder{runtime, {}});
                     return std::string(blames(report.ReadOnlyReason, TFileOperation::FollowLink)
                                            ? "load blames theirs"
                                            : "load blames another") +
