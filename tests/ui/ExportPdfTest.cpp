@@ -12,6 +12,7 @@
 #include "core/reading/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/kit/Cp1252.h"
+#include "tests/support/qt/SystemWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,11 +142,6 @@ public:
 private:
     QTemporaryDir Work;
 };
-
-// The system's words for an error, as the program passes them on.
-QString SystemWords(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // A unix socket bound at `path` for as long as this lives; none for no path.
 class TListeningSocket {
@@ -339,7 +335,7 @@ void TExportPdfTest::statusesAndMessages_data() {
                                               << none << "read-only" << 0 << "" << true;
     QTest::newRow("a folder where the profile file should be")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "folder" << 1
-        << "tessivar: cannot read 'profiles/TESSIVAR.DB': Is a directory" << false;
+        << "tessivar: cannot read 'profiles/TESSIVAR.DB': " + SystemWords(EISDIR) << false;
     // %1 is the work folder, as the program's messages give paths in full.
     QTest::newRow("FILE in a folder that is not there")
         << QStringList{"--export-pdf", "nowhere/out.pdf", "profiles"} << none << "" << 1

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -126,6 +127,7 @@ private slots:
     void outputButtonsCoverNoControlAndAreNamed();
     void exportWritesEveryProfileOrTheSelectedOne_data();
     void exportWritesEveryProfileOrTheSelectedOne();
+    void theLastPdfFolderIsKept();
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
     void aNoticeShowsInTheDialogAndOnThePage();
@@ -256,6 +258,9 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne_data() {
     QTest::newRow("a selection, every profile chosen") << true << true;
 }
 
+// With a row selected the choice comes first, the keyboard on the checked
+// choice, so Enter exports what is checked; without one, nothing is asked but
+// the file's name. Once written, the status box says where.
 void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
     QFETCH(bool, select);
     QFETCH(bool, chooseAll);
@@ -265,33 +270,71 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
     }
     const QTemporaryDir out;
     const QString file = out.filePath("all.pdf");
-    bool offeredSelected = false;
-    bool selectedFirst = false;
-    QString allCaption;
-    WhenModal([&](QWidget* modal) {
-        auto* all = modal->findChild<QRadioButton*>("AllProfilesButton");
-        auto* selected = modal->findChild<QRadioButton*>("SelectedProfileButton");
-        if (all != nullptr) {
+    QString suggested;
+    bool asked = false;
+    QString allCaption, focused;
+    bool titleHasRoom = false;
+    if (select) {
+        WhenModal([&](QWidget* modal) {
+            asked = modal->objectName() == "ExportChoiceDialog";
+            auto* all = modal->findChild<QRadioButton*>("AllProfilesButton");
+            QVERIFY(all != nullptr);
             allCaption = all->text();
-            offeredSelected = selected != nullptr;
-            selectedFirst = selected != nullptr && selected->isChecked();
+            focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+            titleHasRoom =
+                modal->width() > modal->fontMetrics().horizontalAdvance(modal->windowTitle());
+            ChooseFile(file, &suggested);
             if (chooseAll) {
-                all->click();
+                QTest::keyClick(modal->focusWidget(), Qt::Key_Up);
             }
-        }
-        ChooseFile(file);
-        static_cast<QDialog*>(modal)->accept();
-    });
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        });
+    } else {
+        ChooseFile(file, &suggested);
+    }
+    const QString before = session.Status();
     session.Action("cmExportReadings").trigger();
-    QCOMPARE(allCaption, QStringLiteral("every profile, 3 in all"));
-    QCOMPARE(offeredSelected, select);
-    QCOMPARE(selectedFirst, select);
+    QCOMPARE(asked, select);
+    if (select) {
+        QCOMPARE(allCaption, QStringLiteral("every profile, 3 in all"));
+        QCOMPARE(focused, QStringLiteral("SelectedProfileButton"));
+        QVERIFY(titleHasRoom);
+    }
+    const bool one = select && !chooseAll;
+    // The window works in the current folder.
+    const QString folder = QDir::current().dirName();
+    QCOMPARE(QFileInfo(suggested).fileName(),
+             one ? QStringLiteral("Ann Kivu - Readings.pdf") : folder + " - Readings.pdf");
     QVERIFY(QFile::exists(file));
     const QString text = PdfText(file);
-    QVERIFY2(text.contains(ListText(Female1960) + " Page 1"), qPrintable(text));
+    QVERIFY2(text.contains(ListText(Female1960) + " Page 1 of"), qPrintable(text));
     for (const TProfileRecord& record : {Male1999, Male1950}) {
-        QCOMPARE(text.contains(ListText(record)), chooseAll);
+        QCOMPARE(text.contains(ListText(record)), !one);
     }
+    QVERIFY(session.Status() != before);
+    QCOMPARE(session.Status(), "The readings were written to " + file);
+}
+
+// The file dialogs of Save as PDF and of the export start where the last PDF
+// went, kept with the settings.
+void ReadingOutputTest::theLastPdfFolderIsKept() {
+    TWindowSession session({Male1999, Female1960});
+    session.Select(Male1999);
+    const QTemporaryDir out;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  ChooseFile(out.filePath("first.pdf"));
+                                  QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
+                                                    Qt::LeftButton);
+                              }));
+    QString suggested;
+    WhenModal([&](QWidget* modal) {
+        ChooseFile(out.filePath("second.pdf"), &suggested);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    session.Action("cmExportReadings").trigger();
+    QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(out.path()).absoluteFilePath());
+    QVERIFY(QFile::exists(out.filePath("second.pdf")));
 }
 
 // A long export shows its progress; Cancel there leaves no file at all.
@@ -308,11 +351,9 @@ void ReadingOutputTest::cancelledExportLeavesNoFile() {
             progress->cancel();
         }
     });
-    WhenModal([&](QWidget* modal) {
-        ChooseFile(out.filePath("cancelled.pdf"));
-        canceller->start(20);
-        static_cast<QDialog*>(modal)->accept();
-    });
+    // Nothing selected: the file dialog comes first.
+    ChooseFile(out.filePath("cancelled.pdf"));
+    canceller->start(20);
     session.Action("cmExportReadings").trigger();
     delete canceller;
     QVERIFY(progressSeen);

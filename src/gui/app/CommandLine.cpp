@@ -8,6 +8,7 @@
 #include "core/process/DisplayCheck.h"
 #include "core/process/UserDataFolder.h"
 #include "core/profile/ProfileFile.h"
+#include "core/text/Joined.h"
 #include "gui/app/ArgumentBytes.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
@@ -340,13 +342,8 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     return choice;
 }
 
-// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
-// insert that "'" + string would make.
 std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
+    return Joined({"'", path.string(), "'"});
 }
 
 void SayOnStandardError(const std::string& line) {
@@ -376,11 +373,7 @@ TQtArguments::TQtArguments(int argc, const char* const* argv) {
                                            return option.TakesValue && name == option.Name;
                                        });
         if (split) {
-            // Appended, not inserted in front: GCC 12 warns wrongly
-            // (-Wrestrict) of the insert that "-" + string would make.
-            std::string single = "-";
-            single += name;
-            Arguments.push_back(std::move(single));
+            Arguments.push_back(Joined({"-", name}));
             Arguments.emplace_back(argument.substr(equals + 1));
         } else {
             Arguments.emplace_back(argument);

@@ -12,6 +12,7 @@
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,8 +46,26 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
     Ok = CreateOkButton(layout, *this);
     DetailsBox = CreateDetailsBox(layout.Control(detailsBoxId), *this);
     setAccessibleDescription(DecodeCp1252(Reading.ListText));
+    CreateProfileLine();
     CreateReadingButtons(buttonName);
     CreateOutputButtons(layout, detailsBoxId);
+}
+
+// The heading is painted; over its list text an empty label gives the whole
+// text to the mouse as a tool tip and to a screen reader as a name, also
+// where the line shows it cut short.
+void TReportDialog::CreateProfileLine() {
+    const QString listText = DecodeCp1252(Reading.ListText);
+    auto* line = new QLabel(this);
+    line->setObjectName(QStringLiteral("ProfileLine"));
+    line->setGeometry(ProfileListTextArea(width(), fontMetrics().height()));
+    line->setToolTip(listText);
+    line->setAccessibleName(listText);
+}
+
+QString TReportDialog::HeadingListText() const {
+    return FittedListText(fontMetrics(), DecodeCp1252(Reading.Name), DecodeCp1252(Reading.ListText),
+                          ProfileListTextArea(width(), fontMetrics().height()).width());
 }
 
 // The buttons live as the dialog's children; the keyboard keeps their order.
@@ -105,7 +124,7 @@ void TReportDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintReportBackground(painter, rect());
     PaintChart(painter);
-    PaintProfileHeading(painter, DecodeCp1252(Reading.ListText));
+    PaintProfileHeading(painter, HeadingListText());
 }
 
 } // namespace tessivar

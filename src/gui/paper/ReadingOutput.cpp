@@ -7,12 +7,14 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/FileErrorText.h"
 #include "gui/kit/ModalResult.h"
+#include "gui/kit/UserSettings.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/paper/ReadingPdf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -23,6 +25,17 @@ namespace {
 
 QString SaveAsPdfTitle() {
     return QStringLiteral("Save as PDF");
+}
+
+const QString PdfFolderKey = QStringLiteral("Readings/PdfFolder");
+
+// Where the last PDF went, while it is there; the documents folder before.
+QString PdfFolder() {
+    const QString last = UserSettings().value(PdfFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 } // namespace
@@ -45,9 +58,7 @@ void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
-    QFileDialog dialog(&parent, SaveAsPdfTitle(),
-                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath(suggestedName),
+    QFileDialog dialog(&parent, SaveAsPdfTitle(), QDir(PdfFolder()).filePath(suggestedName),
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -56,7 +67,9 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().front();
+    const QString file = dialog.selectedFiles().front();
+    UserSettings().setValue(PdfFolderKey, QFileInfo(file).absolutePath());
+    return file;
 }
 
 void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error) {

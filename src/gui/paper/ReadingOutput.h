@@ -18,10 +18,12 @@ namespace tessivar {
 void PrintReadings(QWidget& parent, std::span<const TReading> readings);
 
 // Asks for a file name, suggesting the profile's name and the reading's title
-// in the documents folder, and writes the reading there as a PDF.
+// in the folder the last PDF went to (the documents folder before the first),
+// and writes the reading there as a PDF.
 void SaveReadingAsPdf(QWidget& parent, const TReading& reading);
 
-// The file dialog both PDF commands ask with; empty when cancelled.
+// The file dialog both PDF commands ask with, starting in that folder, which
+// it keeps in the settings; empty when cancelled.
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName);
 
 // Tells the user, in a box with the command's title, why a PDF could not be

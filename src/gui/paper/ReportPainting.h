@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+class QFontMetrics;
 class QPainter;
 class QRect;
 
@@ -32,5 +33,14 @@ QString ProfileLabel();
 
 // "Profile:" in black and the list text in blue beside it.
 void PaintProfileHeading(QPainter& painter, const QString& listText);
+
+// Where the heading's list text starts, and the room it has in a dialog
+// `dialogWidth` pixels wide.
+QRect ProfileListTextArea(int dialogWidth, int lineHeight);
+
+// The list text in `width` pixels: whole where it fits, else the name is cut
+// short and the gender and date after it stay.
+QString FittedListText(const QFontMetrics& metrics, const QString& name, const QString& listText,
+                       int width);
 
 } // namespace tessivar
