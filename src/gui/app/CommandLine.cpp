@@ -52,6 +52,10 @@ const char* const ProfileHelp =
     "whose name is TEXT (letters a to z match in either case, as in the list); a name that "
     "several profiles share is refused. May be given more than once.";
 
+const char* const HouseholdHelp =
+    "With --export-pdf: write the household reading of the profiles that --profile names, "
+    "2 to 8 of them, instead of each profile's readings.";
+
 const char* const ExitStatusHelp =
     "\nExit status:\n"
     "  0  the window was closed, --help or --version was shown, the window\n"
@@ -99,6 +103,7 @@ struct TOptions {
     QCommandLineOption CalendarYear{"calendar-year", QString::fromLatin1(CalendarYearHelp)};
     QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
     QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
+    QCommandLineOption Household{"household", QString::fromLatin1(HouseholdHelp)};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -218,6 +223,8 @@ std::string HelpText(const QCommandLineParser& parser) {
     return std::string("Usage: ") + CommandName + " [options] [folder]\n" + "       " +
            CommandName +
            " --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]\n" +
+           "       " + CommandName +
+           " --export-pdf FILE --household --profile TEXT --profile TEXT... [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 
@@ -231,7 +238,8 @@ void AddOptions(QCommandLineParser& parser, const TOptions& options) {
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
-                       options.CalendarYear, options.ExportPdf, options.Profile});
+                       options.CalendarYear, options.ExportPdf, options.Profile,
+                       options.Household});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -289,15 +297,23 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
 // stands, or a refusal.
 TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
                             const TOptions& options) {
+    const bool household = parser.isSet(options.Household);
+    if (household && !parser.isSet(options.ExportPdf)) {
+        return UsageError("--household needs --export-pdf");
+    }
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
         return UsageError("--profile needs --export-pdf");
+    }
+    if (household && !HouseholdSizeFits(parser.values(options.Profile).size())) {
+        return UsageError(HouseholdSizeProblem());
     }
     if (parser.isSet(options.ExportPdf)) {
         const QString file = parser.value(options.ExportPdf);
         if (file.isEmpty()) {
             return UsageError("--export-pdf needs a file name");
         }
-        choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile)};
+        choice.Export =
+            TExportRequest{ArgumentBytes(file), parser.values(options.Profile), household};
     } else if (const std::optional<std::string> problem =
                    DisplayProblem(DisplaySettingsOf(parser))) {
         return Refusal(ExitCannotStart, "cannot open a window: " + *problem);

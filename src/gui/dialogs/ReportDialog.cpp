@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <span>
 #include <vector>
@@ -24,17 +23,7 @@
 namespace tessivar {
 namespace {
 
-constexpr int OutputButtonWidth = 100;
-constexpr int OutputButtonHeight = 24;
 constexpr int OutputButtonGap = 2;
-
-struct TOutputButton {
-    const char* Caption;
-    const char* ObjectName;
-    const char* AccessibleName;
-};
-const TOutputButton PrintButton = {"Print\u2026", "PrintButton", "Print"};
-const TOutputButton SavePdfButton = {"Save as PDF\u2026", "SavePdfButton", "Save as PDF"};
 
 } // namespace
 
@@ -93,22 +82,14 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
 // template moves or is covered.
 void TReportDialog::CreateOutputButtons(const TDialogTemplate& layout, int detailsBoxId) {
     const QRect details = ToPixels(layout.Control(detailsBoxId));
-    const int y = details.top() - OutputButtonGap - OutputButtonHeight;
-    const auto create = [this, y](const TOutputButton& kind, int x) {
-        QPushButton* button = CreateRunTimeButton(
-            QString::fromUtf8(kind.Caption), QString::fromLatin1(kind.ObjectName),
-            QRect(x, y, OutputButtonWidth, OutputButtonHeight), *this);
-        button->setAccessibleName(QString::fromLatin1(kind.AccessibleName));
-        return button;
-    };
-    QPushButton* print = create(PrintButton, details.left());
-    QPushButton* save = create(SavePdfButton, details.right() + 1 - OutputButtonWidth);
-    QWidget::setTabOrder(Ok, print);
-    QWidget::setTabOrder(print, save);
-    connect(print, &QPushButton::clicked, this, [this] { PrintReadings(*this, {&Reading, 1}); });
-    connect(save, &QPushButton::clicked, this, [this] { SaveReadingAsPdf(*this, Reading); });
-    auto* printKey = new QShortcut(QKeySequence::Print, this);
-    connect(printKey, &QShortcut::activated, print, &QPushButton::click);
+    const int y = details.top() - OutputButtonGap - OutputButtonSize.height();
+    const TOutputButtons buttons = tessivar::CreateOutputButtons(
+        *this, *Ok, {details.left(), y}, {details.right() + 1 - OutputButtonSize.width(), y});
+    connect(buttons.Print, &QPushButton::clicked, this, [this] {
+        PrintReadings(*this, {&Reading, 1});
+    });
+    connect(buttons.SavePdf, &QPushButton::clicked, this,
+            [this] { SaveReadingAsPdf(*this, Reading); });
 }
 
 void TReportDialog::PaintChart(QPainter&) {}

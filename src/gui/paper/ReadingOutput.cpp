@@ -19,6 +19,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <functional>
 
 namespace tessivar {
 namespace {
@@ -38,23 +39,34 @@ QString PdfFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-} // namespace
-
-void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+// `title` is what a print to a PDF file takes as its title.
+void PreviewPages(QWidget& parent, const QString& title,
+                  const std::function<void(TReadingPages&)>& paint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
-    // A print to a PDF file takes these as its title and creator.
-    printer.setDocName(DocumentTitle(1, readings));
+    printer.setDocName(title);
     printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [readings](QPrinter* target) {
+                     [&paint](QPrinter* target) {
                          TReadingPages pages(*target);
-                         pages.AddAll(readings);
+                         paint(pages);
                          pages.Finish();
                      });
     ExecModal(preview);
+}
+
+} // namespace
+
+void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+    PreviewPages(parent, DocumentTitle(1, readings),
+                 [readings](TReadingPages& pages) { pages.AddAll(readings); });
+}
+
+void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
+    PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+                 [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
@@ -89,6 +101,20 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const TFileStatus written =
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
+    if (!written) {
+        ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+    }
+}
+
+void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
+    const QString suggested =
+        QStringLiteral("%1 - %2.pdf")
+            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+    const QString file = AskPdfFileName(parent, suggested);
+    if (file.isEmpty()) {
+        return;
+    }
+    const TFileStatus written = WriteHouseholdPdf(QFile::encodeName(file).toStdString(), household);
     if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/files/FileError.h"
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 
 #include <QString>
@@ -16,6 +17,10 @@ namespace tessivar {
 
 // Qt's print preview of the readings, with the print dialog behind its Print button.
 void PrintReadings(QWidget& parent, std::span<const TReading> readings);
+
+// The same for a household's reading.
+void PrintHousehold(QWidget& parent, const THouseholdReading& household);
+void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household);
 
 // Asks for a file name, suggesting the profile's name and the reading's title
 // in the folder the last PDF went to (the documents folder before the first),

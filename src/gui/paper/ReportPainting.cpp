@@ -34,6 +34,10 @@ QString ProfileLabel() {
     return QStringLiteral("Profile:");
 }
 
+QString HouseholdLabel() {
+    return QStringLiteral("Household:");
+}
+
 namespace {
 
 constexpr int LabelX = 15;
@@ -62,6 +66,14 @@ QString FittedListText(const QFontMetrics& metrics, const QString& name, const Q
     }
     const QString rest = listText.mid(name.size());
     return metrics.elidedText(name, Qt::ElideRight, width - metrics.horizontalAdvance(rest)) + rest;
+}
+
+void PaintHouseholdHeading(QPainter& painter, const QString& household) {
+    const QString label = HouseholdLabel();
+    DrawTextInColour(painter, LabelX, HeadingY, label, Qt::black);
+    DrawTextInColour(painter,
+                     LabelX + painter.fontMetrics().horizontalAdvance(label + QLatin1Char(' ')),
+                     HeadingY, household, ListTextColour);
 }
 
 } // namespace tessivar

@@ -15,6 +15,11 @@ namespace tessivar {
 
 inline const QColor ReportBackground(200, 200, 200);
 inline const QColor ListTextColour(0, 0, 255);
+// Good and bad sectors on the screen and on paper. Light enough for black
+// text; apart in hue on a colour print, and a word beside the name tells them
+// apart on a grey one.
+inline const QColor GoodSectorColour(196, 230, 196);
+inline const QColor BadSectorColour(240, 190, 190);
 
 // Both report dialogs paint their client area light grey and head it with the
 // reported profile's list text.
@@ -42,5 +47,11 @@ QRect ProfileListTextArea(int dialogWidth, int lineHeight);
 // short and the gender and date after it stay.
 QString FittedListText(const QFontMetrics& metrics, const QString& name, const QString& listText,
                        int width);
+
+// The word before the members' names in a household reading's heading.
+QString HouseholdLabel();
+
+// "Household:" and the members' names beside it, as the profile heading stands.
+void PaintHouseholdHeading(QPainter& painter, const QString& household);
 
 } // namespace tessivar

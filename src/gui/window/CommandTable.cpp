@@ -4,6 +4,7 @@
 
 #include "gui/window/CommandTable.h"
 
+#include "core/reading/Household.h"
 #include "gui/window/MainWindow.h"
 
 #include <array>
@@ -34,6 +35,10 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{302, "cmNumerologyReport", "&View", "Reports", "Your &Numerology Reading", nullptr,
                  TCommandButtonPlace{106, "NumerologyButton", QRect(320, 275, 290, 25), 7}, true,
                  [](TMainWindow& window) { window.ShowNumerologyReport(); }},
+        // Beyond the menu resource: a reading of several profiles together.
+        TCommand{304, "cmHouseholdReport", "&View", nullptr, "&Household Reading\u2026", nullptr,
+                 std::nullopt, false, [](TMainWindow& window) { window.ShowHouseholdReport(); },
+                 false, QKeySequence::UnknownKey, static_cast<int>(HouseholdMinMembers)},
         TCommand{303, "cmSolarYear", "&View", nullptr, "Count Years from the &Start of Spring",
                  nullptr, std::nullopt, false,
                  [](TMainWindow& window) { window.ChooseSolarYear(); }, true},

@@ -44,6 +44,8 @@ struct TCommand {
     bool Checkable = false;
     // A key that runs the command while the profile list has the keyboard.
     QKeySequence::StandardKey ListKey = QKeySequence::UnknownKey;
+    // Off while the list holds fewer profiles.
+    int MinProfiles = 0;
 };
 
 // Every command, in menu order.

@@ -298,7 +298,16 @@ void TMainWindow::ShowStatus(TStatus status) {
     StatusBox->ShowText(DecodeCp1252(StatusTextOf(status)));
 }
 
+void TMainWindow::ShowCountCommandsState() {
+    for (const TCommand& command : MainWindowCommands()) {
+        if (command.MinProfiles > 0) {
+            Action(command.Name)->setEnabled(ProfileModel->rowCount() >= command.MinProfiles);
+        }
+    }
+}
+
 void TMainWindow::ShowCommandState() {
+    ShowCountCommandsState();
     switch (StatusOf(ProfileModel->rowCount(), HasSelection())) {
     case TStatus::NoProfile:
         ShowNoProfileStatus();
