@@ -358,6 +358,9 @@ void TExportPdfTest::statusesAndMessages_data() {
     QTest::newRow("FILE in a folder that is not there")
         << QStringList{"--export-pdf", "nowhere/out.pdf", "profiles"} << none << "" << 1
         << "tessivar: Cannot open the directory %1/nowhere: " + SystemWords(ENOENT) << false;
+    QTest::newRow("FILE in a folder this user may not write")
+        << QStringList{"--export-pdf", "locked/out.pdf", "profiles"} << none << "locked" << 1
+        << "tessivar: Cannot create files in %1/locked: " + SystemWords(EACCES) << false;
     const QStringList household = {"--export-pdf", "out.pdf",   "--household", "--profile",
                                    "Zevo Dodo",    "--profile", "Cleo Marr"};
     QTest::newRow("a household") << household + QStringList{"profiles"} << none << "" << 0 << ""
@@ -440,6 +443,13 @@ void TExportPdfTest::statusesAndMessages() {
     } else if (prepare == "folder") {
         QVERIFY(QFile::remove(folder.Db()));
         QVERIFY(QDir().mkdir(folder.Db()));
+    } else if (prepare == "locked") {
+        if (::geteuid() == 0) {
+            QSKIP("root may write in any folder");
+        }
+        QVERIFY(QDir().mkdir(folder.Path("locked")));
+        QVERIFY(QFile::setPermissions(folder.Path("locked"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else if (prepare == "symlink") {
         QVERIFY(QFile::link("profiles/TESSIVAR.DB", folder.Path("link.pdf")));
     } else if (prepare == "hard link") {
