@@ -72,7 +72,9 @@ TEST(CrashSafety, KilledSaveLeavesOneCompleteVersionAndNoTemporaryFileForLong) {
     int killsLeavingOne = 0;
     std::set<std::string> left;
     constexpr int Kills = 200;
-    for (int kill = 0; kill < Kills && steady_clock::now() - start < seconds(20); ++kill) {
+    // Every kill counts: the number is a sample size, not a time budget, so a
+    // loaded machine takes longer instead of failing.
+    for (int kill = 0; kill < Kills; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -105,7 +107,6 @@ TEST(CrashSafety, KilledSaveLeavesOneCompleteVersionAndNoTemporaryFileForLong) {
             std::ranges::any_of(now, [&](const std::string& name) { return !left.contains(name); });
         left = std::move(now);
     }
-    EXPECT_EQ(seen[0] + seen[1], Kills) << "out of time";
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
 
