@@ -5,13 +5,19 @@
 // The program as ending_signals_test drives it in a process of its own, on
 // the TESSIVAR.DB of its current folder. "unsaved": a profile is created
 // while no file may grow past 100 bytes, so its save fails, and Exit then
-// asks about the unsaved change; "idle": nothing is done. Prints "ready" in
-// that state and waits for a signal.
+// asks about the unsaved change; "exporting": every profile is being
+// exported to readings.pdf in the current folder, with the progress dialog
+// up; "idle": nothing is done. Prints "ready" in that state and waits for a
+// signal.
 #include "gui/app/EndingSignals.h"
 #include "gui/app/TessivarApp.h"
 #include "tests/support/qt/WindowDriver.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QProgressDialog>
+#include <QRadioButton>
 #include <cstdio>
 #include <cstring>
 
@@ -46,17 +52,39 @@ void LeaveAChangeUnsavedAndAskToExit(TMainWindow& window) {
     Child<QAction>(window, "cmExit")->trigger();
 }
 
+// Ready once the progress dialog shows, which the export's own loop keeps
+// up to date; the export then runs on until it is done or stopped.
+void ExportEveryProfile(TMainWindow& window) {
+    auto* progressShown = new QTimer(&window);
+    QObject::connect(progressShown, &QTimer::timeout, [&window, progressShown] {
+        auto* progress = window.findChild<QProgressDialog*>("ExportProgress");
+        if (progress != nullptr && progress->isVisible()) {
+            progressShown->stop();
+            SayReady();
+        }
+    });
+    WhenModal([progressShown](QWidget* choice) {
+        Child<QRadioButton>(*choice, "AllProfilesButton")->click();
+        ChoosePdfFile(QDir::current().filePath("readings.pdf"));
+        progressShown->start(10);
+        static_cast<QDialog*>(choice)->accept();
+    });
+    Child<QAction>(window, "cmExportReadings")->trigger();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool unsaved = argc > 1 && std::strcmp(argv[1], "unsaved") == 0;
+    const char* const mode = argc > 1 ? argv[1] : "idle";
     TTessivarApp app(argc, argv);
     EndOnSignals(&app, [&app] { return app.SaveBeforeEnding(); }); // as main() does
     app.CreateMainWindow();
     TMainWindow& window = *TheMainWindow();
-    QTimer::singleShot(0, &window, [&window, unsaved] {
-        if (unsaved) {
+    QTimer::singleShot(0, &window, [&window, mode] {
+        if (std::strcmp(mode, "unsaved") == 0) {
             LeaveAChangeUnsavedAndAskToExit(window);
+        } else if (std::strcmp(mode, "exporting") == 0) {
+            ExportEveryProfile(window);
         } else {
             SayReady();
         }

@@ -50,31 +50,6 @@ QString PdfText(const QString& file) {
                                        : QString();
 }
 
-// Answers the PDF file dialog with `file` once it shows, after noting what it
-// suggested. Found by its name: it may stand where the dialog before it stood.
-void ChooseFile(const QString& file, QString* suggested = nullptr) {
-    auto* timer = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, ticks, file, suggested] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->objectName() == "PdfFileDialog" && dialog->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            if (suggested != nullptr) {
-                *suggested = dialog->selectedFiles().value(0);
-            }
-            // Typed into the name box, as the user does.
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            name->setText(file);
-            QTest::keyClick(name, Qt::Key_Return);
-        } else if (++*ticks > 500) {
-            timer->deleteLater();
-            timer->stop();
-        }
-    });
-    timer->start(10);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(TReport)
@@ -168,7 +143,7 @@ void ReadingOutputTest::saveAsPdfWritesTheFileNamed() {
     QString suggested;
     QVERIFY(session.RunReport([&] { session.Action(report.Action).trigger(); },
                               [&](QDialog& dialog) {
-                                  ChooseFile(file, &suggested);
+                                  ChoosePdfFile(file, &suggested);
                                   QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
                                                     Qt::LeftButton);
                               }));
@@ -243,7 +218,7 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
                 all->click();
             }
         }
-        ChooseFile(file);
+        ChoosePdfFile(file);
         static_cast<QDialog*>(modal)->accept();
     });
     session.Action("cmExportReadings").trigger();
@@ -273,7 +248,7 @@ void ReadingOutputTest::cancelledExportLeavesNoFile() {
         }
     });
     WhenModal([&](QWidget* modal) {
-        ChooseFile(out.filePath("cancelled.pdf"));
+        ChoosePdfFile(out.filePath("cancelled.pdf"));
         canceller->start(20);
         static_cast<QDialog*>(modal)->accept();
     });

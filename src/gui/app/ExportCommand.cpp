@@ -4,6 +4,7 @@
 
 #include "gui/app/ExportCommand.h"
 
+#include "core/process/EndingRequest.h"
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileMatch.h"
@@ -99,6 +100,8 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
         SayOnStandardError(Quoted(request.File) + " is the profile file itself");
         return ExitUsage;
     }
+    // A signal stops the write, which then takes its temporary file away.
+    NoteEndingSignals();
     // No display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const TRuntimeFolderNoteFilter quiet;
@@ -134,6 +137,9 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
             return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
         },
         ProgressOnTerminal(chosen->size()));
+    if (result.Outcome == TPdfResult::TOutcome::Cancelled) {
+        EndByNotedSignal();
+    }
     if (result.Outcome != TPdfResult::TOutcome::Written) {
         SayOnStandardError("cannot write " + Quoted(request.File) + ": " + result.Error.message());
         return ExitCannotStart;

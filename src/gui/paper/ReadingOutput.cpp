@@ -4,6 +4,7 @@
 
 #include "gui/paper/ReadingOutput.h"
 
+#include "core/process/EndingRequest.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/ModalResult.h"
 #include "gui/paper/ReadingPages.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -31,14 +33,28 @@ void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
     SetUpPages(printer);
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [readings](QPrinter* target) {
-                         TReadingPages pages(*target);
-                         for (const TReading& reading : readings) {
-                             pages.Add(reading);
-                         }
-                         pages.Finish();
-                     });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [readings](QPrinter* target) {
+            TReadingPages pages(*target);
+            for (const TReading& reading : readings) {
+                // The event loop that would end the program waits
+                // for the print.
+                if (EndingSignalNoted() != 0) {
+                    break;
+                }
+                pages.Add(reading);
+            }
+            // Not the preview's pictures: the print itself, to a file.
+            const bool toPdfFile = target->paintEngine()->type() == QPaintEngine::Pdf &&
+                                   target->outputFormat() == QPrinter::PdfFormat &&
+                                   !target->outputFileName().isEmpty();
+            pages.Finish();
+            // Qt's printers cannot take back what they began
+            // (QPrinter::abort fails), so the cut-short file goes.
+            if (EndingSignalNoted() != 0 && toPdfFile) {
+                QFile::remove(target->outputFileName());
+            }
+        });
     ExecModal(preview);
 }
 
@@ -75,7 +91,8 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const TPdfResult result =
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
-    if (result.Outcome != TPdfResult::TOutcome::Written) {
+    // Cancelled only by a signal that ends the program: nothing to tell.
+    if (result.Outcome == TPdfResult::TOutcome::Failed) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), file,
                        QString::fromStdString(result.Error.message()));
     }

@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicOutput.h"
+#include "core/process/EndingRequest.h"
 #include "gui/paper/ReadingPages.h"
 
 #include <QIODevice>
@@ -104,7 +105,8 @@ TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);
             }
-            cancelled = progress && !progress(profile + 1);
+            // The event loop that would end the program waits for this loop.
+            cancelled = EndingSignalNoted() != 0 || (progress && !progress(profile + 1));
         }
         painted = pages.Finish();
     }

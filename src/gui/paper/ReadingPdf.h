@@ -36,7 +36,8 @@ using TReadingsOf = std::function<std::vector<TReading>(std::size_t profile)>;
 using TPdfProgress = std::function<bool(std::size_t done)>;
 
 // Writes the readings of `count` profiles into `file`, which appears whole or
-// not at all: cancelled or failed, an existing file keeps every byte.
+// not at all: cancelled (by `progress` or by an ending signal) or failed, an
+// existing file keeps every byte.
 TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
                             const TReadingsOf& readingsOf, const TPdfProgress& progress = {});
 
