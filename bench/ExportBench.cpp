@@ -41,13 +41,13 @@ int ExportChild(const char* dir, int reportFd, int argc, char** argv) {
     const std::unique_ptr<TProfileCollection> profiles =
         LoadProfileFile(fs::path(dir) / ProfileFileName);
     const auto started = TClock::now();
-    const TPdfResult result = WriteReadingsPdf(
+    const TFileStatus written = WriteReadingsPdf(
         fs::path(dir) / "readings.pdf", static_cast<std::size_t>(profiles->ProfileCount()),
         [&](std::size_t profile) {
             return ComposeReadings(profiles->ProfileAt(static_cast<std::int16_t>(profile)).Data);
         });
     const double seconds = std::chrono::duration<double>(TClock::now() - started).count();
-    if (result.Outcome != TPdfResult::TOutcome::Written) {
+    if (!written) {
         return 1;
     }
     const std::string line =

@@ -53,9 +53,7 @@ std::string MainWindowPlaces(TDescribe describe) {
         }
     }
     for (const TChildControl& child : MainWindowChildren) {
-        if (child.Kind != TChildKind::CommandButton) {
-            add(child.Name, describe(child.X, child.Y, child.Width, child.Height));
-        }
+        add(child.Name, describe(child.X, child.Y, child.Width, child.Height));
     }
     return entries;
 }

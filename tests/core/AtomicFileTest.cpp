@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 // Writes like the system, but only `budget` bytes in all, at most `chunk` per
 // call, and fails the `failingSync`-th flush (counting from 1; 0: none).
-class TLimitedWriter final : public TFileWriter {
+class TLimitedWriter final : public TSystemCalls {
 public:
     TLimitedWriter(std::size_t budget, std::size_t chunk = SIZE_MAX, int failingSync = 0)
         : Budget(budget), Chunk(chunk), FailingSync(failingSync) {}
@@ -78,7 +78,7 @@ public:
             errno = UnnamedError;
             return -1;
         }
-        return TFileWriter::OpenUnnamed(directory, mode);
+        return TSystemCalls::OpenUnnamed(directory, mode);
     }
 
     bool Interrupt = false;
@@ -141,7 +141,7 @@ protected:
 
     bool HasUnnamedFiles() const {
         const int directory = ::open(Dir.Get().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const int fd = SystemFileWriter().OpenUnnamed(directory, 0600);
+        const int fd = SystemCalls().OpenUnnamed(directory, 0600);
         const bool has = fd >= 0;
         ::close(fd);
         ::close(directory);
@@ -230,7 +230,8 @@ TEST_P(ReplaceTest, FailedRenameRemovesTheTemporaryFile) {
     TLimitedWriter writer = WriterFor();
     const TFileStatus status =
         ReplaceFileAtomically(directory, PiecesOf(NewBytes, 100), writer).Status;
-    EXPECT_EQ(status.Failure.Operation, TFileOperation::Replace) << status.Failure;
+    // Refused before a temporary file is made: no rename is tried.
+    EXPECT_EQ(status.Failure.Operation, TFileOperation::Write) << status.Failure;
     EXPECT_EQ(status.Failure.Code, SystemError(EISDIR)) << status.Failure;
     EXPECT_EQ(ReadBytes(directory / "inside"), OldBytes);
     EXPECT_EQ(Dir.Names(), (std::set<std::string>{"TESSIVAR.DB", "occupied"}));
@@ -262,84 +263,6 @@ TEST_F(AtomicFileTest, FailureToMakeAnUnnamedFileFallsBackOnlyWhereThereAreNone)
         EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
     }
 }
-
-// The calls of a save, one of which fails in each case below.
-enum class TCall {
-    Write,
-    Read,
-    Sync,
-    OpenUnnamed,
-    CreateNamed,
-    Link,
-    SetMode,
-    SetOwner,
-    Rename,
-    Exchange,
-    RenameIfFree,
-};
-
-// The system's calls, but every call of one kind fails with `error`; on
-// request also the way of a filesystem without unnamed files or without
-// exchange.
-class TFailingWriter final : public TFileWriter {
-public:
-    TFailingWriter(TCall failing, int error) : Failing(failing), Error(error) {}
-
-    ssize_t Write(int fd, const iovec* pieces, int count) override {
-        return Fails(TCall::Write) ? -1 : TFileWriter::Write(fd, pieces, count);
-    }
-    ssize_t Read(int fd, void* buffer, std::size_t size) override {
-        return Fails(TCall::Read) ? -1 : TFileWriter::Read(fd, buffer, size);
-    }
-    int Sync(int fd) override { return Fails(TCall::Sync) ? -1 : TFileWriter::Sync(fd); }
-    int OpenUnnamed(int directory, mode_t mode) override {
-        if (NoUnnamedFiles) {
-            errno = EOPNOTSUPP;
-            return -1;
-        }
-        return Fails(TCall::OpenUnnamed) ? -1 : TFileWriter::OpenUnnamed(directory, mode);
-    }
-    int CreateNamed(char* nameTemplate) override {
-        return Fails(TCall::CreateNamed) ? -1 : TFileWriter::CreateNamed(nameTemplate);
-    }
-    int Link(const char* existing, const char* name) override {
-        return Fails(TCall::Link) ? -1 : TFileWriter::Link(existing, name);
-    }
-    int SetMode(int fd, mode_t mode) override {
-        return Fails(TCall::SetMode) ? -1 : TFileWriter::SetMode(fd, mode);
-    }
-    int SetOwner(int fd, uid_t owner, gid_t group) override {
-        return Fails(TCall::SetOwner) ? -1 : TFileWriter::SetOwner(fd, owner, group);
-    }
-    int Rename(const char* from, const char* to) override {
-        return Fails(TCall::Rename) ? -1 : TFileWriter::Rename(from, to);
-    }
-    int RenameWith(const char* from, const char* to, unsigned int flags) override {
-        const bool exchange = (flags & RENAME_EXCHANGE) != 0;
-        if (exchange && NoExchange) {
-            errno = EINVAL;
-            return -1;
-        }
-        return Fails(exchange ? TCall::Exchange : TCall::RenameIfFree)
-                   ? -1
-                   : TFileWriter::RenameWith(from, to, flags);
-    }
-
-    bool NoUnnamedFiles = false;
-    bool NoExchange = false;
-
-private:
-    bool Fails(TCall call) const {
-        if (call != Failing) {
-            return false;
-        }
-        errno = Error;
-        return true;
-    }
-
-    TCall Failing;
-    int Error;
-};
 
 // Whichever call of a save fails, the file stays as it was, nothing is left
 // beside it, and the save says which step failed and why. Each save keeps
@@ -378,7 +301,7 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         }
         struct stat before {};
         ASSERT_EQ(::stat(File.c_str(), &before), 0);
-        TFailingWriter writer(c.Call, EIO);
+        TFailingCalls writer(c.Call, EIO);
         writer.NoUnnamedFiles = c.NoUnnamedFiles;
         writer.NoExchange = c.NoExchange;
         const TReplaceResult replaced =

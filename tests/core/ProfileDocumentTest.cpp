@@ -191,7 +191,7 @@ TEST_F(ProfileDocumentTest, ADamagedFileIsKeptOnceByTheSaveThatReplacesIt) {
     const TBytes damaged = TFileBuilder().Header(2, 10, 5).Profile(Ann).Get();
     WriteBytes(File, damaged);
     ASSERT_EQ(Document.Load().Outcome, TOutcome::Damaged);
-    class TFailingWrite final : public TFileWriter {
+    class TFailingWrite final : public TSystemCalls {
         ssize_t Write(int, const iovec*, int) override {
             errno = EIO;
             return -1;

@@ -4,6 +4,7 @@
 
 #include "core/reading/Reading.h"
 
+#include "core/reading/ReadingLayout.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ TEST(HouseReading, ComposesTheDialogsButtonsTextsAndTheirOrderOnPaper) {
     EXPECT_EQ(reading.Notice, "");
     EXPECT_EQ(reading.Instruction,
               "Click each of the above buttons to view the details for the sector.");
-    EXPECT_EQ(reading.Columns, 3);
+    EXPECT_EQ(ReadingLayoutOf(reading.Kind).Columns, 3);
     EXPECT_EQ(Captions(reading),
               (std::vector<std::string>{"Irritation", "Excellent", "Spook", "Disaster", "Kan (1)",
                                         "Health", "Death", "Longevity", "Prosperity"}));
@@ -56,8 +57,9 @@ TEST(HouseReading, ComposesTheDialogsButtonsTextsAndTheirOrderOnPaper) {
               "with the main door facing North.");
     const int places[9][2] = {{70, 50},   {150, 50}, {230, 50},  {70, 130}, {150, 130},
                               {230, 130}, {70, 210}, {150, 210}, {230, 210}};
+    ASSERT_EQ(ReadingLayoutOf(reading.Kind).ButtonPlaces.size(), reading.Buttons.size());
     for (std::size_t cell = 0; cell < 9; ++cell) {
-        const TReadingButton& button = reading.Buttons.at(cell);
+        const TButtonPlace& button = ReadingLayoutOf(reading.Kind).ButtonPlaces[cell];
         EXPECT_EQ(button.X, places[cell][0]) << cell;
         EXPECT_EQ(button.Y, places[cell][1]) << cell;
         EXPECT_EQ(button.Width, 80);
@@ -131,11 +133,14 @@ TEST(NumerologyReading, TalentFirstThenLifeWithTheirCaptionsOnTop) {
     EXPECT_EQ(reading.Buttons.at(1).Text,
               "Life Number: 12\r\nThis is your Life Number.\r\n\r\nLife "
               "Number represents your character.\r\n\r\n");
-    EXPECT_EQ(reading.Buttons.at(0).X, 40);
-    EXPECT_EQ(reading.Buttons.at(0).Y, 50);
-    EXPECT_EQ(reading.Buttons.at(1).Y, 80);
-    EXPECT_EQ(reading.Buttons.at(1).Width, 300);
-    EXPECT_EQ(reading.Buttons.at(1).Height, 25);
+    const TReadingLayout& layout = ReadingLayoutOf(reading.Kind);
+    ASSERT_EQ(layout.ButtonPlaces.size(), reading.Buttons.size());
+    EXPECT_EQ(layout.Columns, 1);
+    EXPECT_EQ(layout.ButtonPlaces[0].X, 40);
+    EXPECT_EQ(layout.ButtonPlaces[0].Y, 50);
+    EXPECT_EQ(layout.ButtonPlaces[1].Y, 80);
+    EXPECT_EQ(layout.ButtonPlaces[1].Width, 300);
+    EXPECT_EQ(layout.ButtonPlaces[1].Height, 25);
 }
 
 TEST(Readings, AProfileGivesTheHouseReadingThenTheNumerologyReading) {

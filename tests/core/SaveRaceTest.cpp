@@ -88,16 +88,16 @@ bool WaitForByte(int fd) {
 
 // Holds the save back as it is about to put its file in place until the
 // other program has acted, so that the worst moment is the moment every time.
-class THeldBackWriter final : public TFileWriter {
+class THeldBackWriter final : public TSystemCalls {
 public:
     explicit THeldBackWriter(int done) : Done(done) {}
     int RenameWith(const char* from, const char* to, unsigned int flags) override {
         HoldBack();
-        return TFileWriter::RenameWith(from, to, flags);
+        return TSystemCalls::RenameWith(from, to, flags);
     }
     int Rename(const char* from, const char* to) override {
         HoldBack();
-        return TFileWriter::Rename(from, to);
+        return TSystemCalls::Rename(from, to);
     }
     bool Acted = false;
 

@@ -19,10 +19,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -131,6 +138,42 @@ public:
 
 private:
     QTemporaryDir Work;
+};
+
+// The system's words for an error, as the program passes them on.
+QString SystemWords(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A unix socket bound at `path` for as long as this lives; none for no path.
+class TListeningSocket {
+public:
+    explicit TListeningSocket(const QString& path) {
+        if (path.isEmpty()) {
+            return;
+        }
+        Fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (Fd < 0 || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) {
+            qFatal("cannot make a socket");
+        }
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        if (::bind(Fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            qFatal("cannot bind a socket");
+        }
+    }
+    ~TListeningSocket() {
+        if (Fd >= 0) {
+            ::close(Fd);
+        }
+    }
+    TListeningSocket(const TListeningSocket&) = delete;
+    TListeningSocket& operator=(const TListeningSocket&) = delete;
+
+private:
+    int Fd = -1;
 };
 
 QString Tool(const QString& name, const QStringList& arguments) {
@@ -292,12 +335,32 @@ void TExportPdfTest::statusesAndMessages_data() {
     QTest::newRow("a folder where the profile file should be")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "folder" << 1
         << "tessivar: cannot read 'profiles/TESSIVAR.DB': Is a directory" << false;
+    // %1 is the work folder, as the program's messages give paths in full.
     QTest::newRow("FILE in a folder that is not there")
         << QStringList{"--export-pdf", "nowhere/out.pdf", "profiles"} << none << "" << 1
-        << "tessivar: cannot write 'nowhere/out.pdf': No such file or directory" << false;
+        << "tessivar: Cannot open the directory %1/nowhere: " + SystemWords(ENOENT) << false;
     QTest::newRow("FILE is a folder")
         << QStringList{"--export-pdf", "home", "profiles"} << none << "" << 1
-        << "tessivar: cannot write 'home': Is a directory" << false;
+        << "tessivar: Cannot write %1/home: " + SystemWords(EISDIR) << false;
+    QTest::newRow("the profile file by a link")
+        << QStringList{"--export-pdf", "link.pdf", "profiles"} << none << "symlink" << 2
+        << "tessivar: 'link.pdf' is the profile file itself" << false;
+    QTest::newRow("the profile file by a hard link")
+        << QStringList{"--export-pdf", "hard.pdf", "profiles"} << none << "hard link" << 2
+        << "tessivar: 'hard.pdf' is the profile file itself" << false;
+    QTest::newRow("the file the profile file's link names")
+        << QStringList{"--export-pdf", "home/TESSIVAR.DB", "profiles"} << none << "linked" << 2
+        << "tessivar: 'home/TESSIVAR.DB' is the profile file itself" << false;
+    const QString notRegular = "tessivar: Cannot write %1/%2: it is not a regular file";
+    QTest::newRow("FILE is a FIFO") << QStringList{"--export-pdf", "fifo", "profiles"} << none
+                                    << "fifo" << 2 << notRegular.arg("%1", "fifo") << false;
+    QTest::newRow("FILE is a socket") << QStringList{"--export-pdf", "socket", "profiles"} << none
+                                      << "socket" << 2 << notRegular.arg("%1", "socket") << false;
+    QTest::newRow("FILE is a device") << QStringList{"--export-pdf", "null", "profiles"} << none
+                                      << "device" << 2 << notRegular.arg("%1", "null") << false;
+    QTest::newRow("FILE is the link to standard output, a pipe")
+        << QStringList{"--export-pdf", "/dev/stdout", "profiles"} << none << "" << 2
+        << "tessivar: Cannot write /dev/stdout: it is not a regular file" << false;
 }
 
 // The profile file is never written, nothing is left beside it, and an
@@ -326,7 +389,27 @@ void TExportPdfTest::statusesAndMessages() {
     } else if (prepare == "folder") {
         QVERIFY(QFile::remove(folder.Db()));
         QVERIFY(QDir().mkdir(folder.Db()));
+    } else if (prepare == "symlink") {
+        QVERIFY(QFile::link("profiles/TESSIVAR.DB", folder.Path("link.pdf")));
+    } else if (prepare == "hard link") {
+        QCOMPARE(::link(QFile::encodeName(folder.Db()).constData(),
+                        QFile::encodeName(folder.Path("hard.pdf")).constData()),
+                 0);
+    } else if (prepare == "linked") {
+        QVERIFY(QFile::copy(folder.Db(), folder.Path("home/TESSIVAR.DB")));
+        QVERIFY(QFile::remove(folder.Db()));
+        QCOMPARE(::symlink("../home/TESSIVAR.DB", QFile::encodeName(folder.Db()).constData()), 0);
+    } else if (prepare == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.Path("fifo")).constData(), 0600), 0);
+    } else if (prepare == "device") {
+        if (::geteuid() != 0) {
+            QSKIP("making a device node needs root");
+        }
+        QCOMPARE(::mknod(QFile::encodeName(folder.Path("null")).constData(), S_IFCHR | 0666,
+                         ::makedev(1, 3)),
+                 0);
     }
+    const TListeningSocket listening(prepare == "socket" ? folder.Path("socket") : QString());
     const QByteArray earlier = "an earlier export, kept unless replaced whole";
     {
         QFile out(folder.Path("out.pdf"));
@@ -339,7 +422,9 @@ void TExportPdfTest::statusesAndMessages() {
 
     const TRun run = folder.Run(arguments, environment);
     QCOMPARE(run.ExitCode, exitStatus);
-    QCOMPARE(QString::fromUtf8(run.Error), message.isEmpty() ? QString() : message + "\n");
+    const QString work = QDir(folder.Path(".")).canonicalPath();
+    QCOMPARE(QString::fromUtf8(run.Error),
+             message.isEmpty() ? QString() : message.arg(work) + "\n");
     QCOMPARE(folder.Bytes("profiles/TESSIVAR.DB"), dbBefore);
     QCOMPARE(folder.Names("profiles"), namesBefore);
     QCOMPARE(folder.Names("."), workBefore);
@@ -507,7 +592,8 @@ void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
     });
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(QString::fromUtf8(run.Error),
-             QString("tessivar: cannot write 'out.pdf': File too large\n"));
+             QString("tessivar: Cannot write the temporary file for %1/out.pdf: %2\n")
+                 .arg(QDir(folder.Path(".")).canonicalPath(), SystemWords(EFBIG)));
     QCOMPARE(folder.Names("."), before);
     QCOMPARE(folder.Bytes("out.pdf"), earlier);
 }

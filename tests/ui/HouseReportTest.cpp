@@ -149,7 +149,7 @@ void HouseReportTest::blankChartAnswersEveryClick() {
     TWindowSession session(AllProfiles());
     session.Select(Male2999);
     QStringList texts;
-    QVERIFY(session.RunReport([&] { session.MainWindow().ShowHouseReport(); },
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
                               [&](QDialog& dialog) {
                                   for (const QString& name : SectorButtonNames) {
                                       texts << ClickAndRead(dialog, name);
@@ -203,8 +203,8 @@ void HouseReportTest::detailsBoxTakesAtMost1023Characters() {
 void HouseReportTest::withoutSelectionNothingOpens() {
     TWindowSession session(AllProfiles());
     const QByteArray fileBefore = session.FileBytes();
-    QVERIFY(
-        !session.RunReport([&] { session.MainWindow().ShowHouseReport(); }, [](QDialog&) {}, 300));
+    QVERIFY(!session.RunReport([&] { RunHandlerOf(session.MainWindow(), "cmHouseReport"); },
+                               [](QDialog&) {}, 300));
     QVERIFY(!session.RunReport([&] { session.Action("cmHouseReport").trigger(); }, [](QDialog&) {},
                                300));
     QVERIFY(!session.RunReport(

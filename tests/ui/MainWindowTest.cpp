@@ -309,25 +309,31 @@ private slots:
         QVERIFY(WriteProfileFile(ThreeProfiles()));
         TMainWindow window;
         ShowAndWait(window);
-        ClickRow(window, 1);
+        ClickRow(window, 2);
         VerifyProfileCommands(window, true);
 
-        window.ShowSelectProfileStatus();
+        // An edit left as it was is stored again and takes the selection away.
+        RunProfileDialog([&window] { Child<QAction>(window, "cmEditProfile")->trigger(); },
+                         [](QWidget* dialog) { Child<QPushButton>(dialog, "OkButton")->click(); });
         QVERIFY(SelectedRows(window).isEmpty());
         VerifyProfileCommands(window, false);
         QCOMPARE(Status(window), SelectProfileText);
 
         // The same row can be chosen again at once.
-        ClickRow(window, 1);
-        QCOMPARE(SelectedRows(window), QList<int>{1});
-        VerifyProfileCommands(window, true);
-
-        window.ShowNoProfileStatus();
-        VerifyProfileCommands(window, false);
-        QCOMPARE(Status(window), NoProfileText);
-        window.ShowReportStatus();
+        ClickRow(window, 2);
+        QCOMPARE(SelectedRows(window), QList<int>{2});
         VerifyProfileCommands(window, true);
         QCOMPARE(Status(window), ReportText);
+
+        for (int left = 3; left > 0; --left) {
+            ClickRow(window, 0);
+            const auto yes = AnswerMessageBox(QMessageBox::Yes);
+            Child<QAction>(window, "cmDeleteProfile")->trigger();
+            StopAnswering(*yes);
+        }
+        QVERIFY(Rows(window).isEmpty());
+        VerifyProfileCommands(window, false);
+        QCOMPARE(Status(window), NoProfileText);
     }
 
     void captionlessButtonsDoNothingWithoutSelection() {

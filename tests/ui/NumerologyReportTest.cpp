@@ -107,7 +107,7 @@ void NumerologyReportTest::typingAndOkChangeNothing() {
 
 void NumerologyReportTest::withoutSelectionNothingOpens() {
     TWindowSession session(AllProfiles());
-    QVERIFY(!session.RunReport([&] { session.MainWindow().ShowNumerologyReport(); },
+    QVERIFY(!session.RunReport([&] { RunHandlerOf(session.MainWindow(), "cmNumerologyReport"); },
                                [](QDialog&) {}, 300));
     QVERIFY(!session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
                                [](QDialog&) {}, 300));

@@ -615,8 +615,8 @@ private slots:
         QCOMPARE(LoadProfileFile()->ProfileCount(), rowsAfter);
     }
 
-    // Were a second command to run inside the first one's modal run (called
-    // here straight, as the routing would not let it), the first must find
+    // Were a second command to run inside the first one's modal run (its
+    // handler run here straight, as the routing would not let it), the first must find
     // its profile gone from the selection and change nothing.
     void aCommandWhoseSelectionVanishedChangesNothing_data() {
         QTest::addColumn<bool>("outerIsEdit");
@@ -640,7 +640,7 @@ private slots:
         if (outerIsEdit) {
             RunProfileDialog(Command(session, Edit, false), [&window](QWidget* dialog) {
                 auto yes = AnswerMessageBox(QMessageBox::Yes);
-                window.DeleteProfile();
+                RunHandlerOf(window, "cmDeleteProfile");
                 StopAnswering(*yes);
                 EnterProfile(dialog, {"Eve", true, "2", "2", "1970"});
             });
@@ -649,7 +649,7 @@ private slots:
             QCOMPARE(FileBytes(), ProfileFileBytes({ann, cy}, 10));
         } else {
             WhenModal([&window](QWidget* box) {
-                RunProfileDialog([&window] { window.EditProfile(); },
+                RunProfileDialog([&window] { RunHandlerOf(window, "cmEditProfile"); },
                                  [](QWidget* dialog) {
                                      EnterProfile(dialog, {"Dee", true, "2", "2", "1970"});
                                  });

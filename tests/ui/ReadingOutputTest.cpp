@@ -300,10 +300,8 @@ void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
 
         const QTemporaryDir out;
         const QString file = out.filePath("notice.pdf");
-        QCOMPARE(WriteReadingsPdf(file.toStdString(), 1,
-                                  [&](std::size_t) { return std::vector<TReading>{reading}; })
-                     .Outcome,
-                 TPdfResult::TOutcome::Written);
+        QVERIFY(WriteReadingsPdf(file.toStdString(), 1,
+                                 [&](std::size_t) { return std::vector<TReading>{reading}; }));
         const QString text = PdfText(file);
         QVERIFY(text.contains("Kua and trigram: Kan (1)\n" + QString::fromLatin1(notice)));
     }

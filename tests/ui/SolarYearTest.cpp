@@ -90,6 +90,7 @@ private slots:
     void theLineStandsBelowTheTemplateAndIsSpokenWithTheReading();
     void theChoiceSurvivesARestart();
     void theCommandLineDecidesForOneRunOnly();
+    void theNoteNamesTheMenuItemAsItReads();
     void aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun_data();
     void aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun();
 
@@ -218,6 +219,16 @@ void SolarYearTest::theCommandLineDecidesForOneRunOnly() {
     settings.close();
     session.Start();
     QVERIFY(session.Action("cmSolarYear").isChecked());
+}
+
+// The reading's words and the menu's caption live apart; a caption changed in
+// one place only would send the user to an item that is not there.
+void SolarYearTest::theNoteNamesTheMenuItemAsItReads() {
+    TWindowSession session(AllProfiles());
+    const QString item = session.Action("cmSolarYear").text().remove(QLatin1Char('&'));
+    const QString note = OpenHouseReport(session, NewYear2000).Note;
+    QVERIFY2(note.endsWith("; to count so, choose " + item + " in the View menu."),
+             qPrintable(note));
 }
 
 // What stands where the settings would be written; root is stopped by it too.

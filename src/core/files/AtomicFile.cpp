@@ -8,6 +8,7 @@
 #include "core/files/FileBackup.h"
 #include "core/files/FileDescriptor.h"
 #include "core/files/FileLinks.h"
+#include "core/files/ProtectedFiles.h"
 #include "core/files/SavingNames.h"
 
 #include <cerrno>
@@ -54,14 +55,37 @@ struct TNewFileLook {
     std::optional<std::pair<uid_t, gid_t>> Owner;
 };
 
+// Exchanged, a directory or a pipe would come out to be thrown away.
+TFileStatus RefuseNonRegular(TFileOperation operation, const fs::path& path,
+                             const struct stat& info) {
+    if (S_ISREG(info.st_mode)) {
+        return {};
+    }
+    return Failed(operation, path,
+                  S_ISDIR(info.st_mode) ? SystemError(EISDIR)
+                                        : ProblemError(TFileProblem::NotRegularFile));
+}
+
+// What the name itself leads to, before its links are resolved by hand: a
+// link of /proc (/dev/stdout) names a pipe or a terminal by no path.
+TFileStatus CheckNamedFile(const fs::path& file, TReplacing replacing) {
+    struct stat named {};
+    if (::stat(file.c_str(), &named) == 0) {
+        if (TFileStatus regular = RefuseNonRegular(Write, file, named); !regular) {
+            return regular;
+        }
+    }
+    if (replacing == TReplacing::Output && IsProtected(file)) {
+        return Failed(Write, file, ProblemError(TFileProblem::ProtectedFile));
+    }
+    return {};
+}
+
 TFileStatus LookForReplacing(const fs::path& target, TNewFileLook& look) {
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0) {
-        // Exchanged, a directory or a pipe would come out to be thrown away.
-        if (!S_ISREG(old.st_mode)) {
-            return Failed(Replace, target,
-                          S_ISDIR(old.st_mode) ? SystemError(EISDIR)
-                                               : ProblemError(TFileProblem::NotRegularFile));
+        if (TFileStatus regular = RefuseNonRegular(Replace, target, old); !regular) {
+            return regular;
         }
         look.Mode = old.st_mode & 07777;
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
@@ -108,8 +132,8 @@ struct TTemporaryFile {
 // Unnamed until complete, so that a kill before leaves nothing behind; linkat
 // names it through /proc, so without /proc it is named from the start.
 TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::path& target,
-                                TFileWriter& writer, TTemporaryFile& temporary) {
-    temporary.Fd = TFileDescriptor(writer.OpenUnnamed(directoryFd.Get(), 0600));
+                                TSystemCalls& calls, TTemporaryFile& temporary) {
+    temporary.Fd = TFileDescriptor(calls.OpenUnnamed(directoryFd.Get(), 0600));
     if (!temporary.Fd && !MeansNoUnnamedFiles(errno)) {
         return Failed(CreateTemporary, target, errno);
     }
@@ -118,7 +142,7 @@ TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::pa
     }
     if (!temporary.Fd) {
         std::string name = SavingTemplateOf(target);
-        temporary.Fd = TFileDescriptor(writer.CreateNamed(name.data()));
+        temporary.Fd = TFileDescriptor(calls.CreateNamed(name.data()));
         if (!temporary.Fd) {
             return Failed(CreateTemporary, target, errno);
         }
@@ -130,49 +154,30 @@ TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::pa
 // The owner and group this user may give the file, the owner first, since
 // giving away a file clears its set-id bits; then the mode.
 TFileStatus TakeLook(int fd, const fs::path& target, const TNewFileLook& look,
-                     TFileWriter& writer) {
+                     TSystemCalls& calls) {
     if (look.Owner) {
         const auto [owner, group] = *look.Owner;
-        if (writer.SetOwner(fd, owner, group) != 0 &&
+        if (calls.SetOwner(fd, owner, group) != 0 &&
             (errno != EPERM ||
-             (writer.SetOwner(fd, static_cast<uid_t>(-1), group) != 0 && errno != EPERM))) {
+             (calls.SetOwner(fd, static_cast<uid_t>(-1), group) != 0 && errno != EPERM))) {
             return Failed(SetTemporaryMode, target, errno);
         }
     }
-    if (writer.SetMode(fd, look.Mode) != 0) {
+    if (calls.SetMode(fd, look.Mode) != 0) {
         return Failed(SetTemporaryMode, target, errno);
     }
     return {};
 }
 
-// Writes and flushes the whole new file; its look goes first, so the flush
-// covers it too.
-TFileStatus WriteTemporaryFile(TTemporaryFile& temporary, const fs::path& target,
-                               const TNewFileLook& look, const TNextPieces& nextPieces,
-                               TFileWriter& writer) {
-    if (TFileStatus looks = TakeLook(temporary.Fd.Get(), target, look, writer); !looks) {
-        return looks;
-    }
-    for (TPieces pieces = nextPieces(); !pieces.empty(); pieces = nextPieces()) {
-        if (const int error = WriteAll(temporary.Fd.Get(), pieces, writer); error != 0) {
-            return Failed(WriteTemporary, target, error);
-        }
-    }
-    if (writer.Sync(temporary.Fd.Get()) != 0) {
-        return Failed(FlushTemporary, target, errno);
-    }
-    return {};
-}
-
 // Gives the complete unnamed file a free saving name of `target`.
-TFileStatus NameUnnamed(TTemporaryFile& temporary, const fs::path& target, TFileWriter& writer) {
+TFileStatus NameUnnamed(TTemporaryFile& temporary, const fs::path& target, TSystemCalls& calls) {
     if (temporary.Named) {
         return {};
     }
     const std::string unnamed = ProcPathOf(temporary.Fd.Get());
     for (int draw = 0; draw < SavingNameDraws; ++draw) {
         fs::path name = RandomSavingNameOf(target);
-        if (writer.Link(unnamed.c_str(), name.c_str()) == 0) {
+        if (calls.Link(unnamed.c_str(), name.c_str()) == 0) {
             temporary.Named.emplace(std::move(name));
             return {};
         }
@@ -188,7 +193,7 @@ TFileStatus NameUnnamed(TTemporaryFile& temporary, const fs::path& target, TFile
 // wanted and cannot be kept, the exchange is undone, and the save fails.
 TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
                              const struct stat& lookedAt, const TKeepReplaced& keepReplaced,
-                             TFileWriter& writer, TReplaceResult& result) {
+                             TSystemCalls& calls, TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
     if (::lstat(name.c_str(), &result.Replaced) != 0) {
         return {};
@@ -201,12 +206,12 @@ TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
     if (!keepReplaced || !keepReplaced(name, result.Replaced)) {
         return {};
     }
-    TBackupResult kept = MoveToBackup(name, target, writer);
+    TBackupResult kept = MoveToBackup(name, target, calls);
     if (kept.Status) {
         result.Backup = std::move(kept.Backup);
         return {};
     }
-    if (writer.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (calls.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
         result.Placed = false;
     } else {
         // Neither kept nor put back: it stays under the temporary name, to be found.
@@ -218,17 +223,17 @@ TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
 // Where there is no exchange: a look, a copy when wanted, then the rename. A
 // program that puts its file in place between the look and the rename loses it.
 TFileStatus RenameOverAfterACopy(TTemporaryFile& temporary, const fs::path& target,
-                                 const TKeepReplaced& keepReplaced, TFileWriter& writer,
+                                 const TKeepReplaced& keepReplaced, TSystemCalls& calls,
                                  TReplaceResult& result) {
     if (keepReplaced && ::lstat(target.c_str(), &result.Replaced) == 0 &&
         keepReplaced(target, result.Replaced)) {
-        TBackupResult kept = BackUpFile(target, writer);
+        TBackupResult kept = BackUpFile(target, calls);
         if (!kept.Status) {
             return std::move(kept.Status);
         }
         result.Backup = std::move(kept.Backup);
     }
-    if (writer.Rename(temporary.Named->Get().c_str(), target.c_str()) != 0) {
+    if (calls.Rename(temporary.Named->Get().c_str(), target.c_str()) != 0) {
         const int error = errno;
         if (!result.Backup.empty()) {
             ::unlink(result.Backup.c_str());
@@ -245,29 +250,29 @@ TFileStatus RenameOverAfterACopy(TTemporaryFile& temporary, const fs::path& targ
 // where nothing is, given the free name; a file that appears or goes meanwhile
 // is looked at again.
 TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
-                       const TKeepReplaced& keepReplaced, TFileWriter& writer,
+                       const TKeepReplaced& keepReplaced, TSystemCalls& calls,
                        TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
     for (int tries = 0; tries < PlacingTries; ++tries) {
         struct stat lookedAt {};
         ::lstat(target.c_str(), &lookedAt);
-        if (writer.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
+        if (calls.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
             result.Placed = true;
-            return DealWithReplaced(temporary, target, lookedAt, keepReplaced, writer, result);
+            return DealWithReplaced(temporary, target, lookedAt, keepReplaced, calls, result);
         }
         if (MeansNoExchange(errno)) {
-            return RenameOverAfterACopy(temporary, target, keepReplaced, writer, result);
+            return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
         }
         if (errno != ENOENT) {
             return Failed(Replace, target, errno);
         }
-        if (writer.RenameWith(name.c_str(), target.c_str(), RENAME_NOREPLACE) == 0) {
+        if (calls.RenameWith(name.c_str(), target.c_str(), RENAME_NOREPLACE) == 0) {
             temporary.Named->Keep();
             result.Placed = true;
             return {};
         }
         if (MeansNoExchange(errno)) {
-            return RenameOverAfterACopy(temporary, target, keepReplaced, writer, result);
+            return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
         }
         if (errno != EEXIST) {
             return Failed(Replace, target, errno);
@@ -278,59 +283,104 @@ TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
 
 } // namespace
 
-TReplaceResult ReplaceFileAtomically(const fs::path& file, const TNextPieces& nextPieces,
-                                     TFileWriter& writer, const TKeepReplaced& keepReplaced) {
-    TReplaceResult result;
+struct TAtomicReplace::TState {
+    fs::path Target; // links resolved
+    fs::path Directory;
+    TFileDescriptor DirectoryFd;
+    TTemporaryFile Temporary;
+};
+
+TAtomicReplace::TAtomicReplace(fs::path file, TSystemCalls& calls, TReplacing replacing)
+    : Calls(calls), State(std::make_unique<TState>()) {
+    if (Progress = CheckNamedFile(file, replacing); !Progress) {
+        return;
+    }
     const TResolvedPath target = ResolveLinks(file);
     if (target.Error != 0) {
-        result.Status = Failed(FollowLink, file, LinkError(target));
-        return result;
+        Progress = Failed(FollowLink, file, LinkError(target));
+        return;
     }
+    State->Target = target.Path;
     TNewFileLook look;
-    if (result.Status = LookForReplacing(target.Path, look); !result.Status) {
-        return result;
+    if (Progress = LookForReplacing(State->Target, look); !Progress) {
+        return;
     }
     // Opened first, so that nothing short of a failing disk stops the save
     // once the new file has taken the old one's place.
-    const fs::path directory = DirectoryOf(target.Path);
-    const TFileDescriptor directoryFd(
-        ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!directoryFd) {
-        result.Status = Failed(OpenDirectory, directory, errno);
+    State->Directory = DirectoryOf(State->Target);
+    State->DirectoryFd =
+        TFileDescriptor(::open(State->Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!State->DirectoryFd) {
+        Progress = Failed(OpenDirectory, State->Directory, errno);
+        return;
+    }
+    Progress = CreateTemporaryFile(State->DirectoryFd, State->Target, Calls, State->Temporary);
+    // The look goes first, so that the flush covers it too.
+    if (Progress) {
+        Progress = TakeLook(State->Temporary.Fd.Get(), State->Target, look, Calls);
+    }
+}
+
+TAtomicReplace::~TAtomicReplace() = default;
+
+const TFileStatus& TAtomicReplace::Write(TPieces pieces) {
+    if (Progress) {
+        if (const int error = WriteAll(State->Temporary.Fd.Get(), pieces, Calls); error != 0) {
+            Progress = Failed(WriteTemporary, State->Target, error);
+        }
+    }
+    return Progress;
+}
+
+TReplaceResult TAtomicReplace::Commit(const TKeepReplaced& keepReplaced) {
+    TReplaceResult result;
+    TFileStatus& status = result.Status;
+    status = std::exchange(Progress, Failed(TFileOperation::Write, State->Target, EALREADY));
+    if (!status) {
         return result;
     }
-    TTemporaryFile temporary;
-    TFileStatus& status = result.Status;
-    status = CreateTemporaryFile(directoryFd, target.Path, writer, temporary);
-    if (status) {
-        status = WriteTemporaryFile(temporary, target.Path, look, nextPieces, writer);
+    const fs::path& target = State->Target;
+    TTemporaryFile& temporary = State->Temporary;
+    if (Calls.Sync(temporary.Fd.Get()) != 0) {
+        status = Failed(FlushTemporary, target, errno);
     }
     if (status) {
-        status = NameUnnamed(temporary, target.Path, writer);
+        status = NameUnnamed(temporary, target, Calls);
     }
     if (status) {
-        status = PutInPlace(temporary, target.Path, keepReplaced, writer, result);
+        status = PutInPlace(temporary, target, keepReplaced, Calls, result);
     }
     // Renaming changes the new file's change time: looked at once in place.
     if (result.Placed) {
         struct stat written {};
         if (::fstat(temporary.Fd.Get(), &written) != 0) {
-            status = status ? Failed(Check, target.Path, errno) : status;
+            status = status ? Failed(Check, target, errno) : status;
         } else {
             result.Written = StampOfOpenFile(temporary.Fd.Get(), written);
         }
     }
     if (temporary.Fd.Close() != 0 && status) {
-        status = Failed(CloseTemporary, target.Path, errno);
+        status = Failed(CloseTemporary, target, errno);
     }
     if (!result.Placed) {
         return result;
     }
-    RemoveLeftSavings(directoryFd.Get(), target.Path);
-    if (writer.Sync(directoryFd.Get()) != 0 && status) {
-        status = Failed(FlushDirectory, directory, errno);
+    RemoveLeftSavings(State->DirectoryFd.Get(), target);
+    if (Calls.Sync(State->DirectoryFd.Get()) != 0 && status) {
+        status = Failed(FlushDirectory, State->Directory, errno);
     }
     return result;
+}
+
+TReplaceResult ReplaceFileAtomically(const fs::path& file, const TNextPieces& nextPieces,
+                                     TSystemCalls& calls, const TKeepReplaced& keepReplaced,
+                                     TReplacing replacing) {
+    TAtomicReplace replace(file, calls, replacing);
+    for (TPieces pieces = nextPieces(); replace.Status() && !pieces.empty();
+         pieces = nextPieces()) {
+        replace.Write(pieces);
+    }
+    return replace.Commit(keepReplaced);
 }
 
 } // namespace tessivar

@@ -33,8 +33,8 @@ fs::path BackupName(const fs::path& file, int number) {
 // As renameat2(RENAME_NOREPLACE): 0 or errno. Where the filesystem cannot
 // promise that, a name found free is taken; only another backup being made at
 // that very moment could take it between the look and the rename.
-int RenameIfFree(const fs::path& from, const fs::path& to, TFileWriter& writer) {
-    if (writer.RenameWith(from.c_str(), to.c_str(), RENAME_NOREPLACE) == 0) {
+int RenameIfFree(const fs::path& from, const fs::path& to, TSystemCalls& calls) {
+    if (calls.RenameWith(from.c_str(), to.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS) {
@@ -47,11 +47,11 @@ int RenameIfFree(const fs::path& from, const fs::path& to, TFileWriter& writer) 
     if (errno != ENOENT) {
         return errno;
     }
-    return writer.Rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return calls.Rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-TFileStatus FlushAndClose(TFileDescriptor& fd, const fs::path& source, TFileWriter& writer) {
-    if (writer.Sync(fd.Get()) != 0) {
+TFileStatus FlushAndClose(TFileDescriptor& fd, const fs::path& source, TSystemCalls& calls) {
+    if (calls.Sync(fd.Get()) != 0) {
         return Failed(FlushBackup, source, errno);
     }
     if (fd.Close() != 0) {
@@ -62,7 +62,7 @@ TFileStatus FlushAndClose(TFileDescriptor& fd, const fs::path& source, TFileWrit
 
 // The bytes go to a saving name first, which the next save removes should
 // this be killed, and only a complete copy takes a backup name.
-TBackupResult CopyIntoBackup(const fs::path& source, TFileWriter& writer) {
+TBackupResult CopyIntoBackup(const fs::path& source, TSystemCalls& calls) {
     TFileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in) {
         return {Failed(Read, source, errno), {}};
@@ -72,22 +72,22 @@ TBackupResult CopyIntoBackup(const fs::path& source, TFileWriter& writer) {
         return {Failed(Check, source, errno), {}};
     }
     std::string name = SavingTemplateOf(source);
-    TFileDescriptor out(writer.CreateNamed(name.data()));
+    TFileDescriptor out(calls.CreateNamed(name.data()));
     if (!out) {
         return {Failed(CreateBackup, source, errno), {}};
     }
     TCreatedFile copy(name);
-    if (writer.SetMode(out.Get(), info.st_mode & 0777) != 0) {
+    if (calls.SetMode(out.Get(), info.st_mode & 0777) != 0) {
         return {Failed(SetBackupMode, source, errno), {}};
     }
     bool readFailed = false;
-    if (const int error = CopyBytes(in.Get(), out.Get(), writer, readFailed); error != 0) {
+    if (const int error = CopyBytes(in.Get(), out.Get(), calls, readFailed); error != 0) {
         return {Failed(readFailed ? Read : WriteBackup, source, error), {}};
     }
-    if (TFileStatus closed = FlushAndClose(out, source, writer); !closed) {
+    if (TFileStatus closed = FlushAndClose(out, source, calls); !closed) {
         return {std::move(closed), {}};
     }
-    TBackupResult moved = MoveToBackup(copy.Get(), source, writer);
+    TBackupResult moved = MoveToBackup(copy.Get(), source, calls);
     if (moved.Status) {
         copy.Keep();
     }
@@ -96,10 +96,10 @@ TBackupResult CopyIntoBackup(const fs::path& source, TFileWriter& writer) {
 
 } // namespace
 
-TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TFileWriter& writer) {
+TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TSystemCalls& calls) {
     for (int number = 0;; ++number) {
         fs::path name = BackupName(file, number);
-        if (const int error = RenameIfFree(from, name, writer); error != EEXIST) {
+        if (const int error = RenameIfFree(from, name, calls); error != EEXIST) {
             if (error != 0) {
                 return {Failed(RenameBackup, std::move(name), error), {}};
             }
@@ -108,7 +108,7 @@ TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TFileWrit
     }
 }
 
-TBackupResult BackUpFile(const fs::path& file, TFileWriter& writer) {
+TBackupResult BackUpFile(const fs::path& file, TSystemCalls& calls) {
     const TResolvedPath source = ResolveLinks(file);
     if (source.Error != 0) {
         return {Failed(FollowLink, file, LinkError(source)), {}};
@@ -129,12 +129,12 @@ TBackupResult BackUpFile(const fs::path& file, TFileWriter& writer) {
     if (!directoryFd) {
         return {Failed(OpenDirectory, directory, errno), {}};
     }
-    TBackupResult backup = CopyIntoBackup(source.Path, writer);
+    TBackupResult backup = CopyIntoBackup(source.Path, calls);
     if (!backup.Status) {
         return backup;
     }
     // A backup that might not outlast a crash is no backup to count on.
-    if (writer.Sync(directoryFd.Get()) != 0) {
+    if (calls.Sync(directoryFd.Get()) != 0) {
         const int error = errno;
         ::unlink(backup.Backup.c_str());
         return {Failed(FlushDirectory, directory, error), {}};

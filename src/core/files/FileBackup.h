@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/files/FileError.h"
-#include "core/files/FileWriter.h"
+#include "core/files/SystemCalls.h"
 
 #include <filesystem>
 
@@ -19,13 +19,12 @@ struct TBackupResult {
 // Moves `from` to the first free name of FILE.bak, FILE.bak.1, FILE.bak.2, ...
 // next to `file`, taken exclusively: an earlier backup is never overwritten.
 TBackupResult MoveToBackup(const std::filesystem::path& from, const std::filesystem::path& file,
-                           TFileWriter& writer = SystemFileWriter());
+                           TSystemCalls& calls = SystemCalls());
 
 // Keeps the bytes of `file` (links followed) under the first free backup name,
 // as a copy written under a saving name and renamed into place, so that a kill
 // cannot leave half of it and no later write to the file changes it. No file,
 // no backup.
-TBackupResult BackUpFile(const std::filesystem::path& file,
-                         TFileWriter& writer = SystemFileWriter());
+TBackupResult BackUpFile(const std::filesystem::path& file, TSystemCalls& calls = SystemCalls());
 
 } // namespace tessivar

@@ -11,9 +11,10 @@
 namespace tessivar {
 
 // What the program was doing to a file when the system refused. The words for
-// each are the UI's (ui/FileErrorText); the core only says which it was.
+// each are the UI's (gui/kit/FileErrorText); the core only says which it was.
 enum class TFileOperation {
     Save,             // the profile file as a whole: saving was refused before it began
+    Write,            // an output (a PDF): refused before anything was written
     Open,             // open(2) of the file itself
     Check,            // stat(2) or fstat(2)
     Read,             // read(2)
@@ -58,6 +59,7 @@ enum class TFileProblem {
     ReadOnlyFile = 1, // no write bit for anyone
     NotRegularFile,   // a pipe, a device, a socket
     UntrustedLink,    // a link another user put where this user's file goes
+    ProtectedFile,    // the profile file this process has open, by any of its names
 };
 
 const std::error_category& FileProblemCategory();

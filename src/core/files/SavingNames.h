@@ -15,6 +15,8 @@ namespace tessivar {
 // where the filesystem has unnamed files (Linux's O_TMPFILE), for the whole
 // save where it has not. So that a killed save leaves nothing behind for long,
 // every save that succeeds removes the regular files so named next to FILE.
+// Where that name would be longer than the folder allows, FILE's name is cut
+// and a hash of the whole name added, so that any name FILE may have fits.
 inline constexpr std::string_view SavingMark = ".saving-";
 
 // The saving name of `file` for mkstemp(3) to fill in.

@@ -32,7 +32,8 @@ bool KeyTakenByAnother(const TProfileCollection& profiles, std::string_view key,
 } // namespace
 
 TProfileDocument::TProfileDocument(std::filesystem::path file)
-    : Path(std::move(file)), Collection(std::make_unique<TProfileCollection>()) {}
+    : Path(std::move(file)), KeptFromOutputs(Path),
+      Collection(std::make_unique<TProfileCollection>()) {}
 
 TLoadReport TProfileDocument::Load() {
     TLoadReport loaded;
@@ -45,13 +46,13 @@ TLoadReport TProfileDocument::Load() {
     return loaded;
 }
 
-TSaveResult TProfileDocument::Save(TFileWriter& writer) {
+TSaveResult TProfileDocument::Save(TSystemCalls& calls) {
     TSaveResult saved;
     if (ReadOnly()) {
         saved.Error = {TFileOperation::Save, Path, ReadOnlyReason.Code};
     } else {
         saved = SaveProfileFile(*Collection, Path, {.BackUpExistingFirst = BackupPending},
-                                DiskStamp, writer);
+                                DiskStamp, calls);
     }
     // One backup of a damaged file is enough, even when the save then failed.
     if (saved || !saved.Backup.empty()) {

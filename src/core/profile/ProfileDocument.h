@@ -6,6 +6,7 @@
 
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
+#include "core/files/ProtectedFiles.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
 #include "core/profile/ProfileFile.h"
@@ -53,7 +54,7 @@ public:
     // Writes every profile, keeping first what must be kept: a damaged file
     // once, and a file another program changed. Refused without a word to the
     // disk while the file is read-only.
-    TSaveResult Save(TFileWriter& writer = SystemFileWriter());
+    TSaveResult Save(TSystemCalls& calls = SystemCalls());
 
     // Gives the record its list text and stores a copy in key order.
     TStoreResult Add(TProfileRecord& record);
@@ -75,6 +76,7 @@ public:
 
 private:
     std::filesystem::path Path;
+    TProtectedFile KeptFromOutputs;
     std::unique_ptr<TProfileCollection> Collection;
     // The file as last loaded or saved: a save that finds another keeps it.
     TFileStamp DiskStamp;

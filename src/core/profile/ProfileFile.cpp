@@ -171,7 +171,7 @@ std::unique_ptr<TProfileCollection> ReadProfilesOnly(const fs::path& file, TLoad
 
 TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& file,
                             const TSaveOptions& options, const std::optional<TFileStamp>& lastKnown,
-                            TFileWriter& writer) {
+                            TSystemCalls& calls) {
     TSaveResult result;
     if (TFileStatus replaceable = CheckReplaceable(file); !replaceable) {
         result.Error = std::move(replaceable.Failure);
@@ -183,11 +183,12 @@ TSaveResult SaveProfileFile(const TProfileCollection& profiles, const fs::path& 
     TProfileFileEncoder encoder(profiles);
     bool keptChanged = false;
     const TReplaceResult replaced = ReplaceFileAtomically(
-        file, [&encoder] { return encoder.Next(); }, writer,
+        file, [&encoder] { return encoder.Next(); }, calls,
         [&](const fs::path& name, const struct stat& old) {
             keptChanged = changed(name, old);
             return options.BackUpExistingFirst || keptChanged;
-        });
+        },
+        TReplacing::ProtectedFile);
     result.Saved = static_cast<bool>(replaced.Status);
     result.Error = replaced.Status.Failure;
     result.Backup = replaced.Backup;

@@ -6,7 +6,7 @@
 
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
-#include "core/files/FileWriter.h"
+#include "core/files/SystemCalls.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
 
@@ -61,6 +61,6 @@ TSaveResult SaveProfileFile(const TProfileCollection& profiles,
                             const std::filesystem::path& file = ProfileFileName,
                             const TSaveOptions& options = {},
                             const std::optional<TFileStamp>& lastKnown = std::nullopt,
-                            TFileWriter& writer = SystemFileWriter());
+                            TSystemCalls& calls = SystemCalls());
 
 } // namespace tessivar

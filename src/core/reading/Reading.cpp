@@ -16,50 +16,20 @@
 namespace tessivar {
 namespace {
 
-constexpr int SectorButtonSize = 80;
-
-// By chart cell 1..9, row by row from North West: the place, and the
-// direction a screen reader gives for the painted compass.
-struct TSectorPlace {
-    int X, Y;
-    std::string_view Direction;
-};
-constexpr int CompassColumns = 3;
-constexpr std::array<TSectorPlace, 9> SectorPlaces = {{
-    {70, 50, "North West"},
-    {150, 50, "North"},
-    {230, 50, "North East"},
-    {70, 130, "West"},
-    {150, 130, "Centre: your kua"},
-    {230, 130, "East"},
-    {70, 210, "South West"},
-    {150, 210, "South"},
-    {230, 210, "South East"},
-}};
+// By chart cell 1..9, row by row from North West: the direction a screen
+// reader gives for the painted compass.
+constexpr std::array<std::string_view, 9> SectorDirections = {
+    "North West", "North",      "North East", "West",      "Centre: your kua",
+    "East",       "South West", "South",      "South East"};
 
 // On paper the eight sectors come first, in cell order, and the centre last.
 constexpr std::array<std::size_t, 9> HousePageOrder = {0, 1, 2, 3, 5, 6, 7, 8, 4};
-
-constexpr std::array<TCompassLabel, 4> CompassLabelTable = {{
-    {"North", 170, 30, false},
-    {"South", 170, 295, false},
-    {"West", 30, 60, true},
-    {"East", 320, 60, true},
-}};
-
-// The two number buttons stand one under the other.
-constexpr int NumberButtonX = 40;
-constexpr int TalentButtonY = 50;
-constexpr int LifeButtonY = 80;
-constexpr int NumberButtonWidth = 300;
-constexpr int NumberButtonHeight = 25;
 
 std::string TextOf(const TDetailsText& details) {
     return std::string(details.View());
 }
 
 TReadingButton SectorButton(std::size_t cell, const TDirectionChart& chart, std::int16_t kua) {
-    const TSectorPlace& place = SectorPlaces[cell - 1];
     TDetailsText details;
     std::string caption;
     if (cell == CentreCell) {
@@ -70,18 +40,11 @@ TReadingButton SectorButton(std::size_t cell, const TDirectionChart& chart, std:
         ComposeSectorHeading(details, caption);
         AppendSectorDescription(details, chart[cell]);
     }
-    return {std::move(caption), TextOf(details),  place.X,        place.Y,
-            SectorButtonSize,   SectorButtonSize, place.Direction};
+    return {std::move(caption), TextOf(details), SectorDirections[cell - 1]};
 }
 
-TReadingButton NumberButton(std::string caption, const TDetailsText& details, int y) {
-    return {std::move(caption),
-            TextOf(details),
-            NumberButtonX,
-            y,
-            NumberButtonWidth,
-            NumberButtonHeight,
-            {}};
+TReadingButton NumberButton(std::string caption, const TDetailsText& details) {
+    return {std::move(caption), TextOf(details), {}};
 }
 
 } // namespace
@@ -96,8 +59,7 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
                      .Name = std::string(FieldText(record.Name)),
                      .ListText = std::string(FieldText(record.ListText)),
                      .KuaLine = KuaLine(kua),
-                     .Instruction = SectorInstructionText,
-                     .Columns = CompassColumns};
+                     .Instruction = SectorInstructionText};
     for (std::size_t cell = 1; cell <= 9; ++cell) {
         reading.Buttons.push_back(SectorButton(cell, chart, kua));
     }
@@ -121,20 +83,16 @@ TReading ComposeNumerologyReading(const TProfileRecord& record) {
     TDetailsText details;
     std::string caption = TalentCaption(talent);
     ComposeTalentText(details, caption);
-    reading.Buttons.push_back(NumberButton(std::move(caption), details, TalentButtonY));
+    reading.Buttons.push_back(NumberButton(std::move(caption), details));
     caption = LifeCaption(life);
     ComposeLifeText(details, caption, life);
-    reading.Buttons.push_back(NumberButton(std::move(caption), details, LifeButtonY));
+    reading.Buttons.push_back(NumberButton(std::move(caption), details));
     reading.PageOrder = {0, 1};
     return reading;
 }
 
 std::vector<TReading> ComposeReadings(const TProfileRecord& record, bool fromStartOfSpring) {
     return {ComposeHouseReading(record, fromStartOfSpring), ComposeNumerologyReading(record)};
-}
-
-std::span<const TCompassLabel> CompassLabels() {
-    return CompassLabelTable;
 }
 
 } // namespace tessivar

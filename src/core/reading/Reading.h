@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,27 +16,17 @@ namespace tessivar {
 
 enum class TReadingKind { House, Numerology };
 
-// A button of a reading: its caption and place in pixels of the dialog's
-// client area, what a screen reader adds to it, and the text a click shows
-// (CR LF line breaks).
+// A button of a reading: its caption, what a screen reader adds to it, and
+// the text a click shows (CR LF line breaks).
 struct TReadingButton {
     std::string Caption;
     std::string Text;
-    int X, Y, Width, Height;
     std::string_view Description;
 };
 
-// A compass point painted beside the chart; West and East stand a fixed
-// distance above the middle of the dialog's client area.
-struct TCompassLabel {
-    std::string_view Text;
-    int X;
-    int Y;
-    bool AboveMiddle;
-};
-
 // One reading of one profile, composed once: the dialog shows it, the pages
-// print it. Texts are Windows-1252 bytes, as the record holds them.
+// print it. Texts are Windows-1252 bytes, as the record holds them. Where the
+// buttons stand is the dialog's (ReadingLayout).
 struct TReading {
     TReadingKind Kind = TReadingKind::House;
     std::string Name{};
@@ -47,9 +36,8 @@ struct TReading {
     // One more line under the heading, shown only when set.
     std::string Notice{};
     std::string_view Instruction{};
-    // In the dialog's keyboard order, `Columns` of them to a row on screen.
+    // In the dialog's keyboard order.
     std::vector<TReadingButton> Buttons{};
-    int Columns = 1;
     // The buttons whose texts a printed reading gives, in the order it gives them.
     std::vector<std::size_t> PageOrder{};
 };
@@ -61,8 +49,5 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
 TReading ComposeNumerologyReading(const TProfileRecord& record);
 // Both, in the order a printed profile gives them.
 std::vector<TReading> ComposeReadings(const TProfileRecord& record, bool fromStartOfSpring = false);
-
-// The compass points of the house reading's chart.
-std::span<const TCompassLabel> CompassLabels();
 
 } // namespace tessivar

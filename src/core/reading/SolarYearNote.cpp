@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace tessivar {
 namespace {
@@ -31,11 +32,9 @@ std::string ChinaTimeText(sys_seconds instant) {
            ":" + TwoDigits(time.minutes().count()) + " China time";
 }
 
-std::string CommandCaption() {
-    std::string caption(SolarYearCommandText);
-    caption.erase(caption.find('&'), 1);
-    return caption;
-}
+// The View menu's item that switches the count on, as it reads without its
+// mnemonic; SolarYearTest holds it to the menu.
+constexpr std::string_view SolarYearCommandName = "Count Years from the Start of Spring";
 
 void ComposeCountedBefore(TDetailsText& note, const TSolarBirth& birth) {
     note.Assign("Counted from the Start of Spring: born before ");
@@ -70,7 +69,7 @@ void ComposeWouldDiffer(TDetailsText& note, const TSolarBirth& birth, std::uint1
     note.Append(", ");
     AppendYearAndKua(note, birth.Solar.Year, "would be ", male);
     note.Append("; to count so, choose ");
-    note.Append(CommandCaption());
+    note.Append(SolarYearCommandName);
     note.Append(" in the View menu.");
 }
 

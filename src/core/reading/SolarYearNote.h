@@ -8,13 +8,8 @@
 #include "core/readings/KuaYear.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace tessivar {
-
-// The View menu's command that counts years from the Start of Spring; the
-// note names it to tell how to switch the count on.
-inline constexpr std::string_view SolarYearCommandText = "Count Years from the &Start of Spring";
 
 // The line under the house reading on the year its kua was counted from:
 // counted from the Start of Spring, when that moved the year or when the birth

@@ -4,6 +4,8 @@
 
 #include "gui/app/ExportCommand.h"
 
+#include "core/files/ProtectedFiles.h"
+#include "core/files/SystemCalls.h"
 #include "core/process/EndingRequest.h"
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
@@ -30,16 +32,28 @@ namespace {
 // Fewer profiles are written before anyone would wait for them.
 constexpr std::size_t ProgressFrom = 300;
 
-bool IsTheProfileFile(const std::filesystem::path& file, const std::filesystem::path& dataFile) {
-    std::error_code error;
-    if (std::filesystem::equivalent(file, dataFile, error)) {
-        return true;
+// The name that sends the PDF to standard output, for a pipe.
+const std::filesystem::path StandardOutputName = "-";
+
+// Where the bytes of `-` go; a link of /proc, so that what it leads to is looked at.
+const std::filesystem::path StandardOutputFile = "/dev/stdout";
+
+bool IsStandardOutput(const std::filesystem::path& file) {
+    return file == StandardOutputName;
+}
+
+// The file layer's refusals of FILE itself, which are the caller's to mend.
+bool RefusesTheFile(const TFileError& error) {
+    return error.Code == ProblemError(TFileProblem::NotRegularFile) ||
+           error.Code == ProblemError(TFileProblem::ProtectedFile);
+}
+
+// As it comes, to whatever standard output is: a pipe may not be replaced.
+TFileStatus WriteToStandardOutput(TPieces pieces) {
+    if (const int error = WriteAll(STDOUT_FILENO, pieces, SystemCalls()); error != 0) {
+        return Failed(TFileOperation::Write, StandardOutputName, error);
     }
-    // Neither exists yet, or one not: the same place by name, then.
-    std::error_code fileError, dataError;
-    const std::filesystem::path fileAt = std::filesystem::weakly_canonical(file, fileError);
-    const std::filesystem::path dataAt = std::filesystem::weakly_canonical(dataFile, dataError);
-    return !fileError && !dataError && fileAt == dataAt;
+    return {};
 }
 
 // The collection's indices of the profiles asked for, in list order; nullopt
@@ -96,7 +110,9 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
               const TExportRequest& request, std::optional<bool> fromStartOfSpring) {
     const std::filesystem::path dataFile = ProfileFileIn(folder);
-    if (IsTheProfileFile(request.File, dataFile)) {
+    const TProtectedFile kept(dataFile);
+    const bool toStandardOutput = IsStandardOutput(request.File);
+    if (IsProtected(toStandardOutput ? StandardOutputFile : request.File)) {
         SayOnStandardError(Quoted(request.File) + " is the profile file itself");
         return ExitUsage;
     }
@@ -131,18 +147,25 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     if (!chosen) {
         return ExitUsage;
     }
-    const TPdfResult result = WriteReadingsPdf(
-        request.File, chosen->size(),
-        [&](std::size_t profile) {
-            return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
-        },
-        ProgressOnTerminal(chosen->size()));
-    if (result.Outcome == TPdfResult::TOutcome::Cancelled) {
+    const auto readingsOf = [&](std::size_t profile) {
+        return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
+    };
+    const TPdfProgress progress = ProgressOnTerminal(chosen->size());
+    const TFileStatus written =
+        toStandardOutput
+            ? PaintReadingsPdf(WriteToStandardOutput, chosen->size(), readingsOf, progress)
+            : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
+    if (WasCancelled(written)) {
         EndByNotedSignal();
     }
-    if (result.Outcome != TPdfResult::TOutcome::Written) {
-        SayOnStandardError("cannot write " + Quoted(request.File) + ": " + result.Error.message());
+    if (toStandardOutput && !written) {
+        SayOnStandardError("cannot write the PDF to standard output: " +
+                           FileProblemText(written.Failure.Code).toStdString());
         return ExitCannotStart;
+    }
+    if (!written) {
+        SayOnStandardError(FileErrorText(written.Failure).toStdString());
+        return RefusesTheFile(written.Failure) ? ExitUsage : ExitCannotStart;
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "gui/dialogs/ReportDialog.h"
 
+#include "core/reading/ReadingLayout.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/dialogs/ReportKeys.h"
 #include "gui/kit/Cp1252.h"
@@ -50,12 +51,14 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
 
 // The buttons live as the dialog's children; the keyboard keeps their order.
 void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index)) {
+    const TReadingLayout& layout = ReadingLayoutOf(Reading.Kind);
     std::vector<QPushButton*> buttons;
     for (std::size_t index = 0; index < Reading.Buttons.size(); ++index) {
         const TReadingButton& reading = Reading.Buttons[index];
+        const TButtonPlace& place = layout.ButtonPlaces[index];
         QPushButton* button =
             CreateRunTimeButton(DecodeCp1252(reading.Caption), buttonName(index),
-                                QRect(reading.X, reading.Y, reading.Width, reading.Height), *this);
+                                QRect(place.X, place.Y, place.Width, place.Height), *this);
         if (!reading.Description.empty()) {
             button->setAccessibleDescription(DecodeCp1252(reading.Description));
         }
@@ -63,7 +66,7 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
                 [this, index] { Keys->ShowReading(Reading.Buttons[index].Text); });
         buttons.push_back(button);
     }
-    Keys = new TReportKeys(buttons, Reading.Columns, *DetailsBox, *Ok, *this);
+    Keys = new TReportKeys(buttons, layout.Columns, *DetailsBox, *Ok, *this);
 }
 
 // Over the details box's two top corners, in the strip that both dialogs leave

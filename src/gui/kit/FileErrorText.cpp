@@ -20,6 +20,7 @@ struct TOperationWords {
 
 constexpr TOperationWords OperationWords[] = {
     {Save, "Cannot save"},
+    {Write, "Cannot write"},
     {Open, "Cannot open"},
     {Check, "Cannot check"},
     {Read, "Cannot read"},
@@ -52,6 +53,7 @@ constexpr TProblemWords ProblemWords[] = {
     {TFileProblem::ReadOnlyFile, "the file is read-only"},
     {TFileProblem::NotRegularFile, "it is not a regular file"},
     {TFileProblem::UntrustedLink, "it is a link that another user made"},
+    {TFileProblem::ProtectedFile, "it is the profile file itself"},
 };
 
 const char* DoingOf(TFileOperation operation) {

@@ -6,6 +6,7 @@
 
 #include "core/process/EndingRequest.h"
 #include "gui/kit/Cp1252.h"
+#include "gui/kit/FileErrorText.h"
 #include "gui/kit/ModalResult.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/paper/ReadingPdf.h"
@@ -73,10 +74,9 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     return dialog.selectedFiles().front();
 }
 
-void ShowPdfFailure(QWidget& parent, const QString& title, const QString& file,
-                    const QString& reason) {
+void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error) {
     QMessageBox box(QMessageBox::Warning, title,
-                    QStringLiteral("%1 could not be written: %2.").arg(file, reason),
+                    QStringLiteral("The PDF could not be written: %1").arg(FileErrorText(error)),
                     QMessageBox::Ok, &parent);
     ExecModal(box);
 }
@@ -88,13 +88,12 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     if (file.isEmpty()) {
         return;
     }
-    const TPdfResult result =
+    const TFileStatus written =
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
     // Cancelled only by a signal that ends the program: nothing to tell.
-    if (result.Outcome == TPdfResult::TOutcome::Failed) {
-        ShowPdfFailure(parent, SaveAsPdfTitle(), file,
-                       QString::fromStdString(result.Error.message()));
+    if (!written && !WasCancelled(written)) {
+        ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/files/FileError.h"
 #include "core/reading/Reading.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading);
 // The file dialog both PDF commands ask with; empty when cancelled.
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName);
 
-// Tells the user, in a box with the command's title, why a PDF could not be written.
-void ShowPdfFailure(QWidget& parent, const QString& title, const QString& file,
-                    const QString& reason);
+// Tells the user, in a box with the command's title, why a PDF could not be
+// written, in the words of the save's failures.
+void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error);
 
 } // namespace tessivar

@@ -5,6 +5,7 @@
 #include "gui/paper/ReadingPages.h"
 
 #include "core/ProgramFacts.h"
+#include "core/reading/ReadingLayout.h"
 #include "core/reading/ReportTexts.h"
 #include "core/templates/DialogTemplates.h"
 #include "gui/kit/Cp1252.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPalette>
+#include <span>
 
 namespace tessivar {
 namespace {
@@ -156,8 +158,11 @@ void TReadingPages::PaintChart(const TReading& reading) {
     Painter.scale(ChartScale, ChartScale);
     Painter.setFont(ChartFont);
     PaintReportBackground(Painter, QRect(0, 0, ChartWidth, ChartHeight));
-    for (const TReadingButton& button : reading.Buttons) {
-        const QRect place(button.X, button.Y, button.Width, button.Height);
+    const std::span<const TButtonPlace> places = ReadingLayoutOf(reading.Kind).ButtonPlaces;
+    for (std::size_t index = 0; index < reading.Buttons.size(); ++index) {
+        const TReadingButton& button = reading.Buttons[index];
+        const QRect place(places[index].X, places[index].Y, places[index].Width,
+                          places[index].Height);
         Painter.setPen(palette.color(QPalette::Dark));
         Painter.setBrush(palette.color(QPalette::Button));
         Painter.drawRect(place.adjusted(0, 0, -1, -1));

@@ -5,7 +5,7 @@
 #include "gui/paper/ReadingPdf.h"
 
 #include "core/ProgramFacts.h"
-#include "core/files/AtomicOutput.h"
+#include "core/files/AtomicFile.h"
 #include "core/process/EndingRequest.h"
 #include "gui/paper/ReadingPages.h"
 
@@ -13,8 +13,8 @@
 #include <QPdfWriter>
 #include <cerrno>
 #include <langinfo.h>
-#include <string>
-#include <unistd.h>
+#include <span>
+#include <vector>
 
 namespace tessivar {
 namespace {
@@ -22,35 +22,32 @@ namespace {
 constexpr int LetterWidth = 216;
 constexpr int PdfResolution = 300;
 
-// Writes to the output's descriptor through a buffer of its own and keeps the
-// first error's errno, which a QFile would turn into words.
-class TDescriptorDevice : public QIODevice {
+// Hands what the PDF writer writes on in pieces of a buffer's size, and keeps
+// the first refusal, which a QFile would turn into words.
+class TPiecesDevice : public QIODevice {
 public:
-    explicit TDescriptorDevice(int fd) : Fd(fd) {
+    explicit TPiecesDevice(const TPdfBytes& bytes) : Bytes(bytes) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
 
     bool isSequential() const override { return true; }
 
-    std::error_code Flush() {
-        for (std::size_t written = 0; written < Buffer.size() && !Failure;) {
-            const ssize_t done = ::write(Fd, Buffer.data() + written, Buffer.size() - written);
-            if (done >= 0) {
-                written += static_cast<std::size_t>(done);
-            } else if (errno != EINTR) {
-                Failure = std::error_code(errno, std::generic_category());
-            }
+    const TFileStatus& Flush() {
+        if (Status && !Buffer.empty()) {
+            const std::span<const unsigned char> piece(Buffer);
+            Status = Bytes({&piece, 1});
         }
         Buffer.clear();
-        return Failure;
+        return Status;
     }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
 
     qint64 writeData(const char* data, qint64 size) override {
-        Buffer.append(data, static_cast<std::size_t>(size));
-        if (Buffer.size() >= BufferSize && Flush()) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+        Buffer.insert(Buffer.end(), bytes, bytes + size);
+        if (Buffer.size() >= BufferSize && !Flush()) {
             return -1;
         }
         return size;
@@ -58,9 +55,9 @@ protected:
 
 private:
     static constexpr std::size_t BufferSize = 64 * 1024;
-    int Fd;
-    std::string Buffer;
-    std::error_code Failure;
+    const TPdfBytes& Bytes;
+    std::vector<unsigned char> Buffer;
+    TFileStatus Status;
 };
 
 QString CreatorText() {
@@ -85,13 +82,9 @@ void SetUpPages(QPagedPaintDevice& device) {
         QPageLayout(LocalePageSize(), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point));
 }
 
-TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
-                            const TReadingsOf& readingsOf, const TPdfProgress& progress) {
-    TAtomicOutput output(file);
-    if (output.Descriptor() < 0) {
-        return {.Error = output.Error()};
-    }
-    TDescriptorDevice device(output.Descriptor());
+TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress) {
+    TPiecesDevice device(bytes);
     bool cancelled = false;
     bool painted = false;
     {
@@ -111,15 +104,34 @@ TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count
         painted = pages.Finish();
     }
     if (cancelled) {
-        return {.Outcome = TPdfResult::TOutcome::Cancelled};
+        return Failed(TFileOperation::Write, {}, ECANCELED);
     }
-    if (std::error_code error = device.Flush(); error || !painted) {
-        return {.Error = error ? error : std::make_error_code(std::errc::io_error)};
+    if (const TFileStatus& flushed = device.Flush(); !flushed) {
+        return flushed;
     }
-    if (std::error_code error = output.Commit()) {
-        return {.Error = error};
+    return painted ? TFileStatus{} : Failed(TFileOperation::Write, {}, EIO);
+}
+
+TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress,
+                             TSystemCalls& calls) {
+    TAtomicReplace replace(file, calls);
+    if (!replace.Status()) {
+        return replace.Status();
     }
-    return {.Outcome = TPdfResult::TOutcome::Written};
+    TFileStatus painted = PaintReadingsPdf(
+        [&replace](TPieces pieces) { return replace.Write(pieces); }, count, readingsOf, progress);
+    if (!painted) {
+        if (painted.Failure.Path.empty()) {
+            painted.Failure.Path = file;
+        }
+        return painted;
+    }
+    return replace.Commit().Status;
+}
+
+bool WasCancelled(const TFileStatus& status) {
+    return status.Failure.Code == SystemError(ECANCELED);
 }
 
 } // namespace tessivar

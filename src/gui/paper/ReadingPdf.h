@@ -4,13 +4,14 @@
 
 #pragma once
 
+#include "core/files/FileError.h"
+#include "core/files/SystemCalls.h"
 #include "core/reading/Reading.h"
 
 #include <QPageSize>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
-#include <system_error>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -24,21 +25,25 @@ QPageSize PageSizeForPaperWidth(int millimetres);
 // The locale's paper and no margins of the device's own.
 void SetUpPages(QPagedPaintDevice& device);
 
-struct TPdfResult {
-    enum class TOutcome { Written, Cancelled, Failed };
-    TOutcome Outcome = TOutcome::Failed;
-    std::error_code Error{}; // for Failed
-};
-
 // Composes the readings of one profile of those being written.
 using TReadingsOf = std::function<std::vector<TReading>(std::size_t profile)>;
 // Told how many profiles are done; false stops the export.
 using TPdfProgress = std::function<bool(std::size_t done)>;
+// Takes the PDF's bytes as they come; a refusal stops the painting.
+using TPdfBytes = std::function<TFileStatus(TPieces pieces)>;
 
-// Writes the readings of `count` profiles into `file`, which appears whole or
-// not at all: cancelled (by `progress` or by an ending signal) or failed, an
-// existing file keeps every byte.
-TPdfResult WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
-                            const TReadingsOf& readingsOf, const TPdfProgress& progress = {});
+// Paints the readings of `count` profiles as one PDF into `bytes`. Stopped by
+// `progress` or by an ending signal, the status says ECANCELED (WasCancelled).
+TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress = {});
+
+// Paints them into `file` through the file layer's replace: the file appears
+// whole or not at all; cancelled or failed, an existing file keeps every byte.
+// Never over the profile file, by any of its names.
+TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress = {},
+                             TSystemCalls& calls = SystemCalls());
+
+bool WasCancelled(const TFileStatus& status);
 
 } // namespace tessivar

@@ -4,7 +4,7 @@
 
 #include "gui/paper/ReportPainting.h"
 
-#include "core/reading/Reading.h"
+#include "core/reading/ReadingLayout.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/TextPainting.h"
 

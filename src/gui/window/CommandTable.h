@@ -4,8 +4,7 @@
 
 #pragma once
 
-#include "core/templates/Menu.h"
-
+#include <QKeySequence>
 #include <optional>
 #include <span>
 
@@ -13,11 +12,13 @@ namespace tessivar {
 
 class TMainWindow;
 
-// The button of a command in the main window; pixels in its client area.
+// The button of a command in the main window: its id, and its place in pixels
+// of the client area and among the window's children (MainWindowControls).
 struct TCommandButtonPlace {
     int Id;
     const char* Name;
     int X, Y, Width, Height;
+    int Order;
     bool IsDefault = false;
 };
 
@@ -26,7 +27,7 @@ struct TCommandButtonPlace {
 // on and off together. Caption is the menu item's text; the button shows it
 // without its & mnemonic.
 struct TCommand {
-    int Id;
+    int Id;           // the menu resource's command id
     const char* Name; // the action's object name
     const char* Popup;
     const char* SubPopup; // the popup inside Popup that holds the item, or none
@@ -36,9 +37,12 @@ struct TCommand {
     std::optional<TCommandButtonPlace> Button;
     // Off, with its button's caption gone, while no profile is selected.
     bool NeedsSelection;
-    void (TMainWindow::*Handler)();
+    // The handler; the window binds it to itself.
+    void (*Handler)(TMainWindow& window);
     // An option the menu item shows as on or off; the handler reads which.
     bool Checkable = false;
+    // A key that runs the command while the profile list has the keyboard.
+    QKeySequence::StandardKey ListKey = QKeySequence::UnknownKey;
 };
 
 // Every command, in menu order.

@@ -94,7 +94,7 @@ void ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     progress.setWindowTitle(QString::fromLatin1(ExportTitle));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ProgressAfterMs);
-    const TPdfResult result = WriteReadingsPdf(
+    const TFileStatus written = WriteReadingsPdf(
         QFile::encodeName(file).toStdString(), count,
         [&](std::size_t profile) {
             const auto row = static_cast<std::int16_t>(one ? *which : profile);
@@ -105,9 +105,8 @@ void ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
             return !progress.wasCanceled();
         });
     progress.reset();
-    if (result.Outcome == TPdfResult::TOutcome::Failed) {
-        ShowPdfFailure(parent, QString::fromLatin1(ExportTitle), file,
-                       QString::fromStdString(result.Error.message()));
+    if (!written && !WasCancelled(written)) {
+        ShowPdfFailure(parent, QString::fromLatin1(ExportTitle), written.Failure);
     }
 }
 

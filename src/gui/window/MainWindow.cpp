@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cassert>
+#include <vector>
 
 namespace tessivar {
 namespace {
@@ -99,14 +100,7 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool
 
     auto* client = new TClientArea(this);
     setCentralWidget(client);
-    QWidget* previous = nullptr;
-    for (const TChildControl& control : MainWindowChildren) {
-        QWidget* child = CreateChild(control, *client);
-        if (previous != nullptr) {
-            setTabOrder(previous, child);
-        }
-        previous = child;
-    }
+    CreateChildren(*client);
     SetUpSolarYearCommand(fromStartOfSpring);
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -152,61 +146,88 @@ void TMainWindow::BuildCommands() {
             action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
         }
         connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
-            Commands.Run([this, handler] { (this->*handler)(); });
+            Commands.Run([this, handler] { handler(*this); });
         });
-        Actions.emplace(command.Id, action);
+        Actions.emplace(command.Name, action);
     }
+}
+
+// The commands' buttons and the window's other children interleave; each is
+// created in its place, which is also its place in the tab order.
+void TMainWindow::CreateChildren(QWidget& client) {
+    struct TSlot {
+        int Order;
+        const TCommand* Command;
+        const TChildControl* Control;
+    };
+    std::vector<TSlot> places;
+    for (const TCommand& command : MainWindowCommands()) {
+        if (command.Button) {
+            places.push_back({command.Button->Order, &command, nullptr});
+        }
+    }
+    for (const TChildControl& control : MainWindowChildren) {
+        places.push_back({control.Order, nullptr, &control});
+    }
+    std::sort(places.begin(), places.end(),
+              [](const TSlot& a, const TSlot& b) { return a.Order < b.Order; });
+    QWidget* previous = nullptr;
+    for (const TSlot& slot : places) {
+        QWidget* child = slot.Command != nullptr ? CreateCommandButton(*slot.Command, client)
+                                                 : CreateChild(*slot.Control, client);
+        child->setFocusPolicy(Qt::StrongFocus);
+        if (previous != nullptr) {
+            setTabOrder(previous, child);
+        }
+        previous = child;
+    }
+}
+
+QWidget* TMainWindow::CreateCommandButton(const TCommand& command, QWidget& client) {
+    const TCommandButtonPlace& place = *command.Button;
+    auto* button = new TCommandButton(*Action(command.Name), &client);
+    button->setObjectName(QString::fromLatin1(place.Name));
+    button->setGeometry(place.X, place.Y, place.Width, place.Height);
+    button->setDefault(place.IsDefault);
+    // The default button creates a profile, where the keyboard goes when no
+    // row is left.
+    if (place.IsDefault) {
+        CreateButton = button;
+    }
+    // A command that is off sends the keyboard to where a profile is chosen.
+    connect(button, &TCommandButton::UnavailableClicked, this, [this] { FocusListAt(0); });
+    return button;
 }
 
 QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client) {
     QWidget* child = nullptr;
     switch (control.Kind) {
-    case TChildKind::CommandButton: {
-        const TCommand& command =
-            *std::find_if(MainWindowCommands().begin(), MainWindowCommands().end(),
-                          [&control](const TCommand& row) { return row.Id == control.CommandId; });
-        const TCommandButtonPlace& place = *command.Button;
-        auto* button = new TCommandButton(*Action(command.Id), &client);
-        button->setDefault(place.IsDefault);
-        // A command that is off sends the keyboard to where a profile is chosen.
-        connect(button, &TCommandButton::UnavailableClicked, this, [this] { FocusListAt(0); });
-        if (command.Id == cmCreateProfile) {
-            CreateButton = button;
-        }
-        button->setObjectName(QString::fromLatin1(place.Name));
-        button->setGeometry(place.X, place.Y, place.Width, place.Height);
-        child = button;
+    case TChildKind::List:
+        child = ProfileList = CreateProfileList(client);
+        break;
+    case TChildKind::StatusBox:
+        child = StatusBox = new TStatusBox(StatusBoxTypingLimit, &client);
         break;
     }
-    case TChildKind::List: {
-        auto* list = new TProfileListView(&client);
-        list->setModel(ProfileModel);
-        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &TMainWindow::ShowCommandState);
-        // Through the menu command, so it asks first and does nothing unselected.
-        auto* deleteKey =
-            new QShortcut(QKeySequence::Delete, list, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(deleteKey, &QShortcut::activated, Action(cmDeleteProfile), &QAction::trigger);
-        ProfileList = list;
-        child = list;
-        break;
-    }
-    case TChildKind::StatusBox: {
-        auto* box = new TStatusBox(StatusBoxTypingLimit, &client);
-        StatusBox = box;
-        child = box;
-        break;
-    }
-    }
-    if (control.Kind != TChildKind::CommandButton) {
-        child->setObjectName(QString::fromLatin1(control.Name));
-        child->setGeometry(control.X, control.Y, control.Width, control.Height);
-    }
-    if (control.AccessibleName != nullptr) {
-        child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
-    }
-    child->setFocusPolicy(Qt::StrongFocus);
+    child->setObjectName(QString::fromLatin1(control.Name));
+    child->setGeometry(control.X, control.Y, control.Width, control.Height);
+    child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
     return child;
+}
+
+TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
+    auto* list = new TProfileListView(&client);
+    list->setModel(ProfileModel);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainWindow::ShowCommandState);
+    // Through the menu command, so it asks first and does nothing unselected.
+    for (const TCommand& command : MainWindowCommands()) {
+        if (command.ListKey != QKeySequence::UnknownKey) {
+            auto* key = new QShortcut(command.ListKey, list, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(key, &QShortcut::activated, Action(command.Name), &QAction::trigger);
+        }
+    }
+    return list;
 }
 
 void TMainWindow::WarnAtStartUp(const TLoadReport& loaded) {
@@ -237,7 +258,7 @@ void TMainWindow::SetProfileCommandsOn(bool on) {
     // Each button follows its action's state.
     for (const TCommand& command : MainWindowCommands()) {
         if (command.NeedsSelection) {
-            Action(command.Id)->setEnabled(on);
+            Action(command.Name)->setEnabled(on);
         }
     }
 }
@@ -353,8 +374,8 @@ bool TMainWindow::MayClose() {
     return true;
 }
 
-QAction* TMainWindow::Action(int commandId) const {
-    const auto found = Actions.find(commandId);
+QAction* TMainWindow::Action(std::string_view commandName) const {
+    const auto found = Actions.find(commandName);
     assert(found != Actions.end());
     return found->second;
 }

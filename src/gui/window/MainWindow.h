@@ -9,8 +9,8 @@
 //
 // How a command flows:
 //   menu item or button ──▶ the command's QAction (one per row of
-//   app/CommandTable, shared by both) ──▶ the command guard (one command at a
-//   time) ──▶ the handler, a member below (ProfileCommands.cpp,
+//   window/CommandTable, shared by both) ──▶ the command guard (one command at
+//   a time) ──▶ the handler, a private member below (ProfileCommands.cpp,
 //   ReportCommands.cpp) ──▶ a dialog, value in and value out ──▶ the profiles
 //   and their file ──▶ the list model announces its rows ──▶ the list, and the
 //   status and the commands' state, which ShowCommandState computes from the
@@ -29,6 +29,8 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
+#include <string_view>
 
 class QAction;
 class QCloseEvent;
@@ -37,6 +39,7 @@ class QPushButton;
 namespace tessivar {
 
 struct TChildControl;
+struct TCommand;
 class TProfileListModel;
 class TProfileListView;
 class TStatusBox;
@@ -53,6 +56,18 @@ public:
 
     // The client area under the menu bar; dialogs are placed from its origin.
     QWidget& ClientArea();
+
+    // Before the program ends without asking (a signal, the session's end):
+    // changes a failed save left get one more try. Returns what the user must
+    // be told of it; empty when nothing was lost or kept.
+    QString SaveBeforeEnding();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The command table binds its rows to the handlers below.
+    friend std::span<const TCommand> MainWindowCommands();
 
     // Command handlers; each that needs a selection does nothing without one.
     void CreateProfile();
@@ -79,17 +94,11 @@ public:
     void FocusListAt(int row);
     void FocusListOn(const TProfileRecord& record);
 
-    // Before the program ends without asking (a signal, the session's end):
-    // changes a failed save left get one more try. Returns what the user must
-    // be told of it; empty when nothing was lost or kept.
-    QString SaveBeforeEnding();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void BuildCommands();
+    void CreateChildren(QWidget& client);
+    QWidget* CreateCommandButton(const TCommand& command, QWidget& client);
     QWidget* CreateChild(const TChildControl& control, QWidget& client);
+    TProfileListView* CreateProfileList(QWidget& client);
     void SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring);
     void WarnAtStartUp(const TLoadReport& loaded);
     void ShowStatus(TStatus status);
@@ -101,7 +110,7 @@ private:
     std::int16_t SelectedIndex() const; // only while HasSelection()
     void SetProfileCommandsOn(bool on);
     bool MayClose();
-    QAction* Action(int commandId) const;
+    QAction* Action(std::string_view commandName) const;
 
     // The folder's TESSIVAR.DB and its profiles.
     TProfileDocument Document;
@@ -111,7 +120,7 @@ private:
     QPushButton* CreateButton = nullptr;
     TStatusBox* StatusBox = nullptr;
     TCommandGuard Commands;
-    std::map<int, QAction*> Actions; // by command id
+    std::map<std::string_view, QAction*> Actions; // by command name
     bool CountFromStartOfSpring = false;
     bool SolarYearNotKeptTold = false;
 

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/ProgramFacts.h"
-#include "core/templates/Menu.h"
 #include "gui/app/SolarYearSetting.h"
 #include "gui/kit/ModalResult.h"
 #include "gui/window/MainWindow.h"
@@ -23,13 +22,13 @@ const char* const NotKeptText = "The choice could not be kept in %1; it holds un
 // user's own choice in the menu is kept for the next start.
 void TMainWindow::SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring) {
     CountFromStartOfSpring = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
-    Action(cmSolarYear)->setChecked(CountFromStartOfSpring);
+    Action("cmSolarYear")->setChecked(CountFromStartOfSpring);
 }
 
 // The choice holds for the run whatever the settings file does; that it will
 // not last is told the first time only, not at every change.
 void TMainWindow::ChooseSolarYear() {
-    CountFromStartOfSpring = Action(cmSolarYear)->isChecked();
+    CountFromStartOfSpring = Action("cmSolarYear")->isChecked();
     const std::optional<QString> notKeptIn = SaveSolarYearChoice(CountFromStartOfSpring);
     if (!notKeptIn || SolarYearNotKeptTold) {
         return;

@@ -12,6 +12,7 @@
 #include "core/profile/ProfileCollection.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileRecord.h"
+#include "gui/window/CommandTable.h"
 #include "gui/window/MainWindow.h"
 #include "tests/support/qt/ChildFinder.h"
 #include "tests/support/qt/ModalWatch.h"
@@ -28,11 +29,25 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
 namespace tessivar::testing {
+
+// Runs the handler of the command of this name straight from its row, past
+// its action and the command guard, as no menu item, button or key can: for
+// what a handler must do on its own when the routing would not let it run.
+inline void RunHandlerOf(TMainWindow& window, std::string_view name) {
+    for (const TCommand& command : MainWindowCommands()) {
+        if (command.Name == name) {
+            command.Handler(window);
+            return;
+        }
+    }
+    qFatal("no command %.*s", static_cast<int>(name.size()), name.data());
+}
 
 // The profile list file as its format lays it out, composed here byte by
 // byte rather than by the program's own writer.

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/files/FileWriter.h"
+#include "core/files/SystemCalls.h"
 
 #include <cerrno>
 #include <climits>
@@ -16,7 +16,7 @@ namespace tessivar {
 namespace {
 
 // errno of the failed call, or 0.
-int WriteBatch(int fd, std::span<iovec> batch, TFileWriter& writer) {
+int WriteBatch(int fd, std::span<iovec> batch, TSystemCalls& calls) {
     for (;;) {
         while (!batch.empty() && batch.front().iov_len == 0) {
             batch = batch.subspan(1);
@@ -24,7 +24,7 @@ int WriteBatch(int fd, std::span<iovec> batch, TFileWriter& writer) {
         if (batch.empty()) {
             return 0;
         }
-        const ssize_t written = writer.Write(fd, batch.data(), static_cast<int>(batch.size()));
+        const ssize_t written = calls.Write(fd, batch.data(), static_cast<int>(batch.size()));
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -48,52 +48,52 @@ int WriteBatch(int fd, std::span<iovec> batch, TFileWriter& writer) {
 
 } // namespace
 
-ssize_t TFileWriter::Write(int fd, const iovec* pieces, int count) {
+ssize_t TSystemCalls::Write(int fd, const iovec* pieces, int count) {
     return ::writev(fd, pieces, count);
 }
 
-ssize_t TFileWriter::Read(int fd, void* buffer, std::size_t size) {
+ssize_t TSystemCalls::Read(int fd, void* buffer, std::size_t size) {
     return ::read(fd, buffer, size);
 }
 
-int TFileWriter::Sync(int fd) {
+int TSystemCalls::Sync(int fd) {
     return ::fsync(fd);
 }
 
-int TFileWriter::OpenUnnamed(int directory, mode_t mode) {
+int TSystemCalls::OpenUnnamed(int directory, mode_t mode) {
     return ::openat(directory, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
 }
 
-int TFileWriter::CreateNamed(char* nameTemplate) {
+int TSystemCalls::CreateNamed(char* nameTemplate) {
     return ::mkostemp(nameTemplate, O_CLOEXEC);
 }
 
-int TFileWriter::Link(const char* existing, const char* name) {
+int TSystemCalls::Link(const char* existing, const char* name) {
     return ::linkat(AT_FDCWD, existing, AT_FDCWD, name, AT_SYMLINK_FOLLOW);
 }
 
-int TFileWriter::SetMode(int fd, mode_t mode) {
+int TSystemCalls::SetMode(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
 }
 
-int TFileWriter::SetOwner(int fd, uid_t owner, gid_t group) {
+int TSystemCalls::SetOwner(int fd, uid_t owner, gid_t group) {
     return ::fchown(fd, owner, group);
 }
 
-int TFileWriter::Rename(const char* from, const char* to) {
+int TSystemCalls::Rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
 
-int TFileWriter::RenameWith(const char* from, const char* to, unsigned int flags) {
+int TSystemCalls::RenameWith(const char* from, const char* to, unsigned int flags) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
 }
 
-TFileWriter& SystemFileWriter() {
-    static TFileWriter writer;
-    return writer;
+TSystemCalls& SystemCalls() {
+    static TSystemCalls calls;
+    return calls;
 }
 
-int WriteAll(int fd, TPieces pieces, TFileWriter& writer) {
+int WriteAll(int fd, TPieces pieces, TSystemCalls& calls) {
     iovec batch[IOV_MAX];
     while (!pieces.empty()) {
         std::size_t count = 0;
@@ -102,17 +102,17 @@ int WriteAll(int fd, TPieces pieces, TFileWriter& writer) {
             batch[count] = {const_cast<unsigned char*>(pieces[count].data()), pieces[count].size()};
         }
         pieces = pieces.subspan(count);
-        if (const int error = WriteBatch(fd, {batch, count}, writer); error != 0) {
+        if (const int error = WriteBatch(fd, {batch, count}, calls); error != 0) {
             return error;
         }
     }
     return 0;
 }
 
-int CopyBytes(int from, int to, TFileWriter& writer, bool& readFailed) {
+int CopyBytes(int from, int to, TSystemCalls& calls, bool& readFailed) {
     unsigned char buffer[64 * 1024];
     for (;;) {
-        const ssize_t got = writer.Read(from, buffer, sizeof buffer);
+        const ssize_t got = calls.Read(from, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -121,7 +121,7 @@ int CopyBytes(int from, int to, TFileWriter& writer, bool& readFailed) {
             return got < 0 ? errno : 0;
         }
         const std::span<const unsigned char> piece(buffer, static_cast<std::size_t>(got));
-        if (const int error = WriteAll(to, {&piece, 1}, writer); error != 0) {
+        if (const int error = WriteAll(to, {&piece, 1}, calls); error != 0) {
             return error;
         }
     }

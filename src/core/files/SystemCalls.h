@@ -13,12 +13,12 @@
 
 namespace tessivar {
 
-// Every call a save makes that changes or reads what is on disk, so that a
+// Every call of the file layer that changes or reads what is on disk, so that a
 // test can fail any one of them. Each is as the system call of its name:
 // -1 (or a null descriptor) with errno set on failure.
-class TFileWriter {
+class TSystemCalls {
 public:
-    virtual ~TFileWriter() = default;
+    virtual ~TSystemCalls() = default;
     virtual ssize_t Write(int fd, const iovec* pieces, int count);
     virtual ssize_t Read(int fd, void* buffer, std::size_t size);
     virtual int Sync(int fd);
@@ -37,17 +37,17 @@ public:
     virtual int RenameWith(const char* from, const char* to, unsigned int flags);
 };
 
-TFileWriter& SystemFileWriter();
+TSystemCalls& SystemCalls();
 
 // The new contents a piece at a time; no pieces end them.
 using TPieces = std::span<const std::span<const unsigned char>>;
 using TNextPieces = std::function<TPieces()>;
 
 // errno of the failed call, or 0. Carries on after a short or interrupted write.
-int WriteAll(int fd, TPieces pieces, TFileWriter& writer);
+int WriteAll(int fd, TPieces pieces, TSystemCalls& calls);
 
 // Copies what is left of `from` into `to`; errno of the failed call, or 0,
 // and whether it was the read that failed.
-int CopyBytes(int from, int to, TFileWriter& writer, bool& readFailed);
+int CopyBytes(int from, int to, TSystemCalls& calls, bool& readFailed);
 
 } // namespace tessivar

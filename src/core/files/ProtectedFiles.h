@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <filesystem>
+
+namespace tessivar {
+
+// Keeps the outputs of this process (a PDF) off a file it holds its data in,
+// for as long as it lives: no output may replace that file by any of its
+// names (another path, a symbolic or a hard link), nor take its name while
+// it is not there yet. The file's own save is no output.
+class TProtectedFile {
+public:
+    explicit TProtectedFile(const std::filesystem::path& file);
+    ~TProtectedFile();
+    TProtectedFile(const TProtectedFile&) = delete;
+    TProtectedFile& operator=(const TProtectedFile&) = delete;
+
+private:
+    std::filesystem::path Path;
+};
+
+// Whether `target`, its links resolved, is one of the protected files or would
+// take the place of one that is not there. Looked at when asked, since every
+// save gives the protected file a new inode.
+bool IsProtected(const std::filesystem::path& target);
+
+} // namespace tessivar
