@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -147,6 +148,52 @@ TEST_F(ProfileDocumentTest, ReplaceRefusesAKeyTakenByAnotherProfile) {
         LoadFileOf({Ann, Bob});
         TProfileRecord record = c.Record;
         EXPECT_EQ(Document.Replace(c.Index, record).Outcome, c.Outcome);
+        EXPECT_EQ(ListTexts(Document), c.Texts);
+    }
+}
+
+// One person however typed is one profile: refused on Add and on an edit onto
+// another, kept as typed on an edit of itself, and let through by a file
+// that allows duplicates.
+TEST_F(ProfileDocumentTest, AProfileEqualByValueIsADuplicate) {
+    const TProfileRecord boro = MakeRecord("Boro Tane", 1, "1", "1", "1985");
+    const TProfileRecord twice = MakeRecord("Boro Tane ", 1, "01", "01", "1985");
+    const struct Case {
+        const char* Name;
+        std::uint8_t AllowDuplicates;
+        std::optional<std::int16_t> Replacing; // else Add
+        TStoreOutcome Outcome;
+        std::vector<std::string> Texts;
+    } cases[] = {
+        {"added",
+         0,
+         std::nullopt,
+         TStoreOutcome::Duplicate,
+         {"Bob, Male, 2 Feb 1970", "Boro Tane, Male, 1 Jan 1985"}},
+        {"edited onto it",
+         0,
+         0,
+         TStoreOutcome::Duplicate,
+         {"Bob, Male, 2 Feb 1970", "Boro Tane, Male, 1 Jan 1985"}},
+        {"itself retyped",
+         0,
+         1,
+         TStoreOutcome::Stored,
+         {"Bob, Male, 2 Feb 1970", "Boro Tane , Male, 01 Jan 1985"}},
+        {"duplicates allowed",
+         1,
+         std::nullopt,
+         TStoreOutcome::Stored,
+         {"Bob, Male, 2 Feb 1970", "Boro Tane , Male, 01 Jan 1985", "Boro Tane, Male, 1 Jan 1985"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(File, WellFormedFile({Bob, boro}, 10, 5, c.AllowDuplicates));
+        ASSERT_EQ(Document.Load().Outcome, TOutcome::Loaded);
+        TProfileRecord record = twice;
+        const TStoreResult stored =
+            c.Replacing ? Document.Replace(*c.Replacing, record) : Document.Add(record);
+        EXPECT_EQ(stored.Outcome, c.Outcome);
         EXPECT_EQ(ListTexts(Document), c.Texts);
     }
 }

@@ -9,6 +9,7 @@
 #include "gui/kit/Cp1252.h"
 #include "tests/support/qt/WindowDriver.h"
 
+#include <QDate>
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -34,12 +35,36 @@ int CompareListTexts(std::string_view a, std::string_view b) {
     }
 }
 
+// Without the blanks around it, as the dialog stores it.
+std::string StoredName(const TProfileEntry& entry) {
+    return EncodeCp1252(entry.Name.trimmed());
+}
+
+// One person, however typed: names without case, dates as numbers.
+bool SamePerson(const TProfileRecord& a, const TProfileRecord& b) {
+    const auto name = [](const TProfileRecord& record) {
+        return DecodeCp1252(FieldText(record.Name)).trimmed().toUpper();
+    };
+    const auto number = [](std::string_view text) { return std::stoi(std::string(text)); };
+    return (a.Male == 1) == (b.Male == 1) && name(a) == name(b) &&
+           number(FieldText(a.Day)) == number(FieldText(b.Day)) &&
+           number(FieldText(a.Month)) == number(FieldText(b.Month)) &&
+           number(FieldText(a.Year)) == number(FieldText(b.Year));
+}
+
 class TModel {
 public:
+    // What the dialog lets through: a name that is more than blanks, and a
+    // day that its month has.
+    static bool Accepted(const TProfileEntry& entry) {
+        return !entry.Name.trimmed().isEmpty() &&
+               QDate::isValid(entry.Year.toInt(), entry.Month.toInt(), entry.Day.toInt());
+    }
+
     // Record as the dialog leaves it, from `start`: each text and one NUL over
     // the old bytes, both flags whole, then the list text the same way.
     static TProfileRecord Entered(TProfileRecord start, const TProfileEntry& entry) {
-        StoreFieldText(start.Name, EncodeCp1252(entry.Name));
+        StoreFieldText(start.Name, StoredName(entry));
         start.Male = entry.Male ? 1 : 0;
         start.Female = entry.Male ? 0 : 1;
         StoreFieldText(start.Day, EncodeCp1252(entry.Day));
@@ -48,32 +73,34 @@ public:
         const int month = std::stoi(entry.Month.toStdString());
         static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-        const std::string listText =
-            EncodeCp1252(entry.Name) + ", " + (entry.Male ? "Male" : "Female") + ", " +
-            EncodeCp1252(entry.Day) + " " + Months[month - 1] + " " + EncodeCp1252(entry.Year);
+        const std::string listText = StoredName(entry) + ", " + (entry.Male ? "Male" : "Female") +
+                                     ", " + EncodeCp1252(entry.Day) + " " + Months[month - 1] +
+                                     " " + EncodeCp1252(entry.Year);
         StoreFieldText(start.ListText, listText);
         return start;
     }
 
     void Add(const TProfileRecord& record) {
+        constexpr std::size_t NoneExcepted = static_cast<std::size_t>(-1);
+        if (TakenByAnother(record, NoneExcepted)) {
+            return;
+        }
         const std::string_view key = FieldText(record.ListText);
         const auto place = std::find_if(Records.begin(), Records.end(), [key](const auto& stored) {
             return CompareListTexts(FieldText(stored.ListText), key) >= 0;
         });
-        if (place != Records.end() && CompareListTexts(FieldText(place->ListText), key) == 0) {
-            return;
-        }
         if (Records.size() == static_cast<std::size_t>(Capacity)) {
             Capacity += 5;
         }
         Records.insert(place, record);
     }
 
-    // An edit onto another profile's list text is refused.
+    // A profile onto another one's list text or person is refused.
     bool TakenByAnother(const TProfileRecord& record, std::size_t except) const {
         for (std::size_t i = 0; i < Records.size(); ++i) {
-            if (i != except &&
-                CompareListTexts(FieldText(Records[i].ListText), FieldText(record.ListText)) == 0) {
+            if (i != except && (CompareListTexts(FieldText(Records[i].ListText),
+                                                 FieldText(record.ListText)) == 0 ||
+                                SamePerson(Records[i], record))) {
                 return true;
             }
         }
@@ -84,9 +111,11 @@ public:
     int Capacity = 10;
 };
 
-const QStringList Names = {"Ann", "ANN",     "ann",  "Anna", "Al",    "Al Rivi",   "Bob",
-                           "bOB", "Zevo Do", "J. R", "7 Up", "   ",   "Mary Chan", "Ma",
-                           "Cy",  "CY",      "Dee",  "Eve",  "Flo G", "Gus"};
+const QStringList Names = {"Ann",        "ANN",       "ann",     "Anna", "Al",     "Al Rivi",
+                           "Bob",        "bOB",       "Zevo Do", "J. R", "7 Up",   "   ",
+                           "Mary Chan",  "Ma",        "Cy",      "CY",   "Dee",    "Eve",
+                           "Flo G",      "Gus",       " Ann ",   "Bob ", "O'Neil", "Jo-Ann",
+                           "\u00c9mile", "\u00e9MILE"};
 const QStringList Days = {"1", "01", "5", "05", "12", "29", "31"};
 const QStringList Months = {"1", "01", "2", "3", "12"};
 const QStringList Years = {"1000", "1960", "1999", "2000", "9999"};
@@ -125,8 +154,11 @@ private slots:
             QString what;
             if (kind < 2) {
                 what = QStringLiteral("create '%1'").arg(entry.Name);
+                changed = changed && TModel::Accepted(entry);
                 if (cancel) {
                     CancelThrough(create, entry);
+                } else if (!changed) {
+                    QVERIFY(EnterThrough(create, entry)->Box->Shown);
                 } else {
                     EnterThrough(create, entry);
                     TProfileRecord fresh{};
@@ -146,7 +178,7 @@ private slots:
                         const auto run = EnterThrough(edit, entry);
                         const auto at = static_cast<std::size_t>(row);
                         const TProfileRecord edited = TModel::Entered(model.Records[at], entry);
-                        changed = !model.TakenByAnother(edited, at);
+                        changed = TModel::Accepted(entry) && !model.TakenByAnother(edited, at);
                         QCOMPARE(run->Box->Shown, !changed);
                         if (changed) {
                             model.Records.erase(model.Records.begin() + row);

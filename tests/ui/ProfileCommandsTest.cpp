@@ -266,6 +266,39 @@ private slots:
         VerifyNothingSelected(session, SelectProfileText);
     }
 
+    // One person, typed another way, is still a duplicate: told, not added;
+    // the profile itself retyped keeps what was typed, "07" and all.
+    void aDuplicateByValueIsRefusedAndWhatIsStoredStaysAsTyped() {
+        TWindowSession session;
+        const TProfileRecord boro = MakeRecord("Boro Tane", 1, "1", "1", "1985");
+        const TProfileRecord ann = MakeRecord("Ann", 0, "7", "3", "1960");
+        QVERIFY(WriteFileBytes(ProfileFileBytes({ann, boro}, 10)));
+        session.Start();
+        const QStringList rows = {"Ann, Female, 7 Mar 1960", "Boro Tane, Male, 1 Jan 1985"};
+        const auto added =
+            EnterThrough(Command(session, Create, true), {"Boro Tane ", true, "01", "01", "1985"});
+        VerifyDuplicateBox(session, *added->Box);
+        QCOMPARE(session.Rows(), rows);
+        QCOMPARE(FileBytes(), ProfileFileBytes({ann, boro}, 10));
+
+        session.ClickRow(0);
+        const auto onto =
+            EnterThrough(Command(session, Edit, false), {"BORO TANE", true, "1", "01", "1985"});
+        VerifyDuplicateBox(session, *onto->Box);
+        QCOMPARE(session.Rows(), rows);
+
+        session.ClickRow(0);
+        const auto own =
+            EnterThrough(Command(session, Edit, false), {"Ann", false, "07", "03", "1960"});
+        QVERIFY(!own->Box->Shown);
+        TProfileRecord retyped = ann;
+        StoreFieldText(retyped.Day, "07");
+        StoreFieldText(retyped.Month, "03");
+        BuildListText(retyped);
+        QCOMPARE(session.Rows(), (QStringList{"Ann, Female, 07 Mar 1960", rows[1]}));
+        QCOMPARE(FileBytes(), ProfileFileBytes({retyped, boro}, 10));
+    }
+
     void anEditThatMovesTheProfileReordersTheList() {
         TWindowSession session;
         const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");

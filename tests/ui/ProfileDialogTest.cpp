@@ -8,10 +8,12 @@
 #include "core/profile/ProfileRecord.h"
 #include "core/templates/DialogTemplates.h"
 #include "gui/dialogs/ValidatingEdits.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/kit/ModalResult.h"
 #include "gui/kit/TemplateLayout.h"
 #include "tests/support/qt/ModalWatch.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +32,14 @@ using namespace tessivar::testing;
 
 namespace {
 
-const QString NameMessage = QStringLiteral("Invalid character in Name");
+const QString NameMissing = QStringLiteral("Please enter a name.");
+// What a refused character's message says after it.
+const QString NameAllows = QStringLiteral(" A name may hold letters, accented ones too, digits, "
+                                          "blanks, full stops, hyphens and apostrophes.");
+QString NameCharacterMessage(const QString& character, const char* code) {
+    return QStringLiteral("Invalid character in Name: \"%1\" (%2).").arg(character, code) +
+           NameAllows;
+}
 const QString DayMessage = QStringLiteral("Invalid Date: Day field must be Numeric (1 to 31)!");
 const QString MonthMessage = QStringLiteral("Invalid Date: Month field must be Numeric (1 to 12)!");
 const QString YearMessage = QStringLiteral("Invalid Date: Year field be Numeric (1000-9999)!");
@@ -163,10 +172,9 @@ private slots:
             QCOMPARE(text, QString::fromLatin1(expected[i].Text));
         }
         QCOMPARE(controls[0]->objectName(), QStringLiteral("NameEdit"));
-        QVERIFY(qobject_cast<TNameEdit*>(controls[0]));
-        QVERIFY(qobject_cast<TDayEdit*>(controls[3]));
-        QVERIFY(qobject_cast<TMonthEdit*>(controls[4]));
-        QVERIFY(qobject_cast<TYearEdit*>(controls[5]));
+        for (qsizetype edit : {0, 3, 4, 5}) {
+            QVERIFY(qobject_cast<TValidatingEdit*>(controls[edit]));
+        }
         QCOMPARE(Edit(&dialog, "NameEdit")->maxLength(), 80);
         QCOMPARE(Edit(&dialog, "DayEdit")->maxLength(), 2);
         QCOMPARE(Edit(&dialog, "MonthEdit")->maxLength(), 2);
@@ -312,14 +320,19 @@ private slots:
             QString Message;
         };
         const QList<TStep> steps = {
-            {"NameEdit", QString(), "NameEdit", NameMessage},
-            {"NameEdit", QStringLiteral("O'Neil"), "NameEdit", NameMessage},
+            {"NameEdit", QString(), "NameEdit", NameMissing},
+            {"NameEdit", QStringLiteral("   "), "NameEdit", NameMissing},
+            {"NameEdit", QStringLiteral("O'Neil, Ann"), "NameEdit",
+             NameCharacterMessage(QStringLiteral(","), "U+002C")},
             {"NameEdit", QStringLiteral("Ann"), "DayEdit", DayMessage},
             {"DayEdit", QStringLiteral("1a"), "DayEdit", DayMessage},
-            {"DayEdit", QStringLiteral("5"), "MonthEdit", MonthMessage},
+            {"DayEdit", QStringLiteral("31"), "MonthEdit", MonthMessage},
             {"MonthEdit", QStringLiteral("13"), "MonthEdit", MonthMessage},
-            {"MonthEdit", QStringLiteral("3"), "YearEdit", YearMessage},
+            {"MonthEdit", QStringLiteral("4"), "YearEdit", YearMessage},
             {"YearEdit", QStringLiteral("999"), "YearEdit", YearMessage},
+            // Every field passes on its own; the date as a whole comes last.
+            {"YearEdit", QStringLiteral("1985"), "DayEdit",
+             QStringLiteral("Invalid Date: April 1985 has 30 days!")},
         };
         TProfileRecord record = NewProfileRecord();
         const TProfileRecord before = record;
@@ -343,7 +356,7 @@ private slots:
                 QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(refusing));
                 QVERIFY(SameBytes(record, before));
             }
-            Retype(Edit(dialog, "YearEdit"), QStringLiteral("1960"));
+            Retype(Edit(dialog, "DayEdit"), QStringLiteral("30"));
             auto seen = AnswerMessageBox(QMessageBox::Ok);
             ClickOk(dialog);
             StopAnswering(*seen);
@@ -351,6 +364,7 @@ private slots:
         });
         QCOMPARE(result, int{ResultOk});
         QCOMPARE(std::string(FieldText(record.Name)), std::string("Ann"));
+        QCOMPARE(std::string(FieldText(record.Day)), std::string("30"));
     }
 
     void acceptsAndRefusesTypedTexts_data() {
@@ -362,12 +376,6 @@ private slots:
             QString Message;
             QStringList Accepted, Refused;
         } fields[] = {
-            {"NameEdit",
-             NameMessage,
-             {QStringLiteral("   "), QStringLiteral("J. R. Smith 3rd"), QStringLiteral("Ann")},
-             {QString(), QStringLiteral("Mary-Jane"), QStringLiteral("O'Neil"),
-              QStringLiteral("Smith, J"), QString::fromUtf8("Zo\u00eb"),
-              QString::fromUtf8("\u00c5sa")}},
             {"DayEdit",
              DayMessage,
              {QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("09"),
@@ -383,6 +391,40 @@ private slots:
              {QStringLiteral("1000"), QStringLiteral("1999"), QStringLiteral("9999")},
              {QStringLiteral("999"), QStringLiteral("0999"), QStringLiteral("19a9"), QString()}},
         };
+        const QStringList acceptedNames = {
+            QStringLiteral("J. R. Smith 3rd"),
+            QStringLiteral("Ann"),
+            QStringLiteral("Mary-Jane"),
+            QStringLiteral("Anne-Marie O'Neil"),
+            QString::fromUtf8("Jos\u00e9 M\u00fcller"),
+            QString::fromUtf8("Zo\u00eb"),
+            QString::fromUtf8("\u00c5sa"),
+            QString::fromUtf8("\u0152dipe \u0160\u00e1rka \u017dofie \u0178vonne"),
+            QString::fromUtf8("\u0153 \u0161 \u017e \u00df \u00ff \u00d8"),
+            QStringLiteral("  Ann  "),
+        };
+        for (const QString& name : acceptedNames) {
+            QTest::addRow("NameEdit accepts '%s'", qPrintable(name))
+                << "NameEdit" << name << QString();
+        }
+        const std::pair<QString, QString> refusedNames[] = {
+            {QString(), NameMissing},
+            {QStringLiteral("   "), NameMissing},
+            {QStringLiteral("Smith, J"), NameCharacterMessage(QStringLiteral(","), "U+002C")},
+            {QString::fromUtf8("Wang \u738b"),
+             NameCharacterMessage(QString::fromUtf8("\u738b"), "U+738B")},
+            {QString::fromUtf8("A\u00d7B"),
+             NameCharacterMessage(QString::fromUtf8("\u00d7"), "U+00D7")},
+            {QString::fromUtf8("A\u00f7B"),
+             NameCharacterMessage(QString::fromUtf8("\u00f7"), "U+00F7")},
+            {QString::fromUtf8("Ann\u20ac"),
+             NameCharacterMessage(QString::fromUtf8("\u20ac"), "U+20AC")},
+            {QStringLiteral("Ann?"), NameCharacterMessage(QStringLiteral("?"), "U+003F")},
+        };
+        for (const auto& [name, message] : refusedNames) {
+            QTest::addRow("NameEdit refuses '%s'", qPrintable(name))
+                << "NameEdit" << name << message;
+        }
         for (const auto& field : fields) {
             for (const QString& text : field.Accepted) {
                 QTest::addRow("%s accepts '%s'", field.Field, qPrintable(text))
@@ -419,20 +461,157 @@ private slots:
         QCOMPARE(result, int{refusal.isEmpty() ? ResultOk : ResultCancel});
     }
 
-    void storesTheTextsAsTypedAndNoDateCheck() {
+    // 29 February of a leap year passes; texts keep the form they were typed in.
+    void storesTheTextsAsTyped() {
         TProfileRecord record = NewProfileRecord();
         const int result = Run(record, [](QDialog* dialog) {
-            TypeFields(dialog, QStringLiteral("Ann Lee"), QStringLiteral("31"),
+            TypeFields(dialog, QStringLiteral("Ann Lee"), QStringLiteral("29"),
                        QStringLiteral("02"), QStringLiteral("1960"));
             QTest::keyClick(Edit(dialog, "YearEdit"), Qt::Key_Return);
         });
         QCOMPARE(result, int{ResultOk});
         TProfileRecord expected = NewProfileRecord();
         std::memcpy(expected.Name, "Ann Lee", 8);
-        std::memcpy(expected.Day, "31", 3);
+        std::memcpy(expected.Day, "29", 3);
         std::memcpy(expected.Month, "02", 3);
         std::memcpy(expected.Year, "1960", 5);
         QVERIFY(SameBytes(record, expected));
+    }
+
+    // The blanks around a name are not stored; those inside it are. An edit
+    // writes the shorter name and its NUL over the old one's start only.
+    void storesTheNameWithoutTheBlanksAroundIt() {
+        TProfileRecord record = StoredRecord();
+        const TProfileRecord before = record;
+        const int result = Run(record, [](QDialog* dialog) {
+            Retype(Edit(dialog, "NameEdit"), QStringLiteral("   Jo  Ann  "));
+            ClickOk(dialog);
+        });
+        QCOMPARE(result, int{ResultOk});
+        TProfileRecord expected = before;
+        std::memcpy(expected.Name, "Jo  Ann", 8);
+        QVERIFY(SameBytes(record, expected));
+    }
+
+    // Typed key by key: each letter becomes its one Windows-1252 byte, and
+    // comes back as that letter when the dialog opens on the record again.
+    void storesAccentedLettersAsTheirWindowsBytes() {
+        const QString name = QString::fromUtf8("Jos\u00e9 M\u00fcller-\u0160\u0153\u0178");
+        TProfileRecord record = NewProfileRecord();
+        const int result = Run(record, [&](QDialog* dialog) {
+            TypeFields(dialog, name, QStringLiteral("1"), QStringLiteral("1"),
+                       QStringLiteral("1960"));
+            QCOMPARE(Edit(dialog, "NameEdit")->text(), name);
+            ClickOk(dialog);
+        });
+        QCOMPARE(result, int{ResultOk});
+        QCOMPARE(QByteArray(FieldText(record.Name).data(),
+                            static_cast<qsizetype>(FieldText(record.Name).size())),
+                 QByteArray("Jos\xE9 M\xFCller-\x8A\x9C\x9F"));
+        QString shown;
+        Run(record, [&](QDialog* dialog) { shown = Edit(dialog, "NameEdit")->text(); });
+        QCOMPARE(shown, name);
+    }
+
+    // What the clipboard brings is held to the same rule as what is typed:
+    // also what no key gives, a tab or a character beyond 16 bits.
+    void pastedNamesAreCheckedAsTyped_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("refusal"); // empty when accepted
+        QTest::newRow("accents") << QString::fromUtf8("Ren\u00e9e \u017dofie") << QString();
+        QTest::newRow("tab") << QStringLiteral("Ann\tLee")
+                             << NameCharacterMessage(QStringLiteral("\t"), "U+0009");
+        QTest::newRow("beyond 16 bits")
+            << QString::fromUtf8("Ann \U0001F600")
+            << NameCharacterMessage(QString::fromUtf8("\U0001F600"), "U+1F600");
+        QTest::newRow("no Windows-1252 byte")
+            << QString::fromUtf8("\u738b")
+            << NameCharacterMessage(QString::fromUtf8("\u738b"), "U+738B");
+    }
+
+    void pastedNamesAreCheckedAsTyped() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, refusal);
+        TProfileRecord record = NewProfileRecord();
+        auto seen = std::make_shared<TMessageBoxSeen>();
+        QString held;
+        const int result = Run(record, [&](QDialog* dialog) {
+            TypeFields(dialog, QString(), QStringLiteral("5"), QStringLiteral("3"),
+                       QStringLiteral("1960"));
+            QLineEdit* name = Edit(dialog, "NameEdit");
+            name->setFocus();
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+            held = name->text();
+            seen = AnswerMessageBox(QMessageBox::Ok);
+            ClickOk(dialog);
+            StopAnswering(*seen);
+            if (dialog->isVisible()) {
+                QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(name));
+                QCOMPARE(name->selectedText(), pasted);
+            }
+        });
+        QCOMPARE(held, pasted);
+        QCOMPARE(seen->Text, refusal);
+        QCOMPARE(result, int{refusal.isEmpty() ? ResultOk : ResultCancel});
+        if (refusal.isEmpty()) {
+            QCOMPARE(DecodeCp1252(FieldText(record.Name)), pasted);
+        }
+    }
+
+    // Each field passes alone; the day must exist in its month and year by the
+    // Gregorian calendar. The refusal puts the keyboard on the day, selected.
+    void refusesADayItsMonthDoesNotHave_data() {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("refusal"); // empty when accepted
+        const auto row = [](const char* day, const char* month, const char* year,
+                            const char* refusal) {
+            QTest::addRow("%s/%s/%s", day, month, year)
+                << QString::fromLatin1(day) << QString::fromLatin1(month)
+                << QString::fromLatin1(year) << QString::fromLatin1(refusal);
+        };
+        row("31", "4", "1985", "Invalid Date: April 1985 has 30 days!");
+        row("31", "02", "1985", "Invalid Date: February 1985 has 28 days!");
+        row("30", "2", "1984", "Invalid Date: February 1984 has 29 days!");
+        row("29", "2", "1985", "Invalid Date: February 1985 has 28 days!");
+        row("29", "02", "1900", "Invalid Date: February 1900 has 28 days!");
+        row("31", "11", "2001", "Invalid Date: November 2001 has 30 days!");
+        row("29", "2", "1984", "");
+        row("29", "2", "2000", "");
+        row("31", "12", "9999", "");
+        row("30", "04", "1985", "");
+    }
+
+    void refusesADayItsMonthDoesNotHave() {
+        QFETCH(QString, day);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QString, refusal);
+        TProfileRecord record = NewProfileRecord();
+        const TProfileRecord before = record;
+        auto seen = std::make_shared<TMessageBoxSeen>();
+        const int result = Run(record, [&](QDialog* dialog) {
+            QVERIFY(WaitUntilActive(dialog));
+            TypeFields(dialog, QStringLiteral("Ann"), day, month, year);
+            seen = AnswerMessageBox(QMessageBox::Ok);
+            ClickOk(dialog);
+            StopAnswering(*seen);
+            if (dialog->isVisible()) {
+                QLineEdit* dayEdit = Edit(dialog, "DayEdit");
+                QCOMPARE(seen->Title, QStringLiteral("Data error"));
+                QCOMPARE(seen->Icon, QMessageBox::Warning);
+                QCOMPARE(seen->Parent, static_cast<QWidget*>(dayEdit));
+                QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(dayEdit));
+                QCOMPARE(dayEdit->selectedText(), day);
+            }
+        });
+        QCOMPARE(seen->Text, refusal);
+        QCOMPARE(result, int{refusal.isEmpty() ? ResultOk : ResultCancel});
+        if (!refusal.isEmpty()) {
+            QVERIFY(SameBytes(record, before));
+        }
     }
 
     void nameHoldsEightyCharactersAndNoMore() {

@@ -5,23 +5,27 @@
 #include "core/profile/ProfileDocument.h"
 
 #include "core/profile/FieldText.h"
+#include "core/profile/SamePerson.h"
 
 #include <utility>
 
 namespace tessivar {
 namespace {
 
-// Whether a profile other than the one at `except` has this key and so would
-// refuse it. Every stored profile is looked at, not only those the halving
-// search would meet, so that none is lost in a list out of order.
-bool KeyTakenByAnother(const TProfileCollection& profiles, std::string_view key,
-                       std::int16_t except) {
+// Whether a profile other than the one at `except` has this key or stands for
+// the same person, and so would refuse it. Every stored profile is looked at,
+// not only those the halving search would meet, so that none is lost in a
+// list out of order.
+bool TakenByAnother(const TProfileCollection& profiles, const TProfileRecord& record,
+                    std::int16_t except) {
     if (profiles.AllowDuplicates() != 0) {
         return false;
     }
+    const std::string_view key = FieldText(record.ListText);
     std::int16_t index = 0;
     for (const TProfile& profile : profiles) {
-        if (index != except && TProfileCollection::CompareKeys(ProfileKey(profile), key) == 0) {
+        if (index != except && (TProfileCollection::CompareKeys(ProfileKey(profile), key) == 0 ||
+                                SamePerson(profile.Data, record))) {
             return true;
         }
         ++index;
@@ -68,13 +72,15 @@ TSaveResult TProfileDocument::Save(TSystemCalls& calls) {
 
 TStoreResult TProfileDocument::Add(TProfileRecord& record) {
     BuildListText(record);
+    constexpr std::int16_t NoneExcepted = -1;
+    if (TakenByAnother(*Collection, record, NoneExcepted)) {
+        return {TStoreOutcome::Duplicate, Collection->FindKey(FieldText(record.ListText)).Index};
+    }
     auto profile = std::make_unique<TProfile>(record);
     const TAddResult place = Collection->PlaceFor(ProfileKey(*profile));
     if (!place.Stored) {
-        // Refused: for an equal key, or for want of room.
-        const bool duplicate = Collection->AllowDuplicates() == 0 &&
-                               Collection->FindKey(FieldText(record.ListText)).Found;
-        return {duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full, place.Index};
+        // No equal key is stored (see above): only room can be wanting.
+        return {TStoreOutcome::Full, place.Index};
     }
     if (Rows != nullptr) {
         Rows->BeginInsert(place.Index);
@@ -90,7 +96,7 @@ TStoreResult TProfileDocument::Replace(std::int16_t index, TProfileRecord& recor
     BuildListText(record);
     // Refused before anything is removed: the edited profile would replace
     // another one and vanish itself.
-    if (KeyTakenByAnother(*Collection, FieldText(record.ListText), index)) {
+    if (TakenByAnother(*Collection, record, index)) {
         return {TStoreOutcome::Duplicate, index};
     }
     Remove(index);

@@ -31,7 +31,7 @@ public:
 
 enum class TStoreOutcome {
     Stored,
-    Duplicate, // a stored profile has the same list text: refused, and the user told
+    Duplicate, // a stored profile has the same list text or person: refused, and the user told
     Full,      // the collection can hold no more profiles
 };
 
@@ -56,10 +56,12 @@ public:
     // disk while the file is read-only.
     TSaveResult Save(TSystemCalls& calls = SystemCalls());
 
-    // Gives the record its list text and stores a copy in key order.
+    // Gives the record its list text and stores a copy in key order; refused
+    // when a stored profile has that key or stands for the same person.
     TStoreResult Add(TProfileRecord& record);
     // The profile at `index` becomes the record, under its new list text;
-    // refused, with nothing changed, when another stored profile has that key.
+    // refused, with nothing changed, when another stored profile has that key
+    // or stands for the same person.
     TStoreResult Replace(std::int16_t index, TProfileRecord& record);
     void Remove(std::int16_t index);
 

@@ -6,6 +6,7 @@
 
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileRecord.h"
+#include "core/rules/FieldRules.h"
 #include "core/templates/DialogTemplates.h"
 #include "gui/dialogs/ValidatingEdits.h"
 #include "gui/kit/Cp1252.h"
@@ -147,13 +148,13 @@ QWidget* TProfileDialog::CreateControl(const TControlTemplate& control) {
 TValidatingEdit* TProfileDialog::CreateValidatingEdit(int id) {
     switch (id) {
     case NameEditId:
-        return NameEdit = new TNameEdit(this);
+        return NameEdit = new TValidatingEdit(NameCheck, this);
     case DayEditId:
-        return DayEdit = new TDayEdit(this);
+        return DayEdit = new TValidatingEdit(DayCheck, this);
     case MonthEditId:
-        return MonthEdit = new TMonthEdit(this);
+        return MonthEdit = new TValidatingEdit(MonthCheck, this);
     case YearEditId:
-        return YearEdit = new TYearEdit(this);
+        return YearEdit = new TValidatingEdit(YearCheck, this);
     default:
         return nullptr;
     }
@@ -182,7 +183,7 @@ bool TProfileDialog::focusNextPrevChild(bool next) {
 }
 
 void TProfileDialog::accept() {
-    if (!ChildrenAllowClose()) {
+    if (!ChildrenAllowClose() || !DateAllowsClose()) {
         return;
     }
     TransferOut();
@@ -192,6 +193,16 @@ void TProfileDialog::accept() {
 bool TProfileDialog::ChildrenAllowClose() const {
     return std::all_of(CheckedChildren.begin(), CheckedChildren.end(),
                        [](TValidatingEdit* child) { return child->AllowClose(); });
+}
+
+// After the fields one by one, as the day is wrong only for its month and year.
+bool TProfileDialog::DateAllowsClose() const {
+    const QString refusal = DateRefusal(DayEdit->text(), MonthEdit->text(), YearEdit->text());
+    if (refusal.isEmpty()) {
+        return true;
+    }
+    DayEdit->Refuse(refusal);
+    return false;
 }
 
 void TProfileDialog::TransferIn() {
@@ -212,7 +223,7 @@ void TProfileDialog::TransferIn() {
 }
 
 void TProfileDialog::TransferOut() {
-    StoreFieldText(Profile.Name, EncodeCp1252(NameEdit->text()));
+    StoreFieldText(Profile.Name, TrimmedName(EncodeCp1252(NameEdit->text())));
     Profile.Male = FlagOf(*MaleButton);
     Profile.Female = FlagOf(*FemaleButton);
     StoreFieldText(Profile.Day, EncodeCp1252(DayEdit->text()));

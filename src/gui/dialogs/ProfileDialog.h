@@ -21,9 +21,10 @@ class TValidatingEdit;
 const char* ProfileControlName(int id);
 
 // Enters a new profile or changes a stored one. Shows the first 96 bytes of
-// the record it was given when it opens; after OK with every field accepted,
-// Record() holds them as entered, and the rest of the record as given (the
-// list text is never touched).
+// the record it was given when it opens; after OK with every field and the
+// date accepted, Record() holds them as entered (the name without the blanks
+// around it), and the rest of the record as given (the list text is never
+// touched).
 class TProfileDialog : public QDialog {
     Q_OBJECT
 
@@ -45,6 +46,7 @@ private:
     TValidatingEdit* CreateValidatingEdit(int id);
     void SetTabOrder();
     bool ChildrenAllowClose() const;
+    bool DateAllowsClose() const;
     void TransferIn();
     void TransferOut();
 

@@ -5,60 +5,44 @@
 #pragma once
 
 #include <QLineEdit>
-#include <string_view>
+#include <QString>
 
 namespace tessivar {
 
-// What one field of the profile dialog accepts, what it says when it refuses,
-// and what it shows while empty (nothing for none).
+// What one field of the profile dialog accepts: the words of its refusal of a
+// text (none when it accepts it), and what it shows while empty (nothing for
+// none).
 struct TFieldCheck {
     int MaxLength;
-    bool (*Rule)(std::string_view text);
-    const char* Message;
+    QString (*Refusal)(const QString& text);
     const char* Hint = nullptr;
 };
 
-// A single-line edit that checks its text when the dialog is about to close
-// with OK.
+extern const TFieldCheck NameCheck;
+extern const TFieldCheck DayCheck;
+extern const TFieldCheck MonthCheck;
+extern const TFieldCheck YearCheck;
+
+// The words for a day its month does not have, or none; each text has passed
+// its own field's check.
+QString DateRefusal(const QString& day, const QString& month, const QString& year);
+
+// A single-line edit that checks its text, by the rule it was given, when the
+// dialog is about to close with OK.
 class TValidatingEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     TValidatingEdit(const TFieldCheck& check, QWidget* parent);
 
-    // On refusal: tells the user, selects the whole text and takes the focus.
-    virtual bool AllowClose();
+    // On refusal: as Refuse.
+    bool AllowClose();
+
+    // Tells the user, selects the whole text and takes the focus.
+    void Refuse(const QString& message);
 
 private:
     const TFieldCheck& Check;
-};
-
-class TNameEdit : public TValidatingEdit {
-    Q_OBJECT
-
-public:
-    explicit TNameEdit(QWidget* parent);
-};
-
-class TDayEdit : public TValidatingEdit {
-    Q_OBJECT
-
-public:
-    explicit TDayEdit(QWidget* parent);
-};
-
-class TMonthEdit : public TValidatingEdit {
-    Q_OBJECT
-
-public:
-    explicit TMonthEdit(QWidget* parent);
-};
-
-class TYearEdit : public TValidatingEdit {
-    Q_OBJECT
-
-public:
-    explicit TYearEdit(QWidget* parent);
 };
 
 } // namespace tessivar

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/profile/SamePerson.h"
+
+#include "core/profile/FieldText.h"
+#include "core/rules/FieldRules.h"
+
+#include <algorithm>
+
+namespace tessivar {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = TrimmedName(a);
+    b = TrimmedName(b);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return NameLetterUpper(static_cast<unsigned char>(x)) ==
+               NameLetterUpper(static_cast<unsigned char>(y));
+    });
+}
+
+// Texts that are no numbers (only a damaged file holds them) are compared as
+// they are.
+bool SameNumber(std::string_view a, std::string_view b) {
+    constexpr int Highest = 9999;
+    const int x = FieldNumber(a, Highest);
+    const int y = FieldNumber(b, Highest);
+    return x >= 0 && y >= 0 ? x == y : a == b;
+}
+
+bool IsMale(const TProfileRecord& record) {
+    return record.Male == 1;
+}
+
+} // namespace
+
+bool SamePerson(const TProfileRecord& a, const TProfileRecord& b) {
+    return IsMale(a) == IsMale(b) && SameNumber(FieldText(a.Year), FieldText(b.Year)) &&
+           SameNumber(FieldText(a.Month), FieldText(b.Month)) &&
+           SameNumber(FieldText(a.Day), FieldText(b.Day)) &&
+           SameName(FieldText(a.Name), FieldText(b.Name));
+}
+
+} // namespace tessivar
