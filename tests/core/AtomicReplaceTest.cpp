@@ -4,6 +4,7 @@
 
 #include "FileTestSupport.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/CreatedFile.h"
 #include "core/files/ProtectedFiles.h"
 #include "core/files/SavingNames.h"
 #include "tests/support/core/TempDir.h"
@@ -122,6 +123,47 @@ TEST(AtomicReplace, AKilledWriterLeavesNoFile) {
     }
     EXPECT_EQ(dir.Names(), TNames{"kept.pdf"});
     EXPECT_EQ(Contents(dir / "kept.pdf"), "old bytes");
+}
+
+// Where the file system has no unnamed files, the temporary file has a name
+// for the whole write; a handler of the signal that ends the process removes it.
+TEST(AtomicReplace, ASignalsHandlerRemovesTheNamedTemporaryFile) {
+    TTempDir dir;
+    MakeFile(dir / "kept.pdf", "old bytes");
+    for (const char* name : {"new.pdf", "kept.pdf"}) {
+        SCOPED_TRACE(name);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            std::signal(SIGTERM, [](int) {
+                RemoveCreatedFilesNow();
+                ::_exit(0);
+            });
+            TFailingCalls calls(TCall::None, 0);
+            calls.NoUnnamedFiles = true;
+            TAtomicReplace replace(dir / name, calls);
+            const std::span<const unsigned char> piece = BytesOf("half a document");
+            replace.Write({&piece, 1});
+            (void)!::write(ready[1], "x", 1);
+            for (;;) {
+                ::pause();
+            }
+        }
+        ::close(ready[1]);
+        char said = 0;
+        ASSERT_EQ(::read(ready[0], &said, 1), 1);
+        ::close(ready[0]);
+        EXPECT_EQ(dir.Names().size(), 2u) << "no named temporary file";
+        ::kill(child, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(dir.Names(), TNames{"kept.pdf"});
+        EXPECT_EQ(Contents(dir / "kept.pdf"), "old bytes");
+    }
 }
 
 TEST(AtomicReplace, AFolderThatIsNotThereIsTheErrorAndNothingMore) {

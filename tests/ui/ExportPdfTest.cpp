@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
@@ -249,6 +250,9 @@ private slots:
     void aWriteThatFailsKeepsTheEarlierFile();
     void aKilledExportLeavesNoFile_data();
     void aKilledExportLeavesNoFile();
+    void aDashWritesThePdfToStandardOutput();
+    void aDashThatIsTheProfileFileIsRefused();
+    void aNameOfAnyLengthTheFolderTakesIsWritten();
 };
 
 void TExportPdfTest::initTestCase() {
@@ -637,6 +641,57 @@ void TExportPdfTest::aKilledExportLeavesNoFile() {
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(folder.Names("."), before);
     QCOMPARE(folder.Bytes("out.pdf"), existing ? earlier : QByteArray());
+}
+
+// For a pipe: the whole PDF on standard output, nothing in any folder.
+void TExportPdfTest::aDashWritesThePdfToStandardOutput() {
+    const TExportFolder folder(KuaTableProfiles());
+    const QStringList before = folder.Names(".");
+    QProcess program;
+    folder.Start(program, {"--export-pdf", "-", "profiles"});
+    QVERIFY(program.waitForFinished(120000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const QByteArray pdf = program.readAllStandardOutput();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QCOMPARE(folder.Names("."), before);
+    QCOMPARE(folder.Names("profiles"), QStringList{"TESSIVAR.DB"});
+}
+
+// Standard output opened on the profile file (1<>TESSIVAR.DB) is refused too.
+void TExportPdfTest::aDashThatIsTheProfileFileIsRefused() {
+    const TExportFolder folder(KuaTableProfiles());
+    const QByteArray db = QFile::encodeName(folder.Db());
+    const QByteArray before = folder.Bytes("profiles/TESSIVAR.DB");
+    const TRun run = folder.Run({"--export-pdf", "-", "profiles"}, {}, [&db] {
+        const int fd = ::open(db.constData(), O_RDWR);
+        if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) {
+            ::_exit(99);
+        }
+    });
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(QString::fromUtf8(run.Error), QString("tessivar: '-' is the profile file itself\n"));
+    QCOMPARE(folder.Bytes("profiles/TESSIVAR.DB"), before);
+}
+
+// The temporary name is the folder's to bound, not FILE's: the longest name
+// the folder takes is written as any other.
+void TExportPdfTest::aNameOfAnyLengthTheFolderTakesIsWritten() {
+    const TExportFolder folder(KuaTableProfiles());
+    const long longest = ::pathconf(QFile::encodeName(folder.Path(".")).constData(), _PC_NAME_MAX);
+    QVERIFY(longest > 20);
+    for (const long length : {longest - 1, longest}) {
+        const QString name = QString(static_cast<qsizetype>(length) - 4, QLatin1Char('r')) + ".pdf";
+        QStringList expected = folder.Names(".") << name;
+        expected.sort();
+        const TRun run = folder.Export(name);
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(QString::fromUtf8(run.Error), QString());
+        QVERIFY(folder.Bytes(name).startsWith("%PDF-"));
+        QCOMPARE(folder.Names("."), expected);
+    }
 }
 
 QTEST_MAIN(TExportPdfTest)

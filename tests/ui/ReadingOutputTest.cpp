@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -20,6 +22,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <unistd.h>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -50,6 +54,36 @@ QString PdfText(const QString& file) {
                                        : QString();
 }
 
+// Answers every message box that comes up while this lives, Yes where it
+// asks and OK where it tells, noting what each said.
+class TBoxAnswers {
+public:
+    TBoxAnswers() {
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible() || box == Last) {
+                return;
+            }
+            Last = box;
+            Texts << box->text();
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            (yes != nullptr ? yes : box->button(QMessageBox::Ok))->click();
+        });
+        Timer.start(10);
+    }
+
+    QStringList Texts;
+
+private:
+    QTimer Timer;
+    QPointer<QMessageBox> Last;
+};
+
+// The files of a folder, hidden ones too.
+QStringList NamesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TReport)
@@ -70,6 +104,8 @@ private slots:
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
     void aNoticeShowsInTheDialogAndOnThePage();
+    void noPdfPathWritesOverTheProfileFile_data();
+    void noPdfPathWritesOverTheProfileFile();
 
 private:
     // The file dialog keeps its settings here, and the documents folder is in it.
@@ -305,6 +341,57 @@ void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
         const QString text = PdfText(file);
         QVERIFY(text.contains("Kua and trigram: Kan (1)\n" + QString::fromLatin1(notice)));
     }
+}
+
+void ReadingOutputTest::noPdfPathWritesOverTheProfileFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    for (const char* command : {"cmExportReadings", "cmHouseReport", "cmNumerologyReport"}) {
+        for (const char* name :
+             {"TESSIVAR.DB", "out/link.pdf", "out/hard.pdf", "out/../TESSIVAR.DB"}) {
+            QTest::addRow("%s, %s", command, name) << QString(command) << QString(name);
+        }
+    }
+}
+
+// Given any name of the window's own file and "replace" confirmed, every PDF
+// command refuses before anything is written and says why.
+void ReadingOutputTest::noPdfPathWritesOverTheProfileFile() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    TWindowSession session({Male1999});
+    session.Select(Male1999);
+    const QString work = QDir::currentPath();
+    QVERIFY(QDir(work).mkdir("out"));
+    QVERIFY(QFile::link(work + "/TESSIVAR.DB", work + "/out/link.pdf"));
+    QCOMPARE(::link("TESSIVAR.DB", "out/hard.pdf"), 0);
+    const QByteArray before = session.FileBytes();
+    const QStringList names = NamesIn(work);
+    const QString file = work + "/" + name;
+
+    const TBoxAnswers answers;
+    if (command == "cmExportReadings") {
+        WhenModal([&](QWidget* choice) {
+            ChoosePdfFile(file);
+            static_cast<QDialog*>(choice)->accept();
+        });
+        session.Action("cmExportReadings").trigger();
+    } else {
+        QVERIFY(session.RunReport([&] { session.Action(qPrintable(command)).trigger(); },
+                                  [&](QDialog& dialog) {
+                                      ChoosePdfFile(file);
+                                      QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
+                                                        Qt::LeftButton);
+                                  }));
+    }
+    QCOMPARE(session.FileBytes(), before);
+    QCOMPARE(NamesIn(work), names);
+    QCOMPARE(NamesIn(work + "/out"), (QStringList{"hard.pdf", "link.pdf"}));
+    QCOMPARE(answers.Texts.size(), 2);
+    QVERIFY2(answers.Texts[0].contains("already exists"), qPrintable(answers.Texts[0]));
+    QVERIFY2(answers.Texts[1].startsWith("The PDF could not be written: Cannot write ") &&
+                 answers.Texts[1].endsWith(": it is the profile file itself"),
+             qPrintable(answers.Texts[1]));
 }
 
 QTEST_MAIN(ReadingOutputTest)

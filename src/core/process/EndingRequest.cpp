@@ -4,8 +4,9 @@
 
 #include "core/process/EndingRequest.h"
 
+#include "core/files/CreatedFile.h"
+
 #include <atomic>
-#include <cstdlib>
 #include <signal.h>
 
 namespace tessivar {
@@ -15,8 +16,14 @@ namespace {
 std::atomic<int> NotedSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void NoteOnly(int number) {
-    NoteEndingSignal(number);
+extern "C" void RemoveTemporaryFilesAndEnd(int number) {
+    RemoveCreatedFilesNow();
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(number, &byDefault, nullptr);
+    // Taken once the handler returns, when the signal is no longer blocked.
+    ::raise(number);
 }
 
 } // namespace
@@ -40,23 +47,8 @@ void CatchEndingSignals(void (*handler)(int)) {
     }
 }
 
-void NoteEndingSignals() {
-    CatchEndingSignals(NoteOnly);
-}
-
-void EndByNotedSignal() {
-    const int number = EndingSignalNoted();
-    if (number == 0) {
-        return;
-    }
-    std::signal(number, SIG_DFL);
-    sigset_t only{};
-    sigemptyset(&only);
-    sigaddset(&only, number);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(number);
-    // Not reached: the default action of every ending signal ends the process.
-    std::_Exit(128 + number);
+void EndAtOnceOnSignals() {
+    CatchEndingSignals(RemoveTemporaryFilesAndEnd);
 }
 
 } // namespace tessivar

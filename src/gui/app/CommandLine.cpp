@@ -41,8 +41,9 @@ const char* const UserDataHelp =
     "program this way.";
 
 const char* const ExportPdfHelp =
-    "Write both readings of the profiles to the PDF file FILE and end, without a window. "
-    "%1 is only read. The house reading counts years as the View menu's saved option does, "
+    "Write both readings of the profiles to the PDF file FILE (- for standard output) and end, "
+    "without a window. %1 is only read. The house reading counts years as the View menu's saved "
+    "option does, "
     "unless --solar-year or --calendar-year is given.";
 const char* const ProfileHelp =
     "With --export-pdf: only the profile whose list text is TEXT, or else the one profile "

@@ -116,8 +116,9 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
         SayOnStandardError(Quoted(request.File) + " is the profile file itself");
         return ExitUsage;
     }
-    // A signal stops the write, which then takes its temporary file away.
-    NoteEndingSignals();
+    // Nothing to save: a signal ends the export where it is, taking its
+    // temporary file away.
+    EndAtOnceOnSignals();
     // No display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const TRuntimeFolderNoteFilter quiet;
@@ -155,9 +156,6 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
         toStandardOutput
             ? PaintReadingsPdf(WriteToStandardOutput, chosen->size(), readingsOf, progress)
             : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
-    if (WasCancelled(written)) {
-        EndByNotedSignal();
-    }
     if (toStandardOutput && !written) {
         SayOnStandardError("cannot write the PDF to standard output: " +
                            FileProblemText(written.Failure.Code).toStdString());
