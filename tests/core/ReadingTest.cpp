@@ -43,10 +43,15 @@ TEST(HouseReading, ComposesTheDialogsButtonsTextsAndTheirOrderOnPaper) {
     EXPECT_EQ(Captions(reading),
               (std::vector<std::string>{"Irritation", "Excellent", "Spook", "Disaster", "Kan (1)",
                                         "Health", "Death", "Longevity", "Prosperity"}));
-    // The eight sectors from North West to South East, then the centre.
+    // The answer first, then the eight sectors from North West to South East.
     EXPECT_EQ(CaptionsInPageOrder(reading),
-              (std::vector<std::string>{"Irritation", "Excellent", "Spook", "Disaster", "Health",
-                                        "Death", "Longevity", "Prosperity", "Kan (1)"}));
+              (std::vector<std::string>{"Kan (1)", "Irritation", "Excellent", "Spook", "Disaster",
+                                        "Health", "Death", "Longevity", "Prosperity"}));
+    std::vector<TSectorKind> kinds;
+    for (const TReadingButton& button : reading.Buttons) {
+        kinds.push_back(button.Kind);
+    }
+    EXPECT_EQ(kinds, (std::vector<TSectorKind>{8, 4, 7, 6, 5, 2, 9, 3, 1}));
     const TReadingButton& north = reading.Buttons.at(1);
     EXPECT_EQ(north.Text,
               "This is your Excellent sector.\r\n\r\nVery Good Sector! The Prime "
@@ -132,7 +137,8 @@ TEST(NumerologyReading, TalentFirstThenLifeWithTheirCaptionsOnTop) {
               "number the more mature you are inhandling matters.");
     EXPECT_EQ(reading.Buttons.at(1).Text,
               "Life Number: 12\r\nThis is your Life Number.\r\n\r\nLife "
-              "Number represents your character.\r\n\r\n");
+              "Number represents your character.\r\n\r\nReduced once more, as numerology "
+              "usually counts, 12 gives 3: Creative and Idealistic.\r\n");
     const TReadingLayout& layout = ReadingLayoutOf(reading.Kind);
     ASSERT_EQ(layout.ButtonPlaces.size(), reading.Buttons.size());
     EXPECT_EQ(layout.Columns, 1);

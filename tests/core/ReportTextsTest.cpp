@@ -185,7 +185,9 @@ TEST(TalentText, IsTheCaptionAndTheFixedExplanationWithoutAFinalLineBreak) {
     }
 }
 
-TEST(LifeText, AddsTheTraitOfOneToNineAndNothingForOtherValues) {
+// 10 to 13 keep their texts and add the number reduced once more with its
+// trait; a value that one more reduction leaves above 9 gets nothing.
+TEST(LifeText, AddsTheTraitOfOneToNineOrOfTheNumberReducedOnceMore) {
     struct Case {
         std::int16_t Value;
         std::string_view Trait;
@@ -201,10 +203,15 @@ TEST(LifeText, AddsTheTraitOfOneToNineAndNothingForOtherValues) {
         {7, "Likes to seek the truth, and is very calculative.\r\n"},
         {8, "Open minded, and hardworking.\r\n"},
         {9, "Clever and very good with managing finance.\r\n"},
-        {10, ""},
-        {11, ""},
-        {12, ""},
-        {13, ""},
+        {10, "Reduced once more, as numerology usually counts, 10 gives 1: Independent and is a "
+             "possible leader.\r\n"},
+        {11, "Reduced once more, as numerology usually counts, 11 gives 2: Strong Character and is "
+             "a possible actor.\r\n"},
+        {12, "Reduced once more, as numerology usually counts, 12 gives 3: Creative and "
+             "Idealistic.\r\n"},
+        {13, "Reduced once more, as numerology usually counts, 13 gives 4: Neat and Orderly. "
+             "However, likes changes and feel insecure.\r\n"},
+        {19, ""},
         {12345, ""},
         {-1, ""},
     };

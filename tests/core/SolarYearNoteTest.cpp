@@ -63,5 +63,37 @@ TEST(SolarYearNote, SaysWhichYearWasCountedAndWhyOrNothing) {
     }
 }
 
+// Paper points to no menu: it gives the year and the kua by both counts.
+TEST(SolarYearNote, OnPaperGivesBothCountsAndNamesNoControl) {
+    struct Case {
+        std::string_view Year;
+        std::string_view Month;
+        std::string_view Day;
+        bool FromStartOfSpring;
+        std::string_view Note;
+    };
+    const Case cases[] = {
+        {"1985", "1", "1", true,
+         "Counted from the Start of Spring: born before 4 Feb 1985, 05:11 China time, so the "
+         "year is 1984 and the kua is 7; by the calendar, the year is 1985 and the kua is 6."},
+        {"1985", "1", "1", false,
+         "By the solar year, from the Start of Spring on 4 Feb 1985, 05:11 China time, the year "
+         "is 1984 and the kua would be 7; by the calendar, the year is 1985 and the kua is 6."},
+        {"2021", "2", "3", true,
+         "Counted from the Start of Spring: it began on 3 Feb 2021, 22:58 China time, so the kua "
+         "depends on the hour of birth: from then on the year is 2021 and the kua is 6; before "
+         "then the year is 2020 and the kua is 7."},
+        {"2024", "2", "5", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.Year << "-" << c.Month << "-" << c.Day << " " << c.FromStartOfSpring);
+        TDetailsText note;
+        ComposeSolarYearNote(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), 1,
+                             c.FromStartOfSpring, TNoteReader::Paper);
+        EXPECT_EQ(note.View(), c.Note);
+    }
+}
+
 } // namespace
 } // namespace tessivar

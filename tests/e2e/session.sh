@@ -426,7 +426,7 @@ step_reports() {
   wait_closed "$DIALOG" "the numerology report" "$MAIN"
   expect_status "the selection stays after the readings" "$REPORT_STATUS"
 
-  # Kua 1 (Kan); Talent Number 48, Life Number 12, which has no trait.
+  # Kua 1 (Kan); Talent Number 48, Life Number 12, read once more as 3.
   select_row 0
   open_house_report button:
   click_house East
@@ -440,7 +440,8 @@ step_reports() {
 
   open_numerology_report alt+v Right n
   click_numerology LifeButton
-  expect_numerology_details "Life Number" life_text 12
+  expect_numerology_details "Life Number" life_text 12 \
+    "Reduced once more, as numerology usually counts, 12 gives 3: Creative and Idealistic."
   click_numerology TalentButton
   expect_numerology_details "Talent Number" talent_text 48
   click_numerology OkButton

@@ -8,6 +8,7 @@
 #include "ReportTestSupport.h"
 #include "core/ProgramFacts.h"
 #include "core/profile/ProfileFile.h"
+#include "core/reading/PaperTexts.h"
 #include "core/reading/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/kit/Cp1252.h"
@@ -190,7 +191,9 @@ QString Normalised(const QString& text) {
     return text.simplified();
 }
 
-// What the pages say, in the order they say it, from the readings the dialogs show.
+// What the pages say, in the order they say it, from the readings the dialogs
+// show: the heading; for the house reading the kua, the door, the directions,
+// the chart's cells and compass points, then each sector under its direction.
 QString ExpectedDocument(const std::vector<TReading>& readings) {
     QStringList words;
     for (const TReading& reading : readings) {
@@ -199,16 +202,22 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
               << "Vore Vade Vudoruda"
               << "Profile: " + DecodeCp1252(reading.ListText);
         if (house) {
-            words << DecodeCp1252(reading.KuaLine);
-            if (!reading.Notice.empty()) {
-                words << DecodeCp1252(reading.Notice);
-            }
+            words << DecodeCp1252(reading.KuaLine) << DecodeCp1252(reading.PaperNotice)
+                  << DecodeCp1252(reading.Buttons[4].Text)
+                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Good))
+                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Bad));
             for (const TReadingButton& button : reading.Buttons) {
-                words << DecodeCp1252(button.Caption);
+                words << DecodeCp1252(button.Caption) << DecodeCp1252(SectorGroupWord(button.Kind));
             }
             words << "North South West East";
         }
         for (std::size_t index : reading.PageOrder) {
+            if (house && index == 4) {
+                continue;
+            }
+            if (house) {
+                words << DecodeCp1252(SectorPageHeading(reading.Buttons[index]));
+            }
             words << DecodeCp1252(reading.Buttons[index].Text);
         }
     }
@@ -227,15 +236,6 @@ std::vector<TReading> ReadingsOfFile(const QString& db) {
     return readings;
 }
 
-// What a point of the chart shows, seen alike on the screen and on paper.
-enum class TShade { Grey, Face, Dark };
-TShade ShadeOf(QColor c) {
-    if (IsReportGrey(c)) {
-        return TShade::Grey;
-    }
-    return IsBlack(c) ? TShade::Dark : TShade::Face;
-}
-
 } // namespace
 
 class TExportPdfTest : public QObject {
@@ -245,8 +245,9 @@ private slots:
     void statusesAndMessages_data();
     void statusesAndMessages();
     void pagesGiveEveryTextInOrderWithTheirFooters();
+    void aProfileTakesThreePagesAndItsListTextWraps();
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
-    void chartColoursStandWhereTheDialogHasThem();
+    void goodAndBadCellsDifferInColour();
     void aWriteThatFailsKeepsTheEarlierFile();
     void aKilledExportLeavesNoFile_data();
     void aKilledExportLeavesNoFile();
@@ -449,13 +450,15 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     const std::vector<TReading> readings = ReadingsOfFile(folder.Db());
 
     // Every page starts with its footer: the list text of the reading on it
-    // and the page's number; a reading starts on a page of its own.
+    // and "Page N of M"; a reading starts on a page of its own.
     QStringList pages = raw.split('\f');
     if (pages.last().trimmed().isEmpty()) {
         pages.removeLast();
     }
+    const QString total = QString::number(pages.size());
     QString body;
     std::size_t reading = 0;
+    std::vector<int> pagesOfReading(readings.size(), 0);
     for (int page = 0; page < pages.size(); ++page) {
         const QString footer = pages[page].section('\n', 0, 0);
         const QString rest = pages[page].section('\n', 1);
@@ -465,31 +468,69 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
             ++reading;
         }
         QVERIFY2(reading < readings.size(), qPrintable(footer));
-        QCOMPARE(footer,
-                 DecodeCp1252(readings[reading].ListText) + " Page " + QString::number(page + 1));
+        QCOMPARE(footer, DecodeCp1252(readings[reading].ListText) + " Page " +
+                             QString::number(page + 1) + " of " + total);
+        ++pagesOfReading[reading];
         body += rest + ' ';
     }
     QCOMPARE(reading + 1, readings.size());
     QCOMPARE(Normalised(body), ExpectedDocument(readings));
+    // The house reading on at most two pages, the numerology on one.
+    for (std::size_t index = 0; index < readings.size(); ++index) {
+        QVERIFY2(pagesOfReading[index] <= (readings[index].Kind == TReadingKind::House ? 2 : 1),
+                 qPrintable(DecodeCp1252(readings[index].ListText)));
+    }
 
-    // Spot checks in the system's own words, written out here.
+    // Spot checks in the system's own words, written out here: the answer
+    // before the chart, each sector's direction before its text.
     const QString words = Normalised(body);
     for (const char* said :
-         {"This is your Excellent sector. Very Good Sector! The Prime Location This sector is "
-          "ideal for vitality. Suitable for:-. --------------- Front Door. beds and religious "
-          "altars. This is your Spook sector.",
-          "Kua and trigram: (0) (0) North South West East This is your sector. This is your "
-          "sector.",
-          "You belong to the (0) kua group. Your most suitable house is a house with the main door "
-          "facing Your Numerology Reading",
+         {"Kua and trigram: Kan (1) You belong to the Kan (1) kua group. Your most suitable house "
+          "is a house with the main door facing North. Good directions: North (Excellent), East "
+          "(Health), South (Longevity), South East (Prosperity) Bad directions: North West "
+          "(Irritation), North East (Spook), West (Disaster), South West (Death) Irritation bad "
+          "Excellent good Spook bad Disaster bad Kan (1) Health good",
+          "North: Excellent This is your Excellent sector. Very Good Sector! The Prime Location "
+          "This sector is ideal for vitality. Suitable for:-. --------------- Front Door. beds "
+          "and religious altars. North East: Spook This is your Spook sector.",
+          "Kua and trigram: (0) You belong to the (0) kua group. Your most suitable house is a "
+          "house with the main door facing (0) North South West East North West This is your "
+          "sector. North This is your sector.",
           "You belong to the Gen (8) kua group. Your most suitable house is a house with the main "
-          "door facing North East. Your Numerology Reading",
+          "door facing North East. Good directions:",
           "The larger the number the more mature you are inhandling matters. Life Number: 4",
           "Life Number represents your character. Neat and Orderly. However, likes changes and "
-          "feel "
-          "insecure."}) {
+          "feel insecure.",
+          "Life Number: 12 This is your Life Number. Life Number represents your character. "
+          "Reduced once more, as numerology usually counts, 12 gives 3: Creative and "
+          "Idealistic."}) {
         QVERIFY2(words.contains(QString::fromLatin1(said)), said);
     }
+    // Paper names no window control.
+    QVERIFY(!words.contains("View menu"));
+}
+
+// Five profiles make fifteen pages; an 80-letter name is never cut, in the
+// heading or the footer.
+void TExportPdfTest::aProfileTakesThreePagesAndItsListTextWraps() {
+    const std::string longName =
+        "Alexandrina Wilhelmina Konstantinopoulou-Featherstonehaugh Abernathy Smythe Jr K";
+    QCOMPARE(longName.size(), std::size_t{80});
+    std::vector<TProfileRecord> records = KuaTableProfiles();
+    records.resize(4);
+    records.push_back(MakeRecord(longName, 0, "4", "2", "1985"));
+    const TExportFolder folder(records);
+    QCOMPARE(folder.Export().ExitCode, 0);
+    const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
+    QVERIFY2(info.contains(QRegularExpression("Pages: +15\n")), qPrintable(info));
+    const QString raw = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"});
+    const QString listText = QString::fromStdString(longName) + ", Female, 4 Feb 1985";
+    int pagesWithIt = 0;
+    for (const QString& page : raw.split('\f')) {
+        pagesWithIt += Normalised(page).startsWith(listText + " Page ") ? 1 : 0;
+    }
+    QCOMPARE(pagesWithIt, 3);
+    QVERIFY(Normalised(raw).contains("Profile: " + listText));
 }
 
 void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
@@ -505,79 +546,62 @@ void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
     }
     const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
     const QString program = "Vore Vade Vudoruda " + QString::fromLatin1(tessivar::ProgramVersion);
-    QVERIFY2(info.contains(QRegularExpression("Title: +" + program + "\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Title: +Readings of 11 profiles\n")),
+             qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression("Creator: +" + program + "\n")), qPrintable(info));
+    QCOMPARE(folder.Run({"--export-pdf", "one.pdf", "--profile", "Zevo Dodo", "profiles"}).ExitCode,
+             0);
+    const QString one = Tool("pdfinfo", {folder.Path("one.pdf")});
+    QVERIFY2(one.contains(QRegularExpression("Title: +Readings of Zevo Dodo, Male, 5 Mar 1999\n")),
+             qPrintable(one));
     // The C locale has A4 paper.
     QVERIFY2(info.contains("595 x 842 pts (A4)"), qPrintable(info));
 }
 
-// The chart on paper is the dialog's, scaled: grey where the dialog is grey,
-// a button face where it has a button, dark where it has a compass point.
-void TExportPdfTest::chartColoursStandWhereTheDialogHasThem() {
+// The chart on paper tells good from bad by colour: the four good cells share
+// one fill, the four bad ones another, the centre neither; no grey backdrop.
+void TExportPdfTest::goodAndBadCellsDifferInColour() {
     const TProfileRecord record = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
     const TExportFolder folder({record});
     QCOMPARE(folder.Export().ExitCode, 0);
-    Tool("pdftoppm", {"-r", "144", "-f", "1", "-l", "1", "-png", "-singlefile",
+    Tool("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile",
                       folder.Path("out.pdf"), folder.Path("page")});
     const QImage page(folder.Path("page.png"));
     QVERIFY(!page.isNull());
-    // The chart's grey, told from the grey edges of smoothed text by its long runs.
-    QRect grey;
+    // The cells are the page's coloured area; text is black or grey, paper white.
+    QRect chart;
+    int grey = 0;
     for (int y = 0; y < page.height(); ++y) {
-        int run = 0;
         for (int x = 0; x < page.width(); ++x) {
-            run = IsReportGrey(page.pixelColor(x, y)) ? run + 1 : 0;
-            if (run >= 100) {
-                grey |= QRect(x - run + 1, y, run, 1);
-            }
+            const QColor c = page.pixelColor(x, y);
+            chart |= c.hsvSaturation() > 20 ? QRect(x, y, 1, 1) : QRect();
+            grey += IsReportGrey(c) ? 1 : 0;
         }
     }
-    // 380 x 320 dialog pixels at 0.8 points each, 2 pixels a point.
-    constexpr double Scale = 1.6;
-    QVERIFY2(qAbs(grey.width() - 380 * Scale) <= 2 && qAbs(grey.height() - 320 * Scale) <= 2,
-             qPrintable(QString("%1 x %2").arg(grey.width()).arg(grey.height())));
-
-    QWidget owner;
-    owner.show();
-    THouseReportDialog dialog(owner, owner, ComposeHouseReading(record));
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QImage screen = dialog.grab().toImage();
-    const QPoint samples[] = {// the grey around and between the buttons
-                              {20, 20},
-                              {350, 20},
-                              {20, 280},
-                              {350, 280},
-                              {50, 100},
-                              {330, 250},
-                              {150, 305},
-                              // each button's face, clear of its caption
-                              {78, 58},
-                              {158, 58},
-                              {238, 58},
-                              {78, 138},
-                              {158, 138},
-                              {238, 138},
-                              {78, 218},
-                              {158, 218},
-                              {238, 218}};
-    for (const QPoint& at : samples) {
-        const QPoint onPaper =
-            grey.topLeft() + QPoint(qRound(at.x() * Scale), qRound(at.y() * Scale));
-        QCOMPARE(ShadeOf(page.pixelColor(onPaper)), ShadeOf(screen.pixelColor(at)));
-    }
-    // The compass points are dark on both.
-    for (const QRect& label : {QRect(170, 30, 40, 16), QRect(170, 295, 40, 16)}) {
-        int dark = 0;
-        const QRect paper(grey.topLeft() + label.topLeft() * Scale, label.size() * Scale);
-        for (int y = paper.top(); y <= paper.bottom(); ++y) {
-            for (int x = paper.left(); x <= paper.right(); ++x) {
-                dark += IsBlack(page.pixelColor(x, y)) ? 1 : 0;
-            }
+    QVERIFY2(grey < 200, qPrintable(QString::number(grey)));
+    // Large enough to read at arm's length, and in the middle of the page.
+    QVERIFY2(chart.width() > page.width() / 3, qPrintable(QString::number(chart.width())));
+    QVERIFY(qAbs(chart.center().x() - page.width() / 2) <= 3);
+    // Each cell's fill just inside its top-left corner, clear of its words.
+    const TReading reading = ComposeHouseReading(record);
+    QColor good, bad;
+    for (int cell = 0; cell < 9; ++cell) {
+        const QPoint at = chart.topLeft() + QPoint(chart.width() * (cell % 3) / 3 + 4,
+                                                   chart.height() * (cell / 3) / 3 + 4);
+        const QColor fill = page.pixelColor(at);
+        const TSectorKind kind = reading.Buttons[static_cast<std::size_t>(cell)].Kind;
+        QColor& group = kind >= 1 && kind <= 4 ? good : bad;
+        if (cell == 4) {
+            QCOMPARE(fill.hsvSaturation(), 0);
+            continue;
         }
-        QVERIFY(dark > 10);
-        QVERIFY(CountPixels(dialog, label, IsBlack) > 10);
+        if (!group.isValid()) {
+            group = fill;
+        }
+        QCOMPARE(fill, group);
     }
+    QVERIFY(good.hsvSaturation() > 20 && bad.hsvSaturation() > 20);
+    QVERIFY(good.hue() != bad.hue());
 }
 
 // The file may grow only so far: the write fails part-way, with its reason.

@@ -61,9 +61,11 @@ void NumerologyReportTest::numbersAndTextsOfTheSelectedProfile_data() {
     QTest::newRow("1 Jan 2000") << NewYear2000 << "Talent Number: 4"
                                 << "Life Number: 4"
                                 << "Neat and Orderly. However, likes changes and feel insecure.\n";
-    QTest::newRow("29 Sep 1999: Life Number 12 has no trait") << Autumn1999 << "Talent Number: 48"
-                                                              << "Life Number: 12"
-                                                              << "";
+    QTest::newRow("29 Sep 1999: Life Number 12, read as 3")
+        << Autumn1999 << "Talent Number: 48"
+        << "Life Number: 12"
+        << "Reduced once more, as numerology usually counts, 12 gives 3: Creative and "
+           "Idealistic.\n";
 }
 
 void NumerologyReportTest::numbersAndTextsOfTheSelectedProfile() {

@@ -316,13 +316,15 @@ void ReadingOutputTest::exportIsRefusedWhileAReportIsOpen() {
 }
 
 // Empty, it shows nowhere; set, in a line below OK in the dialog and under the
-// heading on paper.
+// kua line on paper, in the paper's own words.
 void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
     QWidget owner;
     owner.show();
     for (const char* notice : {"", "Born before the solar year began"}) {
         TReading reading = ComposeHouseReading(Male1999);
         reading.Notice = notice;
+        const QString onPaper = *notice == '\0' ? QString() : QStringLiteral("The paper's words");
+        reading.PaperNotice = onPaper.toStdString();
         THouseReportDialog dialog(owner, owner, reading);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -339,7 +341,13 @@ void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
         QVERIFY(WriteReadingsPdf(file.toStdString(), 1,
                                  [&](std::size_t) { return std::vector<TReading>{reading}; }));
         const QString text = PdfText(file);
-        QVERIFY(text.contains("Kua and trigram: Kan (1)\n" + QString::fromLatin1(notice)));
+        QVERIFY2(text.contains("Kua and trigram: Kan (1)\n" + onPaper +
+                               (onPaper.isEmpty() ? "" : "\n") +
+                               "You belong to the Kan (1) kua group."),
+                 qPrintable(text));
+        if (*notice != '\0') {
+            QVERIFY(!text.contains(QString::fromLatin1(notice)));
+        }
     }
 }
 

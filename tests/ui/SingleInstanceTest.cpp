@@ -8,11 +8,13 @@
 #include "gui/app/SingleInstance.h"
 
 #include "core/files/ProfileFileLock.h"
+#include "core/process/RuntimeFolder.h"
 #include "core/profile/ProfileFile.h"
 #include "gui/app/ComeForward.h"
 #include "gui/window/MainWindow.h"
-#include "tests/support/core/ListedSockets.h"
+#include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/ModalWatch.h"
+#include "tests/support/qt/WindowDriver.h"
 
 #include <QAction>
 #include <QDialog>
@@ -20,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -33,15 +37,38 @@ using namespace tessivar::testing;
 
 namespace {
 
+// A test's own folder to work in, and this user's runtime folder in another,
+// for this process and the program's starts alike.
+class TWorkAndRuntime {
+public:
+    TWorkAndRuntime() : Previous(qgetenv("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime.path()));
+    }
+    ~TWorkAndRuntime() { qputenv("XDG_RUNTIME_DIR", Previous); }
+    TWorkAndRuntime(const TWorkAndRuntime&) = delete;
+    TWorkAndRuntime& operator=(const TWorkAndRuntime&) = delete;
+
+    QString Path() const { return Work.Path(); }
+
+private:
+    QByteArray Previous;
+    QTemporaryDir Runtime; // made private to this user
+    TTempWorkDir Work;
+};
+
+// Where a later start of the program in the current folder asks.
+std::filesystem::path HoldersSocket() {
+    return ComeForwardSocketOf(ProfileFileName, UserRuntimeFolder());
+}
+
 // Asks as a later start would, from another thread, while this one's event
 // loop answers; true when every ask was answered.
-bool AskedFromAnotherThread(int times) {
+bool AskedFromAnotherThread(int times, std::chrono::milliseconds wait = std::chrono::seconds(5)) {
     std::atomic<int> answered{0};
     std::atomic<bool> done{false};
     std::thread later([&] {
         for (int i = 0; i < times; ++i) {
-            if (AskHolderToComeForward(ProfileFileName, std::chrono::seconds(5)) ==
-                THolderAnswer::CameForward) {
+            if (AskHolderToComeForward(HoldersSocket(), wait) == THolderAnswer::CameForward) {
                 ++answered;
             }
         }
@@ -87,8 +114,7 @@ struct TSecondStart {
 void SetUpTheProgram(QProcess& program) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", QDir::currentPath());
-    QDir().mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert("XDG_RUNTIME_DIR", QDir("runtime").absolutePath());
+    environment.insert("XDG_RUNTIME_DIR", qEnvironmentVariable("XDG_RUNTIME_DIR"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     program.setProcessEnvironment(environment);
     program.setProgram(qEnvironmentVariable("TESSIVAR_PROGRAM"));
@@ -113,25 +139,42 @@ TSecondStart StartTheProgramAgain() {
     return {program.exitCode(), QString::fromUtf8(shown.left(shown.indexOf('\n')))};
 }
 
-// Connects to each abstract socket name given, again and again, as fast as it
-// can; says so once it has connected.
+// Connects to each socket path given, and to the abstract name of the same
+// text, again and again, as fast as it can; says so after its first round.
 const char* const ConnectionLoop = "import socket, sys\n"
-                                   "names = ['\\0' + name for name in sys.argv[1:]]\n"
+                                   "names = sys.argv[1:] + ['\\0' + n for n in sys.argv[1:]]\n"
                                    "first = True\n"
                                    "while True:\n"
                                    "    for name in names:\n"
                                    "        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
                                    "        try:\n"
                                    "            s.connect(name)\n"
-                                   "            if first:\n"
-                                   "                print('connected', flush=True)\n"
-                                   "                first = False\n"
                                    "        except OSError:\n"
                                    "            pass\n"
-                                   "        s.close()\n";
+                                   "        s.close()\n"
+                                   "    if first:\n"
+                                   "        print('at work', flush=True)\n"
+                                   "        first = False\n";
 
-// Takes the abstract socket name given and answers every connection as the
-// holder of the lock would; says so once it holds the name.
+// Opens a connection to the socket path given every 5 ms and keeps each one
+// open without a word; says so once it has the first.
+const char* const IdleConnections = "import socket, sys, time\n"
+                                    "kept = []\n"
+                                    "while True:\n"
+                                    "    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
+                                    "    try:\n"
+                                    "        s.connect(sys.argv[1])\n"
+                                    "        kept.append(s)\n"
+                                    "        if len(kept) == 1:\n"
+                                    "            print('connected', flush=True)\n"
+                                    "    except OSError:\n"
+                                    "        s.close()\n"
+                                    "    kept = kept[-400:]\n"
+                                    "    time.sleep(0.005)\n";
+
+// Takes the abstract socket name of the text given, which any user may, and
+// answers every connection as the holder of the lock would; says so once it
+// holds the name.
 const char* const Squatter = "import socket, sys\n"
                              "s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)\n"
                              "s.bind('\\0' + sys.argv[1])\n"
@@ -142,30 +185,33 @@ const char* const Squatter = "import socket, sys\n"
                              "    c.sendall(b'!')\n"
                              "    c.close()\n";
 
-// Processes of another user running a Python script on the given abstract
-// socket names, until this goes.
-class TOtherUsersScript {
+// Processes running a Python script on the given socket path, as another
+// user or (for none) as this one, until this goes.
+class TScriptProcesses {
 public:
-    TOtherUsersScript(const passwd& user, const char* script, const std::vector<std::string>& names,
-                      int processes) {
-        QStringList arguments{
-            "--reuid",        QString::number(user.pw_uid), "--regid", QString::number(user.pw_gid),
-            "--clear-groups", "/usr/bin/python3",           "-c",      QString::fromLatin1(script)};
-        for (const std::string& name : names) {
-            arguments << QString::fromStdString(name.substr(1));
+    TScriptProcesses(const passwd* user, const char* script, const std::string& socket,
+                     int processes) {
+        QStringList arguments{"-c", QString::fromLatin1(script), QString::fromStdString(socket)};
+        QString program = "/usr/bin/python3";
+        if (user != nullptr) {
+            arguments = QStringList{"--reuid",        QString::number(user->pw_uid),
+                                    "--regid",        QString::number(user->pw_gid),
+                                    "--clear-groups", program} +
+                        arguments;
+            program = "setpriv";
         }
         for (int i = 0; i < processes; ++i) {
-            Processes.emplace_back(std::make_unique<QProcess>())->start("setpriv", arguments);
+            Processes.emplace_back(std::make_unique<QProcess>())->start(program, arguments);
         }
     }
-    ~TOtherUsersScript() {
+    ~TScriptProcesses() {
         for (auto& process : Processes) {
             process->kill();
             process->waitForFinished();
         }
     }
-    TOtherUsersScript(const TOtherUsersScript&) = delete;
-    TOtherUsersScript& operator=(const TOtherUsersScript&) = delete;
+    TScriptProcesses(const TScriptProcesses&) = delete;
+    TScriptProcesses& operator=(const TScriptProcesses&) = delete;
 
     // Once every process has said it is at work.
     bool AtWork() const {
@@ -190,19 +236,6 @@ private:
     std::vector<std::unique_ptr<QProcess>> Processes;
 };
 
-// The socket names this process listens on that it did not before `act`.
-std::vector<std::string> NewSocketNames(const std::function<void()>& act) {
-    const std::vector<std::string> before = ListedSocketNamesOfThisProcess();
-    act();
-    std::vector<std::string> names;
-    for (const std::string& name : ListedSocketNamesOfThisProcess()) {
-        if (std::find(before.begin(), before.end(), name) == before.end()) {
-            names.push_back(name);
-        }
-    }
-    return names;
-}
-
 const passwd* OtherUser() {
     return ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
 }
@@ -215,8 +248,8 @@ class SingleInstanceTest : public QObject {
 private slots:
     // One folder for both halves: the lock stays with the process.
     void aLaterStartBringsTheWindowForwardOrIsToldItIsStuck() {
-        TTempWorkDir dir;
-        QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
+        TWorkAndRuntime dir;
+        QCOMPARE(KeepProfileFileToThisProcess({}).Ended, std::nullopt);
         TMainWindow window;
         window.showMinimized();
         QVERIFY(window.isMinimized());
@@ -226,7 +259,7 @@ private slots:
         std::atomic<int> answer{-1};
         std::thread later([&answer] {
             answer =
-                static_cast<int>(AskHolderToComeForward(ProfileFileName, std::chrono::seconds(5)));
+                static_cast<int>(AskHolderToComeForward(HoldersSocket(), std::chrono::seconds(5)));
         });
         QTRY_VERIFY_WITH_TIMEOUT(answer != -1, 6000);
         later.join();
@@ -237,7 +270,7 @@ private slots:
         // A second start here cannot be answered while it waits: a holder
         // that is stuck looks the same.
         auto box = AnswerMessageBox(QMessageBox::Ok);
-        QCOMPARE(KeepProfileFileToThisProcess({}), std::optional<int>(1));
+        QCOMPARE(KeepProfileFileToThisProcess({}).Ended, std::optional<int>(1));
         QVERIFY(box->Shown);
         QCOMPARE(box->Title, QStringLiteral("Data error"));
         QCOMPARE(box->Icon, QMessageBox::Warning);
@@ -251,8 +284,8 @@ private slots:
     // two raises closer than that, however late a loaded machine serves the
     // requests.
     void manyLaterStartsMakeFewRaises() {
-        TTempWorkDir dir;
-        QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
+        TWorkAndRuntime dir;
+        QCOMPARE(KeepProfileFileToThisProcess({}).Ended, std::nullopt);
         TMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -272,8 +305,8 @@ private slots:
     // Without a window manager the window raised last is on top: with a
     // dialog open that is the dialog, which also gets the keyboard.
     void aLaterStartBringsTheOpenDialogForwardAboveTheWindow() {
-        TTempWorkDir dir;
-        QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt);
+        TWorkAndRuntime dir;
+        QCOMPARE(KeepProfileFileToThisProcess({}).Ended, std::nullopt);
         TMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -303,17 +336,15 @@ private slots:
         if (nobody == nullptr) {
             QSKIP("needs root, and the user nobody, to connect as another user");
         }
-        TTempWorkDir dir;
+        TWorkAndRuntime dir;
         QVERIFY(QFile::setPermissions(dir.Path(), QFile::ReadOwner | QFile::WriteOwner |
                                                       QFile::ExeOwner | QFile::ExeOther));
-        const std::vector<std::string> names =
-            NewSocketNames([] { QCOMPARE(KeepProfileFileToThisProcess({}), std::nullopt); });
-        QCOMPARE(names.size(), std::size_t{1});
+        QCOMPARE(KeepProfileFileToThisProcess({}).Ended, std::nullopt);
         TMainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const TOtherUsersScript flood(*nobody, ConnectionLoop, names, 2);
+        const TScriptProcesses flood(nobody, ConnectionLoop, HoldersSocket().string(), 2);
         QVERIFY(flood.AtWork());
         QElapsedTimer clock;
         qint64 dialogAfter = -1;
@@ -336,37 +367,101 @@ private slots:
         QVERIFY(flood.Running());
     }
 
-    // Another user who holds the socket's name before the owner starts, and
-    // answers as a holder would, does not make the start end: the program
-    // keeps the file and runs until it is ended.
+    // Connections of this user's that never send a word, one every 5 ms, more
+    // than the holder keeps waiting: each gives its place to the next, and
+    // a real second start still comes forward.
+    void idleConnectionsDoNotKeepARealSecondStartOut() {
+        TWorkAndRuntime dir;
+        QCOMPARE(KeepProfileFileToThisProcess({}).Ended, std::nullopt);
+        TMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const TScriptProcesses idle(nullptr, IdleConnections, HoldersSocket().string(), 2);
+        QVERIFY(idle.AtWork());
+        for (int start = 0; start < 5; ++start) {
+            QElapsedTimer clock;
+            clock.start();
+            const TSecondStart second = StartTheProgramAgain();
+            qInfo("second start %d ended after %lld ms", start, clock.elapsed());
+            QCOMPARE(second.ExitCode, 0);
+            QCOMPARE(second.FirstLine,
+                     QStringLiteral("TESSIVAR.DB in %1 is already open in another window.")
+                         .arg(QDir(dir.Path()).canonicalPath()));
+        }
+        // Answered at once, not only once an idle one's time is up.
+        QVERIFY(AskedFromAnotherThread(5, std::chrono::milliseconds(500)));
+        QVERIFY(idle.Running());
+    }
+
+    // Another user who holds the abstract name of the socket's path before
+    // the owner starts, and answers as a holder would, does not make the start
+    // end: the program keeps the file and runs until it is ended.
     void aSquatterOnTheSocketsNameDoesNotEndTheOwnersStart() {
         const passwd* nobody = OtherUser();
         if (nobody == nullptr) {
             QSKIP("needs root, and the user nobody, to take the name as another user");
         }
-        TTempWorkDir dir;
-        std::vector<std::string> names;
-        {
-            const TProfileFileLock seen(ProfileFileName);
-            names.push_back(ListedSocketName(seen.Descriptor()));
-        }
-        QVERIFY(names.front().starts_with('@'));
-        const TOtherUsersScript squatter(*nobody, Squatter, names, 1);
+        TWorkAndRuntime dir;
+        const TScriptProcesses squatter(nobody, Squatter, HoldersSocket().string(), 1);
         QVERIFY(squatter.AtWork());
 
         QProcess program;
         SetUpTheProgram(program);
         program.start();
         QVERIFY(program.waitForStarted());
+        const TRuntimeFolder runtime = UserRuntimeFolder();
         QTRY_VERIFY_WITH_TIMEOUT(program.state() != QProcess::Running ||
-                                     TProfileFileLock(ProfileFileName).State() ==
+                                     TProfileFileLock(ProfileFileName, runtime).State() ==
                                          TProfileFileLock::TState::HeldElsewhere,
                                  10000);
         QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(AskHolderToComeForward(HoldersSocket(), std::chrono::seconds(5)),
+                 THolderAnswer::CameForward);
         program.terminate();
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // A start whose file another window holds out of its reach (this user's
+    // in another session) shows the profiles read-only, says why, and writes
+    // nothing, not even when asked to.
+    void aStartThatCannotBeSureOfItsLockOnlyReads() {
+        TWorkAndRuntime dir;
+        const TProfileRecord ann = MakeRecord("Ann", 0, "1", "1", "1960");
+        QVERIFY(WriteFileBytes(ProfileFileBytes({ann}, 10)));
+        const QByteArray before = FileBytes();
+        const QTemporaryDir otherSession;
+        const TProfileFileLock otherWindow(
+            ProfileFileName,
+            TRuntimeFolder{QFile::encodeName(otherSession.path()).toStdString(), {}});
+        QCOMPARE(otherWindow.State(), TProfileFileLock::TState::Held);
+
+        const TKeptFile kept = KeepProfileFileToThisProcess({});
+        QCOMPARE(kept.Ended, std::nullopt);
+        QCOMPARE(kept.NotLocked.Failure.Code, ProblemError(TFileProblem::LockHeld));
+        const auto warned = AnswerMessageBox(QMessageBox::Ok);
+        TMainWindow window({}, std::nullopt, kept.NotLocked);
+        ShowAndWait(window);
+        QTRY_VERIFY(warned->Shown);
+        QCOMPARE(warned->Text,
+                 QStringLiteral("TESSIVAR.DB may be open in another window, so this one only "
+                                "shows its profiles: changes cannot be saved. Cannot lock %1: "
+                                "another window holds it (a lock of the user %2).")
+                     .arg(QDir(dir.Path()).canonicalPath() + "/.TESSIVAR.DB.lock",
+                          QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(Rows(window), QStringList{"Ann, Female, 1 Jan 1960"});
+
+        const auto added = EnterThrough(
+            [&window] {
+                QTest::mouseClick(Child<QPushButton>(window, "CreateButton"), Qt::LeftButton);
+            },
+            {"Dee", false, "4", "4", "1990"});
+        QVERIFY(added->Opened);
+        QVERIFY(added->Box->Shown); // the save that is refused
+        QCOMPARE(window.SaveBeforeEnding().isEmpty(), false);
+        QCOMPARE(FileBytes(), before);
     }
 };
 

@@ -60,6 +60,7 @@ enum class TFileProblem {
     NotRegularFile,   // a pipe, a device, a socket
     UntrustedLink,    // a link another user put where this user's file goes
     ProtectedFile,    // the profile file this process has open, by any of its names
+    LockHeld,         // another process holds the lock that keeps the file to one writer
 };
 
 const std::error_category& FileProblemCategory();

@@ -4,84 +4,85 @@
 
 #pragma once
 
-#include "core/files/FileDescriptor.h"
 #include "core/files/FileError.h"
+#include "core/files/LockDoubt.h"
+#include "core/files/LockFile.h"
+#include "core/process/ComeForwardHandshake.h"
+#include "core/process/RuntimeFolder.h"
 
-#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tessivar {
 
-// Only one process at a time may write the profile file of a folder. The lock
-// is the kernel's open-file lock (flock) on the directory that really holds
-// the file a save writes, links followed. Taking it needs the right to open
-// that directory, which other users of a private folder lack; the kernel drops
-// it with the process however that ends; nothing is left on disk; the file
-// need not exist yet; and it holds across network namespaces. Whoever holds
-// it also listens on a unix socket in Linux's abstract namespace, named after
-// the directory, where later starts ask it to come forward. Where the
-// directory cannot be locked (no right to read it, a filesystem without such
-// locks, a user other than this one and the folder's owner holding its lock),
-// that socket's name alone is the lock, unless another user holds the name:
-// then there is no lock, and the owner still works.
+// The name of the lock file beside the profile file, in the folder that
+// really holds it.
+inline constexpr const char* FolderLockName = ".TESSIVAR.DB.lock";
+
+// Only one process at a time may write the profile file of a folder, the
+// folder that really holds the file a save writes, links followed. Two locks
+// keep it so, both flock(2)s on files that the kernel frees with the process
+// however it ends:
+// - one in this user's runtime folder, named after the folder's device and
+//   inode, which no other user may reach; whoever holds it listens there for
+//   later starts of this user's (see ComeForwardHandshake.h);
+// - FolderLockName in the folder itself, with no access for anyone who may
+//   not write the folder, so that no stranger can take it, while this user in
+//   another session or namespace, root, and the folder's group where it may
+//   write there, find it held.
+// Where the folder takes no new file from this user, or has no such locks,
+// the first lock alone does: no save could write there, or only this user's.
+// A start that cannot be sure that no other process writes the file is told
+// so (Unavailable): it must write nothing.
 class TProfileFileLock {
 public:
     enum class TState {
         Held,          // by this object, until it goes
-        HeldElsewhere, // by another process, or another object here
-        Unavailable,   // no lock can be made; Failure says why
+        HeldElsewhere, // by this user's process that listens at ComeForwardSocket
+        Unavailable,   // not sure to be the only writer: Failure says why
     };
 
-    explicit TProfileFileLock(const std::filesystem::path& file);
+    TProfileFileLock(const std::filesystem::path& file, const TRuntimeFolder& runtime);
 
     TState State() const { return Current; }
     const TFileError& Failure() const { return Why; }
+    // The user whose lock or lock file stands in the way, as the system
+    // names users; empty when none is known.
+    const std::string& Holder() const { return HolderName; }
+    // Empty unless Unavailable.
+    TLockDoubt Doubt() const {
+        return Current == TState::Unavailable ? TLockDoubt{Why, HolderName} : TLockDoubt{};
+    }
+    // Where this user's process that holds the lock waits for later starts.
+    const std::filesystem::path& ComeForwardSocket() const { return Socket; }
     // Readable while a later start waits to be taken; -1 when there is no
-    // socket to listen on.
-    int Descriptor() const { return Socket.Get(); }
-    // Takes at most `limit` of the later starts that wait, and returns those
-    // of this user; other users' connections are closed at once, unanswered.
-    std::vector<TFileDescriptor> TakeLaterStarts(std::size_t limit) const;
+    // socket to listen on (not this one's, or none could be made).
+    int Descriptor() const { return Listener.Descriptor(); }
+    std::vector<TFileDescriptor> TakeLaterStarts(std::size_t limit) const {
+        return Listener.TakeLaterStarts(limit);
+    }
 
 private:
-    TFileDescriptor Directory; // flock(2) held on it
-    TFileDescriptor Socket;
+    void Decide(const std::filesystem::path& directory, const TRuntimeFolder& runtime);
+    void DecideByFolderLock(const std::filesystem::path& directory, int folder,
+                            const struct stat& info);
+
+    // Destroyed in reverse: the socket's name goes while the locks still hold.
+    TLockFile InRuntime;
+    TLockFile InFolder;
+    TComeForwardListener Listener;
+    std::filesystem::path Socket;
     TState Current = TState::Unavailable;
     TFileError Why;
+    std::string HolderName;
 };
 
-enum class THolderAnswer {
-    CameForward, // the holder answered
-    Silent,      // no answer in time: the holder may be stuck
-    Gone,        // nothing answers at the socket's name any more
-    Foreign,     // another user's process holds the socket's name
-};
-
-// A token that lets the holder's window take the focus (Wayland's
-// xdg-activation), sent along with a request: one line, no longer than this.
-inline constexpr std::size_t ActivationTokenLimit = 255;
-
-// Asks the process that holds the lock on `file` to come forward, waiting at
-// most `wait` for its answer; only a process of this user is asked, and only
-// it is given the `activationToken` (one that is not a single line within the
-// limit is not sent).
-THolderAnswer AskHolderToComeForward(const std::filesystem::path& file,
-                                     std::chrono::milliseconds wait,
-                                     std::string_view activationToken = {});
-
-// The holder's side, for each later start TakeLaterStarts returned.
-enum class TRequestReading {
-    Incomplete, // more is to come
-    Complete,   // a whole request: answer it
-    Refused,    // not a request, too long, or the asker is gone: close it
-};
-TRequestReading ReadComeForwardRequest(int laterStart, std::string& received);
-void AnswerComeForward(int laterStart);
-// The activation token of a complete request; empty when it has none.
-std::string ActivationTokenOf(std::string_view request);
+// Where the holder of the lock on `file` listens, with `runtime` this user's
+// runtime folder; empty when the file's folder cannot be found.
+std::filesystem::path ComeForwardSocketOf(const std::filesystem::path& file,
+                                          const TRuntimeFolder& runtime);
 
 } // namespace tessivar

@@ -39,13 +39,13 @@ TProfileDocument::TProfileDocument(std::filesystem::path file)
     : Path(std::move(file)), KeptFromOutputs(Path),
       Collection(std::make_unique<TProfileCollection>()) {}
 
-TLoadReport TProfileDocument::Load() {
+TLoadReport TProfileDocument::Load(const TLockDoubt& notLocked) {
     TLoadReport loaded;
-    Collection = LoadProfileFile(Path, &loaded);
+    Collection = notLocked ? ReadProfilesOnly(Path, &loaded) : LoadProfileFile(Path, &loaded);
     DiskStamp = loaded.Stamp;
     BackupPending = loaded.Outcome == TLoadReport::TOutcome::Damaged;
-    ReadOnlyReason =
-        loaded.Outcome == TLoadReport::TOutcome::ReadOnly ? loaded.ReadOnlyReason : TFileError{};
+    ReadOnlyReason = loaded.Outcome == TLoadReport::TOutcome::ReadOnly ? loaded.ReadOnlyReason
+                                                                       : notLocked.Failure;
     Unsaved = false;
     return loaded;
 }

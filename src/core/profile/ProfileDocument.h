@@ -6,6 +6,7 @@
 
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
+#include "core/files/LockDoubt.h"
 #include "core/files/ProtectedFiles.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
@@ -48,8 +49,9 @@ public:
     explicit TProfileDocument(std::filesystem::path file);
 
     // Reads the file; what it found is the caller's to tell. Called before
-    // any rows are watched.
-    TLoadReport Load();
+    // any rows are watched. With a doubt about the lock the file is only
+    // read, and the document stays read-only.
+    TLoadReport Load(const TLockDoubt& notLocked = {});
 
     // Writes every profile, keeping first what must be kept: a damaged file
     // once, and a file another program changed. Refused without a word to the

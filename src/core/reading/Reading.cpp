@@ -22,8 +22,8 @@ constexpr std::array<std::string_view, 9> SectorDirections = {
     "North West", "North",      "North East", "West",      "Centre: your kua",
     "East",       "South West", "South",      "South East"};
 
-// On paper the eight sectors come first, in cell order, and the centre last.
-constexpr std::array<std::size_t, 9> HousePageOrder = {0, 1, 2, 3, 5, 6, 7, 8, 4};
+// On paper the answer comes first: the centre, then the eight sectors in cell order.
+constexpr std::array<std::size_t, 9> HousePageOrder = {4, 0, 1, 2, 3, 5, 6, 7, 8};
 
 std::string TextOf(const TDetailsText& details) {
     return std::string(details.View());
@@ -62,11 +62,14 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
                      .Instruction = SectorInstructionText};
     for (std::size_t cell = 1; cell <= 9; ++cell) {
         reading.Buttons.push_back(SectorButton(cell, chart, kua));
+        reading.Buttons.back().Kind = chart[cell];
     }
     reading.PageOrder.assign(HousePageOrder.begin(), HousePageOrder.end());
     TDetailsText note;
     ComposeSolarYearNote(note, year, record.Male, fromStartOfSpring);
     reading.Notice = note.View();
+    ComposeSolarYearNote(note, year, record.Male, fromStartOfSpring, TNoteReader::Paper);
+    reading.PaperNotice = note.View();
     return reading;
 }
 

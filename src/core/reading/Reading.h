@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/profile/ProfileRecord.h"
+#include "core/readings/DirectionChart.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@ struct TReadingButton {
     std::string Caption;
     std::string Text;
     std::string_view Description;
+    // The house reading's sector kind of the button's cell; 0 elsewhere.
+    TSectorKind Kind = 0;
 };
 
 // One reading of one profile, composed once: the dialog shows it, the pages
@@ -33,12 +36,15 @@ struct TReading {
     std::string ListText{};
     // The house reading's kua and trigram; empty for numerology.
     std::string KuaLine{};
-    // One more line under the heading, shown only when set.
+    // One more line under the heading, shown only when set; on paper the
+    // paper's form of it, which names no window control.
     std::string Notice{};
+    std::string PaperNotice{};
     std::string_view Instruction{};
     // In the dialog's keyboard order.
     std::vector<TReadingButton> Buttons{};
-    // The buttons whose texts a printed reading gives, in the order it gives them.
+    // The buttons whose texts a printed reading gives, in the order it gives
+    // them; the house reading's answer, the centre's text, first.
     std::vector<std::size_t> PageOrder{};
 };
 

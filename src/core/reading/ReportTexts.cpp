@@ -21,9 +21,10 @@ namespace {
 
 constexpr std::string_view CentreCaptionPattern = "%s (%s)";
 constexpr std::string_view KuaLinePattern = "Kua and trigram: %s";
-constexpr std::string_view PageNumberPattern = "Page %s";
 constexpr std::string_view TalentCaptionPattern = "Talent Number: %s";
 constexpr std::string_view LifeCaptionPattern = "Life Number: %s";
+constexpr std::string_view ReducedLifePattern =
+    "Reduced once more, as numerology usually counts, %s gives %s: %s";
 
 struct TSectorDescription {
     std::string_view Verdict;
@@ -122,6 +123,10 @@ std::string FillPattern(std::string_view pattern, std::initializer_list<std::str
     return text;
 }
 
+bool HasLifeTrait(std::int16_t lifeValue) {
+    return lifeValue >= 1 && lifeValue <= 9;
+}
+
 void AppendAll(TDetailsText& details, std::span<const std::string_view> pieces) {
     for (std::string_view piece : pieces) {
         details.Append(piece);
@@ -136,10 +141,6 @@ std::string CentreCaption(std::int16_t kua) {
 
 std::string KuaLine(std::int16_t kua) {
     return FillPattern(KuaLinePattern, {CentreCaption(kua)});
-}
-
-std::string PageNumberText(int page) {
-    return FillPattern(PageNumberPattern, {std::to_string(page)});
 }
 
 std::string TalentCaption(std::int16_t talentValue) {
@@ -197,8 +198,18 @@ void ComposeTalentText(TDetailsText& details, std::string_view caption) {
 void ComposeLifeText(TDetailsText& details, std::string_view caption, std::int16_t lifeValue) {
     details.Assign(caption);
     AppendAll(details, LifePieces);
-    if (lifeValue >= 1 && lifeValue <= 9) {
+    if (HasLifeTrait(lifeValue)) {
         details.Append(LifeTraits[static_cast<std::size_t>(lifeValue)]);
+        details.Append(LineBreak);
+        return;
+    }
+    // The single reduction leaves 10 to 13 for one birth date in five; the
+    // usual count reduces once more, and the reading says so beside the number.
+    const std::int16_t reduced = ReduceOnce(lifeValue);
+    if (lifeValue > 9 && HasLifeTrait(reduced)) {
+        details.Append(
+            FillPattern(ReducedLifePattern, {std::to_string(lifeValue), std::to_string(reduced),
+                                             LifeTraits[static_cast<std::size_t>(reduced)]}));
         details.Append(LineBreak);
     }
 }

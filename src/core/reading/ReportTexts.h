@@ -48,8 +48,6 @@ inline constexpr std::string_view NumberInstructionText =
 std::string CentreCaption(std::int16_t kua);
 // The kua and trigram under a printed reading's heading, e.g. "Kua and trigram: Kan (1)".
 std::string KuaLine(std::int16_t kua);
-// The number at the foot of a printed page: "Page 3".
-std::string PageNumberText(int page);
 std::string TalentCaption(std::int16_t talentValue);
 std::string LifeCaption(std::int16_t lifeValue);
 
@@ -67,7 +65,8 @@ void ComposeCentreText(TDetailsText& details, std::string_view caption,
 
 void ComposeTalentText(TDetailsText& details, std::string_view caption);
 
-// Only Life Numbers 1..9 have a trait.
+// Life Numbers 1..9 have a trait; a larger one that one more reduction takes
+// to 1..9 gets a line with that number and its trait.
 void ComposeLifeText(TDetailsText& details, std::string_view caption, std::int16_t lifeValue);
 
 } // namespace tessivar

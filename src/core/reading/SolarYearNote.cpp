@@ -36,14 +36,6 @@ std::string ChinaTimeText(sys_seconds instant) {
 // mnemonic; SolarYearTest holds it to the menu.
 constexpr std::string_view SolarYearCommandName = "Count Years from the Start of Spring";
 
-void ComposeCountedBefore(TDetailsText& note, const TSolarBirth& birth) {
-    note.Assign("Counted from the Start of Spring: born before ");
-    note.Append(ChinaTimeText(birth.StartOfSpring));
-    note.Append(", so the year is ");
-    note.Append(std::to_string(birth.Solar.Year));
-    note.Append(".");
-}
-
 // "the year is 1984 and the kua is 7"
 void AppendYearAndKua(TDetailsText& note, int year, std::string_view kuaVerb, std::uint16_t male) {
     note.Append("the year is ");
@@ -51,6 +43,27 @@ void AppendYearAndKua(TDetailsText& note, int year, std::string_view kuaVerb, st
     note.Append(" and the kua ");
     note.Append(kuaVerb);
     note.Append(std::to_string(KuaNumber(std::to_string(year), male)));
+}
+
+// Paper has no menu to point to, so it gives the other count's year and kua.
+void AppendCalendarCount(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male) {
+    note.Append("; by the calendar, ");
+    AppendYearAndKua(note, birth.CalendarYear, "is ", male);
+}
+
+void ComposeCountedBefore(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male,
+                          TNoteReader reader) {
+    note.Assign("Counted from the Start of Spring: born before ");
+    note.Append(ChinaTimeText(birth.StartOfSpring));
+    if (reader == TNoteReader::Dialog) {
+        note.Append(", so the year is ");
+        note.Append(std::to_string(birth.Solar.Year));
+    } else {
+        note.Append(", so ");
+        AppendYearAndKua(note, birth.Solar.Year, "is ", male);
+        AppendCalendarCount(note, birth, male);
+    }
+    note.Append(".");
 }
 
 void ComposeOnTheDay(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male) {
@@ -63,20 +76,26 @@ void ComposeOnTheDay(TDetailsText& note, const TSolarBirth& birth, std::uint16_t
     note.Append(".");
 }
 
-void ComposeWouldDiffer(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male) {
+void ComposeWouldDiffer(TDetailsText& note, const TSolarBirth& birth, std::uint16_t male,
+                        TNoteReader reader) {
     note.Assign("By the solar year, from the Start of Spring on ");
     note.Append(ChinaTimeText(birth.StartOfSpring));
     note.Append(", ");
     AppendYearAndKua(note, birth.Solar.Year, "would be ", male);
-    note.Append("; to count so, choose ");
-    note.Append(SolarYearCommandName);
-    note.Append(" in the View menu.");
+    if (reader == TNoteReader::Dialog) {
+        note.Append("; to count so, choose ");
+        note.Append(SolarYearCommandName);
+        note.Append(" in the View menu.");
+    } else {
+        AppendCalendarCount(note, birth, male);
+        note.Append(".");
+    }
 }
 
 } // namespace
 
 void ComposeSolarYearNote(TDetailsText& note, const TKuaYear& year, std::uint16_t male,
-                          bool fromStartOfSpring) {
+                          bool fromStartOfSpring, TNoteReader reader) {
     note.Assign("");
     if (!year.Birth) {
         return;
@@ -86,9 +105,9 @@ void ComposeSolarYearNote(TDetailsText& note, const TKuaYear& year, std::uint16_
     if (fromStartOfSpring && birth.Solar.OnStartOfSpringDay) {
         ComposeOnTheDay(note, birth, male);
     } else if (fromStartOfSpring && moved) {
-        ComposeCountedBefore(note, birth);
+        ComposeCountedBefore(note, birth, male, reader);
     } else if (moved) {
-        ComposeWouldDiffer(note, birth, male);
+        ComposeWouldDiffer(note, birth, male, reader);
     }
 }
 

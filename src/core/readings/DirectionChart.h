@@ -16,6 +16,14 @@ using TSectorKind = std::int16_t;
 using TDirectionChart = std::array<TSectorKind, 10>;
 
 inline constexpr TSectorKind ExcellentSector = 4;
+
+// Prosperity, Health, Longevity and Excellent; Disaster, Spook, Irritation and Death.
+constexpr bool IsGoodSector(TSectorKind kind) {
+    return kind >= 1 && kind <= 4;
+}
+constexpr bool IsBadSector(TSectorKind kind) {
+    return kind >= 6 && kind <= 9;
+}
 inline constexpr int CentreCell = 5;
 
 // Writes cells 1..9: the kua's ratings, or all 0 for a kua without them.

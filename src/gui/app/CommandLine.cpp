@@ -223,15 +223,11 @@ std::string VersionText() {
     return std::string(CommandName) + " (" + ProgramName + ") " + ProgramVersion + "\n";
 }
 
-} // namespace
-
-TStartChoice ChooseStart(const QStringList& arguments) {
-    QCommandLineParser parser;
+void AddOptions(QCommandLineParser& parser, const TOptions& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
-    const TOptions options;
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
                        options.CalendarYear, options.ExportPdf, options.Profile});
     for (const TQtOption& qtOption : QtOptions) {
@@ -242,40 +238,55 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     }
     parser.addPositionalArgument(QStringLiteral("folder"), Texted(FolderHelp),
                                  QStringLiteral("[folder]"));
+}
 
-    if (!parser.parse(arguments)) {
-        return UsageError(ParseProblem(parser, arguments));
-    }
+// --help or --version: the text asked for, and the end.
+std::optional<TStartChoice> InformationAsked(const QCommandLineParser& parser,
+                                             const TOptions& options) {
     if (parser.isSet(options.Help)) {
-        return {.ExitStatus = 0, .Message = HelpText(parser), .ToStandardOutput = true};
+        return TStartChoice{.ExitStatus = 0, .Message = HelpText(parser), .ToStandardOutput = true};
     }
     if (parser.isSet(options.Version)) {
-        return {.ExitStatus = 0, .Message = VersionText(), .ToStandardOutput = true};
+        return TStartChoice{.ExitStatus = 0, .Message = VersionText(), .ToStandardOutput = true};
     }
+    return std::nullopt;
+}
+
+// Options given together that exclude each other.
+std::optional<std::string> ExclusionProblem(const QCommandLineParser& parser,
+                                            const TOptions& options) {
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
-        return UsageError("more than one folder given");
+        return "more than one folder given";
     }
-    const bool userData = parser.isSet(options.UserData);
-    if (userData && !folders.isEmpty()) {
-        return UsageError("--user-data and a folder exclude each other");
+    if (parser.isSet(options.UserData) && !folders.isEmpty()) {
+        return "--user-data and a folder exclude each other";
     }
-    const bool solarYear = parser.isSet(options.SolarYear);
-    const bool calendarYear = parser.isSet(options.CalendarYear);
-    if (solarYear && calendarYear) {
-        return UsageError("--solar-year and --calendar-year exclude each other");
+    if (parser.isSet(options.SolarYear) && parser.isSet(options.CalendarYear)) {
+        return "--solar-year and --calendar-year exclude each other";
     }
-    TStartChoice choice;
+    return std::nullopt;
+}
+
+// The folder given, or the current one; the data folder is chosen last, once
+// nothing else is refused.
+TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& options) {
+    const QStringList folders = parser.positionalArguments();
     if (!folders.isEmpty()) {
-        choice = FolderOf(ArgumentBytes(folders.front()));
-        if (choice.ExitStatus) {
-            return choice;
-        }
-    } else if (!userData) {
+        return FolderOf(ArgumentBytes(folders.front()));
+    }
+    if (!parser.isSet(options.UserData)) {
         if (const std::optional<std::string> problem = FolderProblem({})) {
             return Refusal(ExitUsage, *problem);
         }
     }
+    return {};
+}
+
+// An export, or else a window, which needs a display; the choice as it
+// stands, or a refusal.
+TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
+                            const TOptions& options) {
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
         return UsageError("--profile needs --export-pdf");
     }
@@ -289,14 +300,41 @@ TStartChoice ChooseStart(const QStringList& arguments) {
                    DisplayProblem(DisplaySettingsOf(parser))) {
         return Refusal(ExitCannotStart, "cannot open a window: " + *problem);
     }
-    if (userData) {
+    return choice;
+}
+
+} // namespace
+
+TStartChoice ChooseStart(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const TOptions options;
+    AddOptions(parser, options);
+    if (!parser.parse(arguments)) {
+        return UsageError(ParseProblem(parser, arguments));
+    }
+    if (std::optional<TStartChoice> information = InformationAsked(parser, options)) {
+        return std::move(*information);
+    }
+    if (const std::optional<std::string> problem = ExclusionProblem(parser, options)) {
+        return UsageError(*problem);
+    }
+    TStartChoice choice = FolderChoice(parser, options);
+    if (choice.ExitStatus) {
+        return choice;
+    }
+    choice = ExportOrWindow(std::move(choice), parser, options);
+    if (choice.ExitStatus) {
+        return choice;
+    }
+    if (parser.isSet(options.UserData)) {
         const TUserDataChoice data = ChooseUserDataFolder();
         if (!data.Problem.empty()) {
             return Refusal(ExitCannotStart, data.Problem);
         }
         choice.Folder = data.Folder;
     }
-    if (solarYear || calendarYear) {
+    const bool solarYear = parser.isSet(options.SolarYear);
+    if (solarYear || parser.isSet(options.CalendarYear)) {
         choice.FromStartOfSpring = solarYear;
     }
     return choice;

@@ -13,11 +13,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string>
 #include <thread>
@@ -37,9 +39,9 @@ constexpr std::chrono::milliseconds LockRetryWait{50};
 // Connections taken per turn of the event loop, so that a flood of them
 // cannot keep the window from its own events.
 constexpr std::size_t LaterStartsPerTurn = 32;
-// Later starts of this user whose request is still on its way; more are
-// closed unanswered.
-constexpr int WaitingLaterStartsLimit = 8;
+// Later starts of this user whose request is still on its way; for one more,
+// the one that has waited longest gives way.
+constexpr std::size_t WaitingLaterStartsLimit = 8;
 // A later start's request comes at once; one that does not is dropped.
 constexpr std::chrono::milliseconds RequestWait{1000};
 
@@ -67,6 +69,17 @@ public:
         Read();
     }
 
+    bool Finished() const { return Done; }
+
+    // A real later start sends its whole request at once: one that has not by
+    // now gives its place to the next.
+    void GiveWay() {
+        Read();
+        if (!Done) {
+            Finish();
+        }
+    }
+
 private:
     void Read() {
         switch (ReadComeForwardRequest(Connection.Get(), Received)) {
@@ -83,14 +96,18 @@ private:
     }
 
     void Finish() {
-        Readable.setEnabled(false);
-        deleteLater();
+        if (!Done) {
+            Done = true;
+            Readable.setEnabled(false);
+            deleteLater();
+        }
     }
 
     TFileDescriptor Connection;
     TComeForward& Forward;
     std::string Received;
     QSocketNotifier Readable;
+    bool Done = false;
 };
 
 // Holds the lock for the application's lifetime and answers later starts.
@@ -108,47 +125,56 @@ public:
 private:
     void TakeLaterStarts() {
         for (TFileDescriptor& later : Lock.TakeLaterStarts(LaterStartsPerTurn)) {
-            if (findChildren<TLaterStart*>(Qt::FindDirectChildrenOnly).size() <
-                WaitingLaterStartsLimit) {
-                new TLaterStart(std::move(later), Forward, this);
+            std::erase_if(Waiting, [](const QPointer<TLaterStart>& waiting) {
+                return waiting.isNull() || waiting->Finished();
+            });
+            if (Waiting.size() >= WaitingLaterStartsLimit) {
+                Waiting.front()->GiveWay();
+                Waiting.pop_front();
+            }
+            auto* laterStart = new TLaterStart(std::move(later), Forward, this);
+            if (!laterStart->Finished()) {
+                Waiting.push_back(laterStart);
             }
         }
     }
 
     TProfileFileLock Lock;
     TComeForward Forward;
+    // Oldest first.
+    std::deque<QPointer<TLaterStart>> Waiting;
 };
 
 } // namespace
 
-std::optional<int> KeepProfileFileToThisProcess(const fs::path& folder) {
+TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
     const fs::path file = ProfileFileIn(folder);
+    const TRuntimeFolder runtime = UserRuntimeFolder();
     for (int attempt = 0; attempt < LockAttempts; ++attempt) {
-        TProfileFileLock lock(file);
-        if (lock.State() == TProfileFileLock::TState::Unavailable) {
-            // A lock that cannot be made must not keep the program from starting.
-            std::fprintf(stderr, "%s\n", qPrintable(FileErrorText(lock.Failure())));
-            return std::nullopt;
-        }
-        if (lock.State() == TProfileFileLock::TState::Held) {
+        TProfileFileLock lock(file, runtime);
+        if (lock.State() != TProfileFileLock::TState::HeldElsewhere) {
+            const TLockDoubt doubt = lock.Doubt();
+            if (doubt) {
+                std::fprintf(stderr, "%s\n", qPrintable(FileErrorText(doubt.Failure)));
+            }
+            // Even a start that may not write answers the later ones.
             new TLockHolder(std::move(lock), QApplication::instance());
-            return std::nullopt;
+            return {.Ended = std::nullopt, .NotLocked = doubt};
         }
-        const THolderAnswer answer =
-            AskHolderToComeForward(file, HolderAnswerWait, ActivationTokenForAnotherWindow());
+        const THolderAnswer answer = AskHolderToComeForward(
+            lock.ComeForwardSocket(), HolderAnswerWait, ActivationTokenForAnotherWindow());
         if (answer == THolderAnswer::CameForward) {
             std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
-            return 0;
+            return {.Ended = 0, .NotLocked = {}};
         }
-        // Gone: the holder may have ended meanwhile, or live where its socket
-        // cannot be reached (another network namespace).
+        // Gone: the holder may have ended meanwhile, or not listen yet.
         if (answer != THolderAnswer::Gone) {
             break;
         }
         std::this_thread::sleep_for(LockRetryWait);
     }
     ShowDataError(nullptr, QFile::decodeName(AlreadyOpenText(folder).c_str()));
-    return 1;
+    return {.Ended = 1, .NotLocked = {}};
 }
 
 } // namespace tessivar

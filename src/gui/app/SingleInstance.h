@@ -4,16 +4,26 @@
 
 #pragma once
 
+#include "core/files/LockDoubt.h"
+
 #include <filesystem>
 #include <optional>
 
 namespace tessivar {
 
+struct TKeptFile {
+    // The status this start ends with, when it ends here.
+    std::optional<int> Ended;
+    // Set when this start cannot be sure to be the file's only writer: its
+    // window must write nothing, and say why.
+    TLockDoubt NotLocked;
+};
+
 // Keeps TESSIVAR.DB in `folder` (the current directory for none) to this
 // process for as long as it runs, so that no second window writes it; a later
 // start on the same file brings this one's main window to the front instead.
-// When another process has the file already, asks it to come forward and
-// returns the status this start ends with. Needs the application object.
-std::optional<int> KeepProfileFileToThisProcess(const std::filesystem::path& folder);
+// When another process of this user's has the file already, asks it to come
+// forward and ends. Needs the application object.
+TKeptFile KeepProfileFileToThisProcess(const std::filesystem::path& folder);
 
 } // namespace tessivar

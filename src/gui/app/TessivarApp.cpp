@@ -27,8 +27,9 @@ QString TTessivarApp::SaveBeforeEnding() {
 TTessivarApp::~TTessivarApp() = default;
 
 void TTessivarApp::CreateMainWindow(const std::filesystem::path& folder,
-                                    std::optional<bool> fromStartOfSpring) {
-    MainWindow = std::make_unique<TMainWindow>(folder, fromStartOfSpring);
+                                    std::optional<bool> fromStartOfSpring,
+                                    const TLockDoubt& notLocked) {
+    MainWindow = std::make_unique<TMainWindow>(folder, fromStartOfSpring, notLocked);
     MainWindow->show();
     // Takes the keyboard also where no window manager hands it out.
     MainWindow->activateWindow();

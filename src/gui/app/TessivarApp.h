@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "core/files/LockDoubt.h"
+
 #include <QApplication>
 #include <filesystem>
 #include <memory>
@@ -23,7 +25,8 @@ public:
 
     // Shows the profiles of `folder`; by default those of the current directory.
     void CreateMainWindow(const std::filesystem::path& folder = {},
-                          std::optional<bool> fromStartOfSpring = std::nullopt);
+                          std::optional<bool> fromStartOfSpring = std::nullopt,
+                          const TLockDoubt& notLocked = {});
 
     // What a signal that ends the program needs done first (see EndOnSignals).
     QString SaveBeforeEnding();

@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
     tessivar::EndOnSignals(&app, [&app] { return app.SaveBeforeEnding(); });
 
     // One window per profile file: a later start on it ends here.
-    if (const auto ended = tessivar::KeepProfileFileToThisProcess(start.Folder)) {
-        return *ended;
+    const tessivar::TKeptFile kept = tessivar::KeepProfileFileToThisProcess(start.Folder);
+    if (kept.Ended) {
+        return *kept.Ended;
     }
-    app.CreateMainWindow(start.Folder, start.FromStartOfSpring);
+    app.CreateMainWindow(start.Folder, start.FromStartOfSpring, kept.NotLocked);
     return app.exec();
 }

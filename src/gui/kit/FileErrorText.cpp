@@ -54,6 +54,7 @@ constexpr TProblemWords ProblemWords[] = {
     {TFileProblem::NotRegularFile, "it is not a regular file"},
     {TFileProblem::UntrustedLink, "it is a link that another user made"},
     {TFileProblem::ProtectedFile, "it is the profile file itself"},
+    {TFileProblem::LockHeld, "another window holds it"},
 };
 
 const char* DoingOf(TFileOperation operation) {

@@ -32,19 +32,15 @@ QString SaveAsPdfTitle() {
 void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
+    // A print to a PDF file takes these as its title and creator.
+    printer.setDocName(DocumentTitle(1, readings));
+    printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview, [readings](QPrinter* target) {
             TReadingPages pages(*target);
-            for (const TReading& reading : readings) {
-                // The event loop that would end the program waits
-                // for the print.
-                if (EndingSignalNoted() != 0) {
-                    break;
-                }
-                pages.Add(reading);
-            }
+            pages.AddAll(readings);
             // Not the preview's pictures: the print itself, to a file.
             const bool toPdfFile = target->paintEngine()->type() == QPaintEngine::Pdf &&
                                    target->outputFormat() == QPrinter::PdfFormat &&

@@ -5,34 +5,37 @@
 #include "gui/paper/ReadingPages.h"
 
 #include "core/ProgramFacts.h"
-#include "core/reading/ReadingLayout.h"
-#include "core/reading/ReportTexts.h"
+#include "core/process/EndingRequest.h"
+#include "core/reading/PaperTexts.h"
 #include "core/templates/DialogTemplates.h"
 #include "gui/kit/Cp1252.h"
-#include "gui/kit/TemplateLayout.h"
 #include "gui/paper/ReportPainting.h"
 
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QPagedPaintDevice>
-#include <QPalette>
-#include <span>
+#include <vector>
 
 namespace tessivar {
 namespace {
 
-// Points; fonts are sized in points too, as pixels of the scaled painter.
-constexpr double PointsPerInch = 72;
-constexpr double Margin = 56;
-constexpr double FooterGap = 20;
-constexpr double BlockGap = 12;
-constexpr int BodySize = 11;
-constexpr int TitleSize = 16;
-constexpr int FooterSize = 8;
-// The house dialog's client area down to the South label, at this scale.
-constexpr int ChartWidth = 380;
-constexpr int ChartHeight = 320;
-constexpr double ChartScale = 0.8;
+// The chart, in points: three cells a row, the compass points around them.
+constexpr double CellSize = 92;
+constexpr double SideLabelWidth = 48;
+constexpr double LabelHeight = 22;
+constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
+constexpr double ChartHeight = 3 * CellSize + 2 * LabelHeight;
+constexpr int CellNameSize = 12;
+constexpr int CellWordSize = 10;
+constexpr int CompassSize = 11;
+constexpr int SectorColumns = 2;
+// Light enough for black text; apart in hue on a colour print, and the word
+// under the name tells them apart on a grey one.
+const QColor GoodFill(196, 230, 196);
+const QColor BadFill(240, 190, 190);
+const QColor CentreFill(Qt::white);
+const QColor CellLine(96, 96, 96);
+
+// The buttons in cell order; the compass points are the middle ones' directions.
+constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
 
 QString PageText(std::string_view text) {
     QString decoded = DecodeCp1252(text);
@@ -40,138 +43,140 @@ QString PageText(std::string_view text) {
     return decoded;
 }
 
-QFont SizedFont(int size, bool bold = false) {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    // No ligatures: "fi" stays two letters for a search and for pdftotext.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
-
-const TDialogTemplate& TemplateOf(const TReading& reading) {
-    return reading.Kind == TReadingKind::House ? HouseReportDialogTemplate
-                                               : NumerologyDialogTemplate;
+QColor FillOf(TSectorKind kind) {
+    if (IsGoodSector(kind)) {
+        return GoodFill;
+    }
+    return IsBadSector(kind) ? BadFill : CentreFill;
 }
 
 } // namespace
 
 QString ReadingTitle(const TReading& reading) {
-    return QString::fromLatin1(TemplateOf(reading).Caption);
+    return DecodeCp1252(ReadingTitleText(reading));
 }
 
-TReadingPages::TReadingPages(QPagedPaintDevice& device)
-    : Device(device), BodyFont(SizedFont(BodySize)), TitleFont(SizedFont(TitleSize, true)),
-      FooterFont(SizedFont(FooterSize)), ChartFont(QGuiApplication::font()) {
-    // The dialog's own font, at the size it has on the screen.
-    ChartFont.setPixelSize(QFontInfo(QGuiApplication::font()).pixelSize());
-    ChartFont.setStyleStrategy(QFont::PreferNoShaping);
-    Painter.begin(&Device);
-    const double perPoint = Device.logicalDpiX() / PointsPerInch;
-    Painter.scale(perPoint, Device.logicalDpiY() / PointsPerInch);
-    PageWidth = Device.width() / perPoint;
-    PageHeight = Device.height() * PointsPerInch / Device.logicalDpiY();
-}
+TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
 
-bool TReadingPages::Finish() {
-    return Painter.end();
+int TReadingPages::PagesOf(const TReading& reading) {
+    return Flow.CountPages([&] { Lay(reading); });
 }
 
 void TReadingPages::Add(const TReading& reading) {
-    FooterText = DecodeCp1252(reading.ListText);
-    StartPage();
-    PaintHeading(reading);
+    Lay(reading);
+}
+
+void TReadingPages::AddAll(std::span<const TReading> readings) {
+    int pages = 0;
+    for (const TReading& reading : readings) {
+        pages += PagesOf(reading);
+    }
+    SetPageCount(pages);
+    for (const TReading& reading : readings) {
+        // The event loop that would end the program waits for the print.
+        if (EndingSignalNoted() != 0) {
+            return;
+        }
+        Add(reading);
+    }
+}
+
+void TReadingPages::Lay(const TReading& reading) {
+    const QString listText = DecodeCp1252(reading.ListText);
+    Flow.StartPart(listText);
+    Flow.Title(ReadingTitle(reading));
+    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLabel() +
+                   QLatin1Char(' ') + listText);
     if (reading.Kind == TReadingKind::House) {
-        PaintChart(reading);
-    }
-    for (std::size_t index : reading.PageOrder) {
-        const QString text = PageText(reading.Buttons[index].Text);
-        MakeRoom(TextHeight(text, BodyFont));
-        PaintText(text, BodyFont, Qt::black);
+        LayHouse(reading);
+    } else {
+        LayNumerology(reading);
     }
 }
 
-void TReadingPages::StartPage() {
-    if (PageNumber > 0) {
-        Device.newPage();
+// The answer first, then the chart, then every sector's text under its name.
+void TReadingPages::LayHouse(const TReading& reading) {
+    Flow.Heading(PageText(reading.KuaLine));
+    if (!reading.PaperNotice.empty()) {
+        Flow.Paragraph(PageText(reading.PaperNotice));
     }
-    ++PageNumber;
-    Y = Margin;
-    PaintFooter();
-}
-
-void TReadingPages::PaintFooter() {
-    const QRectF foot(Margin, PageHeight - Margin + FooterGap, PageWidth - 2 * Margin,
-                      FooterSize * 2);
-    Painter.setFont(FooterFont);
-    Painter.setPen(Qt::black);
-    Painter.drawText(foot, Qt::AlignLeft | Qt::AlignTop, FooterText);
-    Painter.drawText(foot, Qt::AlignRight | Qt::AlignTop, DecodeCp1252(PageNumberText(PageNumber)));
-}
-
-void TReadingPages::MakeRoom(double height) {
-    if (Y + height > PageHeight - Margin) {
-        StartPage();
-    }
-}
-
-double TReadingPages::TextHeight(const QString& text, const QFont& font) {
-    Painter.setFont(font);
-    return Painter
-        .boundingRect(QRectF(Margin, 0, PageWidth - 2 * Margin, PageHeight), Qt::TextWordWrap, text)
-        .height();
-}
-
-void TReadingPages::PaintText(const QString& text, const QFont& font, const QColor& colour) {
-    const double height = TextHeight(text, font);
-    Painter.setPen(colour);
-    Painter.drawText(QRectF(Margin, Y, PageWidth - 2 * Margin, height), Qt::TextWordWrap, text);
-    Y += height + BlockGap;
-}
-
-void TReadingPages::PaintHeading(const TReading& reading) {
-    PaintText(ReadingTitle(reading), TitleFont, Qt::black);
-    PaintText(QString::fromLatin1(ProgramName), BodyFont, Qt::black);
-    // "Profile:" and the list text in the dialog's colours.
-    const QString label = ProfileLabel();
-    Painter.setFont(BodyFont);
-    Painter.setPen(Qt::black);
-    const QRectF line(Margin, Y, PageWidth - 2 * Margin, TextHeight(label, BodyFont));
-    Painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, label);
-    Painter.setPen(ListTextColour);
-    Painter.drawText(line.adjusted(Painter.fontMetrics().horizontalAdvance(label + ' '), 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop, DecodeCp1252(reading.ListText));
-    Y += line.height() + BlockGap;
-    for (const std::string& extra : {reading.KuaLine, reading.Notice}) {
-        if (!extra.empty()) {
-            PaintText(PageText(extra), BodyFont, Qt::black);
+    Flow.Paragraph(PageText(reading.Buttons[CentreIndex].Text));
+    QStringList directions;
+    for (TSectorGroup group : {TSectorGroup::Good, TSectorGroup::Bad}) {
+        if (const std::string line = DirectionsLine(reading, group); !line.empty()) {
+            directions << PageText(line);
         }
     }
+    if (!directions.isEmpty()) {
+        Flow.Paragraph(directions.join(QLatin1Char('\n')));
+    }
+    PaintChart(reading);
+    std::vector<TPageBlock> sectors;
+    for (std::size_t index : reading.PageOrder) {
+        if (index != CentreIndex) {
+            const TReadingButton& sector = reading.Buttons[index];
+            sectors.push_back({PageText(SectorPageHeading(sector)), PageText(sector.Text)});
+        }
+    }
+    Flow.Blocks(sectors, SectorColumns);
 }
 
-// The chart as the dialog shows it, drawn in the dialog's pixels scaled down.
-void TReadingPages::PaintChart(const TReading& reading) {
-    MakeRoom(ChartHeight * ChartScale);
-    const QPalette palette = QGuiApplication::palette();
-    Painter.save();
-    Painter.translate(Margin, Y);
-    Painter.scale(ChartScale, ChartScale);
-    Painter.setFont(ChartFont);
-    PaintReportBackground(Painter, QRect(0, 0, ChartWidth, ChartHeight));
-    const std::span<const TButtonPlace> places = ReadingLayoutOf(reading.Kind).ButtonPlaces;
-    for (std::size_t index = 0; index < reading.Buttons.size(); ++index) {
-        const TReadingButton& button = reading.Buttons[index];
-        const QRect place(places[index].X, places[index].Y, places[index].Width,
-                          places[index].Height);
-        Painter.setPen(palette.color(QPalette::Dark));
-        Painter.setBrush(palette.color(QPalette::Button));
-        Painter.drawRect(place.adjusted(0, 0, -1, -1));
-        Painter.setPen(palette.color(QPalette::ButtonText));
-        Painter.drawText(place, Qt::AlignCenter, DecodeCp1252(button.Caption));
+// Each number's caption, the first line of its text, is its heading.
+void TReadingPages::LayNumerology(const TReading& reading) {
+    std::vector<TPageBlock> numbers;
+    for (std::size_t index : reading.PageOrder) {
+        const QString text = PageText(reading.Buttons[index].Text);
+        numbers.push_back(
+            {text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1)});
     }
-    PaintCompassLabels(Painter, ToPixels(0, 0, 0, HouseReportDialogTemplate.Height).height());
-    Painter.restore();
-    Y += ChartHeight * ChartScale + BlockGap;
+    Flow.Blocks(numbers, 1);
+}
+
+// Large and centred: each cell's sector name and its group's word, on the
+// group's colour, the compass points around.
+void TReadingPages::PaintChart(const TReading& reading) {
+    QRectF band;
+    QPainter* painter = Flow.Band(ChartHeight, band);
+    if (painter == nullptr) {
+        return;
+    }
+    const QPointF origin(band.left() + (band.width() - ChartWidth) / 2, band.top());
+    const QPointF grid = origin + QPointF(SideLabelWidth, LabelHeight);
+    painter->save();
+    for (std::size_t index = 0; index < reading.Buttons.size(); ++index) {
+        const TReadingButton& cell = reading.Buttons[index];
+        const QRectF place(grid.x() + static_cast<double>(index % 3) * CellSize,
+                           grid.y() + static_cast<double>(index / 3) * CellSize, CellSize,
+                           CellSize);
+        painter->setPen(QPen(CellLine, 1));
+        painter->setBrush(FillOf(cell.Kind));
+        painter->drawRect(place);
+        painter->setPen(Qt::black);
+        const QRectF upper(place.left(), place.top(), CellSize, CellSize / 2 + 4);
+        const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
+        painter->setFont(PaperFont(CellNameSize, true));
+        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                          DecodeCp1252(cell.Caption));
+        painter->setFont(PaperFont(CellWordSize, false));
+        painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
+                          DecodeCp1252(SectorGroupWord(cell.Kind)));
+    }
+    painter->setFont(PaperFont(CompassSize, true));
+    const double gridSize = 3 * CellSize;
+    const struct {
+        std::size_t Cell;
+        QRectF Place;
+    } compass[] = {
+        {NorthCell, QRectF(grid.x(), origin.y(), gridSize, LabelHeight)},
+        {SouthCell, QRectF(grid.x(), grid.y() + gridSize, gridSize, LabelHeight)},
+        {WestCell, QRectF(origin.x(), grid.y(), SideLabelWidth, gridSize)},
+        {EastCell, QRectF(grid.x() + gridSize, grid.y(), SideLabelWidth, gridSize)},
+    };
+    for (const auto& point : compass) {
+        painter->drawText(point.Place, Qt::AlignCenter,
+                          DecodeCp1252(reading.Buttons[point.Cell].Description));
+    }
+    painter->restore();
 }
 
 } // namespace tessivar

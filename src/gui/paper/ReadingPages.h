@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/reading/Reading.h"
+#include "gui/paper/PageFlow.h"
 
-#include <QFont>
-#include <QPainter>
 #include <QString>
+#include <span>
 
 class QPagedPaintDevice;
 
@@ -17,40 +17,31 @@ namespace tessivar {
 // The title of the reading's dialog.
 QString ReadingTitle(const TReading& reading);
 
-// Readings laid out on the pages of a PDF writer or a printer, in points: the
-// heading, the house reading's chart as the dialog draws it, then each text
-// of the reading whole on one page, a page number and the profile's list text
-// at the foot of every page. Each reading starts a page. A page is handed to
-// the device when the next one starts.
+// Readings laid out on the pages of a PDF writer or a printer for the person
+// who holds them: the heading, then for the house reading the answer (the
+// kua group and the door, the good and the bad directions), the chart, and
+// each sector's text under its direction; for numerology each number as a
+// heading over its text. Each reading starts a page; every page's foot gives
+// the profile's list text and "Page N of M", so the pages are counted first.
 class TReadingPages {
 public:
     explicit TReadingPages(QPagedPaintDevice& device);
 
+    int PagesOf(const TReading& reading);
+    void SetPageCount(int pageCount) { Flow.SetPageCount(pageCount); }
     void Add(const TReading& reading);
+    // Counts the pages of all, then adds them; an ending signal stops it.
+    void AddAll(std::span<const TReading> readings);
     // False when the device could not be written.
-    bool Finish();
+    bool Finish() { return Flow.Finish(); }
 
 private:
-    void StartPage();
-    void PaintFooter();
-    // Starts a new page unless `height` more points fit on this one.
-    void MakeRoom(double height);
-    double TextHeight(const QString& text, const QFont& font);
-    void PaintText(const QString& text, const QFont& font, const QColor& colour);
-    void PaintHeading(const TReading& reading);
+    void Lay(const TReading& reading);
+    void LayHouse(const TReading& reading);
+    void LayNumerology(const TReading& reading);
     void PaintChart(const TReading& reading);
 
-    QPagedPaintDevice& Device;
-    QPainter Painter;
-    double PageWidth = 0;
-    double PageHeight = 0;
-    double Y = 0;
-    int PageNumber = 0;
-    QString FooterText;
-    QFont BodyFont;
-    QFont TitleFont;
-    QFont FooterFont;
-    QFont ChartFont;
+    TPageFlow Flow;
 };
 
 } // namespace tessivar

@@ -7,6 +7,8 @@
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
 #include "core/process/EndingRequest.h"
+#include "core/reading/PaperTexts.h"
+#include "gui/kit/Cp1252.h"
 #include "gui/paper/ReadingPages.h"
 
 #include <QIODevice>
@@ -60,12 +62,20 @@ private:
     TFileStatus Status;
 };
 
+} // namespace
+
+QString DocumentTitle(std::size_t count, std::span<const TReading> firstReadings) {
+    if (count == 1 && firstReadings.size() == 1) {
+        return DecodeCp1252(ReadingDocumentTitle(firstReadings.front()));
+    }
+    return DecodeCp1252(ExportDocumentTitle(
+        count, firstReadings.empty() ? std::string_view() : firstReadings.front().ListText));
+}
+
 QString CreatorText() {
     return QString::fromLatin1(ProgramName) + QLatin1Char(' ') +
            QString::fromLatin1(ProgramVersion);
 }
-
-} // namespace
 
 QPageSize PageSizeForPaperWidth(int millimetres) {
     return QPageSize(millimetres == LetterWidth ? QPageSize::Letter : QPageSize::A4);
@@ -90,10 +100,18 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
     {
         QPdfWriter writer(&device);
         writer.setResolution(PdfResolution);
-        writer.setTitle(CreatorText());
+        writer.setTitle(DocumentTitle(count, count > 0 ? readingsOf(0) : std::vector<TReading>{}));
         writer.setCreator(CreatorText());
         SetUpPages(writer);
         TReadingPages pages(writer);
+        // Every footer gives the file's page count, so the pages are counted first.
+        int pageCount = 0;
+        for (std::size_t profile = 0; profile < count; ++profile) {
+            for (const TReading& reading : readingsOf(profile)) {
+                pageCount += pages.PagesOf(reading);
+            }
+        }
+        pages.SetPageCount(pageCount);
         for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);

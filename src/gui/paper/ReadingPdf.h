@@ -9,9 +9,11 @@
 #include "core/reading/Reading.h"
 
 #include <QPageSize>
+#include <QString>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -24,6 +26,12 @@ QPageSize PageSizeForPaperWidth(int millimetres);
 
 // The locale's paper and no margins of the device's own.
 void SetUpPages(QPagedPaintDevice& device);
+
+// What a PDF holds, for its title: the reading and its profile when it holds
+// one reading, else the readings of `count` profiles (or of the one).
+QString DocumentTitle(std::size_t count, std::span<const TReading> firstReadings);
+// The program and its version, as the PDF's creator.
+QString CreatorText();
 
 // Composes the readings of one profile of those being written.
 using TReadingsOf = std::function<std::vector<TReading>(std::size_t profile)>;

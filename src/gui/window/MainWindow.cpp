@@ -56,6 +56,16 @@ QString FolderReadOnlyText(const TFileError& reason) {
         .arg(FullPathText(reason.Path), FileProblemText(reason.Code));
 }
 
+QString NotLockedText(const TLockDoubt& doubt) {
+    const QString holder = doubt.Holder.empty()
+                               ? QString()
+                               : QStringLiteral(" (a lock of the user %1)")
+                                     .arg(QString::fromLocal8Bit(doubt.Holder.c_str()));
+    return QStringLiteral("%1 may be open in another window, so this one only shows its profiles: "
+                          "changes cannot be saved. %2%3.")
+        .arg(QString::fromLatin1(ProfileFileName), FileErrorText(doubt.Failure), holder);
+}
+
 // What the file alone tells; empty when all is well.
 QString FileWarningText(const TLoadReport& loaded) {
     switch (loaded.Outcome) {
@@ -72,8 +82,11 @@ QString FileWarningText(const TLoadReport& loaded) {
 
 // What the user is told once the window is up, in one box; empty when all is
 // well.
-QString StartUpWarningText(const TLoadReport& loaded) {
+QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocked) {
     QStringList warnings;
+    if (notLocked) {
+        warnings << NotLockedText(notLocked);
+    }
     if (const QString file = FileWarningText(loaded); !file.isEmpty()) {
         warnings << file;
     }
@@ -85,13 +98,14 @@ QString StartUpWarningText(const TLoadReport& loaded) {
 
 } // namespace
 
-TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring)
+TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring,
+                         const TLockDoubt& notLocked)
     : Document(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildCommands();
 
-    const TLoadReport loaded = Document.Load();
+    const TLoadReport loaded = Document.Load(notLocked);
     ProfileModel = new TProfileListModel(Document, this);
     for (const auto rowsChanged :
          {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
@@ -108,7 +122,7 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool
     WorkingProfile.Data = TProfileRecord{};
     // The rows need no filling: the model shows the collection as it stands.
     ShowCommandState();
-    WarnAtStartUp(loaded);
+    WarnAtStartUp(loaded, notLocked);
 }
 
 TMainWindow::~TMainWindow() {
@@ -230,8 +244,8 @@ TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
     return list;
 }
 
-void TMainWindow::WarnAtStartUp(const TLoadReport& loaded) {
-    const QString warning = StartUpWarningText(loaded);
+void TMainWindow::WarnAtStartUp(const TLoadReport& loaded, const TLockDoubt& notLocked) {
+    const QString warning = StartUpWarningText(loaded, notLocked);
     if (warning.isEmpty()) {
         return;
     }

@@ -49,9 +49,11 @@ class TMainWindow : public QMainWindow {
 public:
     // Loads TESSIVAR.DB from `folder`; by default from the current directory.
     // The house reading counts years from the Start of Spring as the user last
-    // chose, unless `fromStartOfSpring` decides for this run.
+    // chose, unless `fromStartOfSpring` decides for this run. With a doubt
+    // about the lock the profiles are only shown, never saved.
     explicit TMainWindow(const std::filesystem::path& folder = {},
-                         std::optional<bool> fromStartOfSpring = std::nullopt);
+                         std::optional<bool> fromStartOfSpring = std::nullopt,
+                         const TLockDoubt& notLocked = {});
     ~TMainWindow() override;
 
     // The client area under the menu bar; dialogs are placed from its origin.
@@ -100,7 +102,7 @@ private:
     QWidget* CreateChild(const TChildControl& control, QWidget& client);
     TProfileListView* CreateProfileList(QWidget& client);
     void SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring);
-    void WarnAtStartUp(const TLoadReport& loaded);
+    void WarnAtStartUp(const TLoadReport& loaded, const TLockDoubt& notLocked);
     void ShowStatus(TStatus status);
     // The status and the commands' state as the list's rows and selection say.
     void ShowCommandState();

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/files/FileDescriptor.h"
+
+#include <string>
+#include <sys/types.h>
+
+namespace tessivar {
+
+// One file, named in a folder, whose flock(2) only one process holds. Who
+// cannot open the file cannot take its lock, so its mode says who may; a
+// file some other process unlinked or replaced while this one waited is not
+// taken. The holder removes the name again when it lets go; the kernel drops
+// the lock itself however the process ends.
+class TLockFile {
+public:
+    enum class TOutcome {
+        Taken,
+        Busy,       // another process holds it
+        NotOpened,  // it is there, but not to be opened by this user
+        NotCreated, // it is not there, and this user may not make it
+        NoLocks,    // the file system takes no such locks
+    };
+
+    TLockFile() = default;
+    // In the folder open at `folder` (O_PATH will do); made with `mode`, in
+    // `group` where the mode lets the group in, and, when root makes it,
+    // given to `owner`, so that root's lock left behind by a crash does not
+    // keep that user out.
+    TLockFile(int folder, std::string name, mode_t mode, uid_t owner, gid_t group);
+    TLockFile(TLockFile&& other) noexcept = default;
+    TLockFile& operator=(TLockFile&& other) noexcept;
+    TLockFile(const TLockFile&) = delete;
+    TLockFile& operator=(const TLockFile&) = delete;
+    ~TLockFile();
+
+    TOutcome Outcome() const { return Result; }
+    // errno of the step that failed, for all but Taken and Busy.
+    int Error() const { return Errno; }
+    // Of the file as found, when it is there; -1 when not known.
+    uid_t Owner() const { return FileOwner; }
+
+private:
+    TOutcome Take(mode_t mode, uid_t owner, gid_t group);
+    void Release();
+
+    TFileDescriptor Folder; // a copy of the caller's, for the removal
+    std::string Name;
+    TFileDescriptor File;
+    TOutcome Result = TOutcome::NotCreated;
+    int Errno = 0;
+    uid_t FileOwner = static_cast<uid_t>(-1);
+};
+
+} // namespace tessivar

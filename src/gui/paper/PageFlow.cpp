@@ -1,0 +1,217 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/paper/PageFlow.h"
+
+#include "core/reading/PaperTexts.h"
+#include "gui/kit/Cp1252.h"
+
+#include <QGuiApplication>
+#include <QPagedPaintDevice>
+#include <algorithm>
+
+namespace tessivar {
+namespace {
+
+// Points; fonts are sized in points too, as pixels of the scaled painter.
+constexpr double PointsPerInch = 72;
+constexpr double Margin = 50;
+constexpr double FooterGap = 12;
+constexpr double FooterSpace = 48;
+constexpr double ParagraphGap = 8;
+constexpr double ColumnGap = 18;
+constexpr double EmptyLineShare = 0.4;
+constexpr int TitleSize = 18;
+constexpr int HeadingSize = 13;
+constexpr int BodySize = 11;
+constexpr int FooterSize = 9;
+constexpr double Unbounded = 1e6;
+// The program's texts repeat; list texts do not, so the cache is kept small.
+constexpr qsizetype HeightsKept = 2048;
+
+} // namespace
+
+QFont PaperFont(int size, bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(size);
+    font.setBold(bold);
+    // No ligatures: "fi" stays two letters for a search and for pdftotext.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+TPageFlow::TPageFlow(QPagedPaintDevice& device)
+    : Device(device), Fonts{PaperFont(TitleSize, true), PaperFont(HeadingSize, true),
+                            PaperFont(BodySize, false), PaperFont(FooterSize, false)} {
+    Painter.begin(&Device);
+    const double perPoint = Device.logicalDpiX() / PointsPerInch;
+    Painter.scale(perPoint, Device.logicalDpiY() / PointsPerInch);
+    PageWidth = Device.width() / perPoint;
+    PageHeight = Device.height() * PointsPerInch / Device.logicalDpiY();
+}
+
+double TPageFlow::TextWidth() const {
+    return PageWidth - 2 * Margin;
+}
+
+bool TPageFlow::Finish() {
+    return Painter.end();
+}
+
+int TPageFlow::CountPages(const std::function<void()>& layout) {
+    const int pageNumber = PageNumber;
+    const double y = Y;
+    const QString footer = FooterText;
+    Counting = true;
+    PageNumber = 0;
+    layout();
+    const int counted = PageNumber;
+    Counting = false;
+    PageNumber = pageNumber;
+    Y = y;
+    FooterText = footer;
+    return counted;
+}
+
+const QFont& TPageFlow::FontOf(TFontRole role) const {
+    return Fonts[static_cast<int>(role)];
+}
+
+void TPageFlow::StartPart(const QString& footerText) {
+    FooterText = footerText;
+    StartPage();
+}
+
+void TPageFlow::StartPage() {
+    if (PageNumber > 0 && !Counting) {
+        Device.newPage();
+    }
+    ++PageNumber;
+    Y = Margin;
+    if (!Counting) {
+        PaintFooter();
+    }
+}
+
+// The page number at the right, the part's text wrapped in the room left of it.
+void TPageFlow::PaintFooter() {
+    const QString number = DecodeCp1252(PageNumberText(PageNumber, PageCount));
+    const QFont& font = FontOf(TFontRole::Footer);
+    Painter.setFont(font);
+    Painter.setPen(Qt::black);
+    const double top = PageHeight - Margin - FooterSpace + FooterGap;
+    const double numberWidth = Painter.fontMetrics().horizontalAdvance(number);
+    const QRectF text(Margin, top, TextWidth() - numberWidth - ColumnGap, FooterSpace);
+    Painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, FooterText);
+    Painter.drawText(QRectF(Margin, top, TextWidth(), FooterSpace), Qt::AlignRight | Qt::AlignTop,
+                     number);
+}
+
+void TPageFlow::MakeRoom(double height) {
+    if (Y + height > PageHeight - Margin - FooterSpace) {
+        StartPage();
+    }
+}
+
+double TPageFlow::LineHeight(const QString& line, TFontRole role, double width) {
+    const QString key = QString::number(static_cast<int>(role)) + QLatin1Char('|') +
+                        QString::number(width) + QLatin1Char('|') + line;
+    const auto known = Heights.constFind(key);
+    if (known != Heights.constEnd()) {
+        return *known;
+    }
+    Painter.setFont(FontOf(role));
+    const double height =
+        Painter.boundingRect(QRectF(0, 0, width, Unbounded), Qt::TextWordWrap, line).height();
+    if (Heights.size() >= HeightsKept) {
+        Heights.clear();
+    }
+    Heights.insert(key, height);
+    return height;
+}
+
+double TPageFlow::ParagraphHeight(const QString& text, TFontRole role, double width) {
+    double height = 0;
+    const double empty = LineHeight(QStringLiteral(" "), role, width) * EmptyLineShare;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        height += line.isEmpty() ? empty : LineHeight(line, role, width);
+    }
+    return height;
+}
+
+// Returns the height drawn.
+double TPageFlow::DrawParagraph(const QString& text, TFontRole role, double x, double y,
+                                double width) {
+    const double empty = LineHeight(QStringLiteral(" "), role, width) * EmptyLineShare;
+    double at = y;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.isEmpty()) {
+            at += empty;
+            continue;
+        }
+        const double height = LineHeight(line, role, width);
+        if (!Counting) {
+            Painter.setFont(FontOf(role));
+            Painter.setPen(Qt::black);
+            Painter.drawText(QRectF(x, at, width, height), Qt::TextWordWrap, line);
+        }
+        at += height;
+    }
+    return at - y;
+}
+
+void TPageFlow::Title(const QString& text) {
+    const double height = ParagraphHeight(text, TFontRole::Title, TextWidth());
+    MakeRoom(height);
+    Y += DrawParagraph(text, TFontRole::Title, Margin, Y, TextWidth()) + ParagraphGap;
+}
+
+void TPageFlow::Heading(const QString& text) {
+    const double height = ParagraphHeight(text, TFontRole::Heading, TextWidth());
+    MakeRoom(height);
+    Y += DrawParagraph(text, TFontRole::Heading, Margin, Y, TextWidth()) + ParagraphGap / 2;
+}
+
+void TPageFlow::Paragraph(const QString& text) {
+    const double height = ParagraphHeight(text, TFontRole::Body, TextWidth());
+    MakeRoom(height);
+    Y += DrawParagraph(text, TFontRole::Body, Margin, Y, TextWidth()) + ParagraphGap;
+}
+
+double TPageFlow::BlockHeight(const TPageBlock& block, double width) {
+    return ParagraphHeight(block.Heading, TFontRole::Heading, width) + ParagraphGap / 2 +
+           ParagraphHeight(block.Text, TFontRole::Body, width);
+}
+
+void TPageFlow::DrawBlock(const TPageBlock& block, double x, double width) {
+    const double heading = DrawParagraph(block.Heading, TFontRole::Heading, x, Y, width);
+    DrawParagraph(block.Text, TFontRole::Body, x, Y + heading + ParagraphGap / 2, width);
+}
+
+void TPageFlow::Blocks(std::span<const TPageBlock> blocks, int columns) {
+    const double width = (TextWidth() - (columns - 1) * ColumnGap) / columns;
+    for (std::size_t first = 0; first < blocks.size(); first += static_cast<std::size_t>(columns)) {
+        const std::span<const TPageBlock> row = blocks.subspan(
+            first, std::min<std::size_t>(static_cast<std::size_t>(columns), blocks.size() - first));
+        double height = 0;
+        for (const TPageBlock& block : row) {
+            height = std::max(height, BlockHeight(block, width));
+        }
+        MakeRoom(height);
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            DrawBlock(row[column], Margin + static_cast<double>(column) * (width + ColumnGap),
+                      width);
+        }
+        Y += height + ParagraphGap;
+    }
+}
+
+QPainter* TPageFlow::Band(double height, QRectF& area) {
+    MakeRoom(height);
+    area = QRectF(Margin, Y, TextWidth(), height);
+    Y += height + ParagraphGap;
+    return Counting ? nullptr : &Painter;
+}
+
+} // namespace tessivar
