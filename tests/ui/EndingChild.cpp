@@ -6,8 +6,9 @@
 // the TESSIVAR.DB of its current folder. "unsaved": a profile is created
 // while no file may grow past 100 bytes, so its save fails, and Exit then
 // asks about the unsaved change; "exporting": every profile is being
-// exported to readings.pdf in the current folder, with the progress dialog
-// up; "idle": nothing is done. Prints "ready" in that state and waits for a
+// exported to readings.pdf in the current folder, just begun after the file
+// was chosen, or with the progress dialog up ("exporting progress"); "idle":
+// nothing is done. Prints "ready" in that state and waits for a
 // signal.
 #include "gui/app/EndingSignals.h"
 #include "gui/app/TessivarApp.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <cstdio>
@@ -52,9 +54,10 @@ void LeaveAChangeUnsavedAndAskToExit(TMainWindow& window) {
     Child<QAction>(window, "cmExit")->trigger();
 }
 
-// Ready once the progress dialog shows, which the export's own loop keeps
-// up to date; the export then runs on until it is done or stopped.
-void ExportEveryProfile(TMainWindow& window) {
+// Ready once the file is chosen, or once the progress dialog shows, which the
+// export's own loop keeps up to date; the export then runs on until it is
+// done or stopped.
+void ExportEveryProfile(TMainWindow& window, bool readyAtProgress) {
     auto* progressShown = new QTimer(&window);
     QObject::connect(progressShown, &QTimer::timeout, [&window, progressShown] {
         auto* progress = window.findChild<QProgressDialog*>("ExportProgress");
@@ -63,10 +66,29 @@ void ExportEveryProfile(TMainWindow& window) {
             SayReady();
         }
     });
-    WhenModal([progressShown](QWidget* choice) {
+    WhenModal([&window, progressShown, readyAtProgress](QWidget* choice) {
         Child<QRadioButton>(*choice, "AllProfilesButton")->click();
-        ChoosePdfFile(QDir::current().filePath("readings.pdf"));
-        progressShown->start(10);
+        const QString file = QDir::current().filePath("readings.pdf");
+        if (readyAtProgress) {
+            ChoosePdfFile(file);
+            progressShown->start(10);
+        } else {
+            // The export starts as the file dialog closes, with no event
+            // loop turn between: a signal from now on finds it under way.
+            auto* fileAsked = new QTimer(&window);
+            QObject::connect(fileAsked, &QTimer::timeout, [fileAsked, file] {
+                auto* dialog = QApplication::activeModalWidget();
+                if (dialog == nullptr || dialog->objectName() != "PdfFileDialog") {
+                    return;
+                }
+                fileAsked->stop();
+                auto* name = Child<QLineEdit>(*dialog, "fileNameEdit");
+                name->setText(file);
+                SayReady();
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            fileAsked->start(10);
+        }
         static_cast<QDialog*>(choice)->accept();
     });
     Child<QAction>(window, "cmExportReadings")->trigger();
@@ -80,11 +102,12 @@ int main(int argc, char** argv) {
     EndOnSignals(&app, [&app] { return app.SaveBeforeEnding(); }); // as main() does
     app.CreateMainWindow();
     TMainWindow& window = *TheMainWindow();
-    QTimer::singleShot(0, &window, [&window, mode] {
+    const bool progress = argc > 2 && std::strcmp(argv[2], "progress") == 0;
+    QTimer::singleShot(0, &window, [&window, mode, progress] {
         if (std::strcmp(mode, "unsaved") == 0) {
             LeaveAChangeUnsavedAndAskToExit(window);
         } else if (std::strcmp(mode, "exporting") == 0) {
-            ExportEveryProfile(window);
+            ExportEveryProfile(window, progress);
         } else {
             SayReady();
         }

@@ -169,20 +169,28 @@ private slots:
         QTest::addColumn<bool>("inTheWindow");
         QTest::addColumn<bool>("onFuse"); // the PDF's folder has no unnamed files
         QTest::addColumn<int>("signal");
+        QTest::addColumn<QStringList>("childArguments"); // the window's
         for (const auto& [name, signal] :
              {std::pair{"SIGTERM", SIGTERM}, std::pair{"SIGINT", SIGINT},
               std::pair{"SIGHUP", SIGHUP}}) {
-            QTest::addRow("the window's export, %s", name) << true << false << signal;
-            QTest::addRow("--export-pdf, %s", name) << false << false << signal;
-            QTest::addRow("--export-pdf to FUSE, %s", name) << false << true << signal;
+            QTest::addRow("the window's export begun, %s", name)
+                << true << false << signal << QStringList{"exporting"};
+            QTest::addRow("--export-pdf, %s", name) << false << false << signal << QStringList();
+            QTest::addRow("--export-pdf to FUSE, %s", name)
+                << false << true << signal << QStringList();
         }
+        // After the pages are counted: one signal stands for all three here.
+        QTest::newRow("the window's export, its progress up, SIGTERM")
+            << true << false << SIGTERM << QStringList{"exporting", "progress"};
     }
 
-    // Written to its end, the export of this many profiles takes many seconds.
+    // Written to its end, the export of this many profiles takes a minute:
+    // its pages are counted first, then painted.
     void aSignalStopsALongExportLeavingNoFile() {
         QFETCH(bool, inTheWindow);
         QFETCH(bool, onFuse);
         QFETCH(int, signal);
+        QFETCH(QStringList, childArguments);
         if (const QString whyNot = TBindMount::WhyNot(); onFuse && !whyNot.isEmpty()) {
             QSKIP(qPrintable(whyNot));
         }
@@ -200,7 +208,7 @@ private slots:
         QProcess program;
         KeepToFolder(program, work);
         if (inTheWindow) {
-            program.start(qEnvironmentVariable("TESSIVAR_ENDING_CHILD"), {"exporting"});
+            program.start(qEnvironmentVariable("TESSIVAR_ENDING_CHILD"), childArguments);
             QVERIFY(program.waitForStarted());
             QTRY_VERIFY_WITH_TIMEOUT(
                 program.canReadLine() || program.state() == QProcess::NotRunning, 60000);
@@ -219,7 +227,8 @@ private slots:
         QElapsedTimer sinceSignal;
         sinceSignal.start();
         QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-        QVERIFY(program.waitForFinished(60000));
+        // Far less than the export's own time, even on a loaded machine.
+        QVERIFY(program.waitForFinished(20000));
         qInfo("ended %lld ms after the signal", static_cast<long long>(sinceSignal.elapsed()));
         if (inTheWindow) {
             QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -106,17 +106,18 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
         TReadingPages pages(writer);
         // Every footer gives the file's page count, so the pages are counted first.
         int pageCount = 0;
-        for (std::size_t profile = 0; profile < count; ++profile) {
+        for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pageCount += pages.PagesOf(reading);
             }
+            // The event loop that would end the program waits for this loop.
+            cancelled = EndingSignalNoted() != 0;
         }
         pages.SetPageCount(pageCount);
         for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);
             }
-            // The event loop that would end the program waits for this loop.
             cancelled = EndingSignalNoted() != 0 || (progress && !progress(profile + 1));
         }
         painted = pages.Finish();
