@@ -81,16 +81,17 @@ TPairedTimes CreateAndSaveTimes;
 void CreateAfterOkBesideSaveAlone(benchmark::State& state) {
     TProfileList& list = List();
     for (auto _ : state) {
-        TProfileRecord working = list.Working;
         const TClock::time_point createStart = TClock::now();
-        if (list.Document.Add(working).Outcome != TStoreOutcome::Stored || !list.Document.Save()) {
+        const TStoreResult stored = list.Document.Add(list.Working);
+        if (stored.Outcome != TStoreOutcome::Stored || !list.Document.Save()) {
             state.SkipWithError("create failed");
         }
         // The view lays out and paints its new row from the event loop.
         QCoreApplication::processEvents();
         const double create = MillisecondsSince(createStart);
 
-        list.Document.Remove(list.Document.Profiles().FindKey(FieldText(working.ListText)).Index);
+        list.Document.Remove(
+            list.Document.Profiles().FindKey(FieldText(stored.Record.ListText)).Index);
         QCoreApplication::processEvents();
 
         const TClock::time_point saveStart = TClock::now();

@@ -31,13 +31,14 @@ using namespace tessivar;
 
 namespace {
 
-std::string Centre(int x, int y, int width, int height) {
-    return std::to_string(x + width / 2) + ' ' + std::to_string(y + height / 2);
+std::string Centre(const QRect& place) {
+    return std::to_string(place.x() + place.width() / 2) + ' ' +
+           std::to_string(place.y() + place.height() / 2);
 }
 
-std::string Box(int x, int y, int width, int height) {
-    return std::to_string(x) + ' ' + std::to_string(y) + ' ' + std::to_string(width) + ' ' +
-           std::to_string(height);
+std::string Box(const QRect& place) {
+    return std::to_string(place.x()) + ' ' + std::to_string(place.y()) + ' ' +
+           std::to_string(place.width()) + ' ' + std::to_string(place.height());
 }
 
 // Each child of the main window as `describe` gives its place.
@@ -49,11 +50,11 @@ std::string MainWindowPlaces(TDescribe describe) {
     };
     for (const TCommand& command : MainWindowCommands()) {
         if (const auto& place = command.Button) {
-            add(place->Name, describe(place->X, place->Y, place->Width, place->Height));
+            add(place->Name, describe(place->Place));
         }
     }
     for (const TChildControl& child : MainWindowChildren) {
-        add(child.Name, describe(child.X, child.Y, child.Width, child.Height));
+        add(child.Name, describe(child.Place));
     }
     return entries;
 }
@@ -64,8 +65,7 @@ std::string MainWindowPlaces(TDescribe describe) {
 std::string DialogCentres(const QDialog& dialog) {
     std::string entries;
     const auto add = [&entries](const QString& name, const QRect& place) {
-        entries += " [" + name.toStdString() + "]=\"" +
-                   Centre(place.x(), place.y(), place.width(), place.height()) + '"';
+        entries += " [" + name.toStdString() + "]=\"" + Centre(place) + '"';
     };
     for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->objectName().isEmpty()) {

@@ -28,6 +28,7 @@ SECTOR_PROMPT = "Click each of the above buttons to view the details for the sec
 NUMBER_PROMPT = "Click each of the above buttons to view the details for the number."
 NEW_PROFILE = "Kiri Olu, Male, 7 Apr 1985"
 EDITED_PROFILE = "Kiri Ola, Male, 7 Apr 1985"
+HOUSEHOLD = "Household Reading"
 DIRECTIONS = ["North West", "North", "North East", "West", "Centre: your kua", "East",
               "South West", "South", "South East"]
 
@@ -184,6 +185,33 @@ def reading_spoken(expected_start):
     return check
 
 
+def ticked(name, expected):
+    """A list item of the household picker, and what a reader is told of its tick."""
+    def check(reader):
+        node = next((n for n in reader.nodes()
+                     if n is not None and n.get_role_name() == "list item"
+                     and n.get_name() == name and window_of(n).get_name() == HOUSEHOLD), None)
+        if node is None:
+            return False, "no list item " + repr(name) + " in " + HOUSEHOLD
+        return node.get_description() == ("ticked" if expected else "not ticked"), describe(node)
+    return check
+
+
+def table_headers(name, rows, columns):
+    """A table whose rows and columns carry the headers a reader names each cell by."""
+    def check(reader):
+        node = reader.find("table", name)
+        if node is None:
+            return False, "no table " + repr(name)
+        seen_rows = [Atspi.Table.get_row_description(node, r)
+                     for r in range(Atspi.Table.get_n_rows(node))]
+        seen_columns = [Atspi.Table.get_column_description(node, c)
+                        for c in range(Atspi.Table.get_n_columns(node))]
+        return (seen_rows == rows and seen_columns == columns,
+                f"rows {seen_rows}, columns {seen_columns}")
+    return check
+
+
 def both(*checks):
     def check(reader):
         results = [c(reader) for c in checks]
@@ -284,6 +312,29 @@ def cases(process_gone):
         ("after Delete the next profile is the current row, not selected", ["Return"],
          both(focus("list item", "Lusa Meri, Female, 14 Jul 1992", selected=False),
               named("push button", "Delete Profile", UNAVAILABLE))),
+        ("the household picker opens on the selected profile, ticked",
+         ["space", "alt+v", "h"],
+         both(focus("list item", "Lusa Meri, Female, 14 Jul 1992", window=HOUSEHOLD),
+              ticked("Lusa Meri, Female, 14 Jul 1992", True),
+              ticked("Zevo Dodo, Male, 5 Mar 1960", False))),
+        ("Down and Space tick the next profile", ["Down", "space"],
+         both(focus("list item", "Zevo Dodo, Male, 5 Mar 1960", window=HOUSEHOLD),
+              ticked("Zevo Dodo, Male, 5 Mar 1960", True))),
+        ("typing a name's first letters finds it", ["=Bo"],
+         both(focus("list item", "Boro Tane, Male, 23 Nov 1984"),
+              ticked("Boro Tane, Male, 23 Nov 1984", False))),
+        ("Enter is OK: the reading opens on its table's first cell", ["Return"],
+         both(focus("table cell", "Prosperity (good)", window=HOUSEHOLD),
+              window_described(HOUSEHOLD, "Lusa Meri, Zevo Dodo"))),
+        ("the table's rows and columns have headers", [],
+         table_headers("Directions", DIRECTIONS[:4] + DIRECTIONS[5:],
+                       ["Lusa Meri", "Zevo Dodo"])),
+        ("Right goes to the next member's sector", ["Right"],
+         focus("table cell", "Disaster (bad)", window=HOUSEHOLD)),
+        ("Tab goes on to the household's lines", ["Tab"],
+         both(focus("text", "Details", window=HOUSEHOLD), details_text("Good for everyone: "))),
+        ("Escape ends the reading; the focus is back on the list", ["Escape"],
+         focus("list item", "Lusa Meri, Female, 14 Jul 1992", window=MAIN_TITLE)),
         ("Ctrl+Q ends the program", ["ctrl+q"], program_ended(process_gone)),
     ]
     return table

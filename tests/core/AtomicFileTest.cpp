@@ -238,14 +238,20 @@ TEST_P(ReplaceTest, FailedRenameRemovesTheTemporaryFile) {
 }
 
 // Only the errors that say the filesystem has no unnamed files lead to the
-// named way; any other is the save's failure.
+// named way; any other is the save's failure, which names the folder where it
+// takes no new file.
 TEST_F(AtomicFileTest, FailureToMakeAnUnnamedFileFallsBackOnlyWhereThereAreNone) {
     const struct Case {
         int Error;
         bool Saved;
+        TFileOperation Failing = TFileOperation::CreateTemporary;
     } cases[] = {
-        {EOPNOTSUPP, true}, {EISDIR, true},  {EINVAL, true},
-        {EROFS, false},     {EACCES, false}, {ENOSPC, false},
+        {EOPNOTSUPP, true},
+        {EISDIR, true},
+        {EINVAL, true},
+        {EROFS, false, TFileOperation::WriteDirectory},
+        {EACCES, false, TFileOperation::WriteDirectory},
+        {ENOSPC, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Error);
@@ -257,8 +263,9 @@ TEST_F(AtomicFileTest, FailureToMakeAnUnnamedFileFallsBackOnlyWhereThereAreNone)
         EXPECT_EQ(static_cast<bool>(status), c.Saved) << status.Failure;
         EXPECT_EQ(ReadBytes(File), c.Saved ? NewBytes : OldBytes);
         if (!c.Saved) {
+            const bool folder = c.Failing == TFileOperation::WriteDirectory;
             EXPECT_EQ(status.Failure,
-                      (TFileError{TFileOperation::CreateTemporary, File, SystemError(c.Error)}));
+                      (TFileError{c.Failing, folder ? Dir.Get() : File, SystemError(c.Error)}));
         }
         EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
     }

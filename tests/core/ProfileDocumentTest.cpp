@@ -101,6 +101,44 @@ TEST_F(ProfileDocumentTest, AddComposesTheListTextStoresInKeyOrderAndTellsTheRow
     Document.WatchRows(nullptr);
 }
 
+// The list text comes from the fields, whatever the record held; the caller
+// learns it from the result, stored or refused.
+TEST_F(ProfileDocumentTest, AddAndReplaceGiveBackTheRecordUnderItsComposedListText) {
+    const auto stale = [](TProfileRecord record) {
+        StoreFieldText(record.ListText, "Somebody Else, Female, 9 Sep 1999");
+        return record;
+    };
+    const struct Case {
+        const char* Name;
+        std::optional<std::int16_t> ReplaceAt;
+        TProfileRecord Record;
+        TStoreOutcome Outcome;
+        const char* ListText;
+    } cases[] = {
+        {"added", std::nullopt, stale(MakeRecord("Cy", 1, "3", "3", "1980")), TStoreOutcome::Stored,
+         "Cy, Male, 3 Mar 1980"},
+        {"added onto a stored key", std::nullopt, stale(Ann), TStoreOutcome::Duplicate,
+         "Ann, Female, 1 Jan 1960"},
+        {"replaced", 0, stale(MakeRecord("Di", 0, "4", "4", "1990")), TStoreOutcome::Stored,
+         "Di, Female, 4 Apr 1990"},
+        {"replaced onto another's key", 0, stale(Bob), TStoreOutcome::Duplicate,
+         "Bob, Male, 2 Feb 1970"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        LoadFileOf({Ann, Bob});
+        const TStoreResult stored =
+            c.ReplaceAt ? Document.Replace(*c.ReplaceAt, c.Record) : Document.Add(c.Record);
+        EXPECT_EQ(stored.Outcome, c.Outcome);
+        EXPECT_EQ(FieldText(stored.Record.ListText), c.ListText);
+        EXPECT_EQ(FieldText(stored.Record.Name), FieldText(c.Record.Name));
+        if (c.Outcome == TStoreOutcome::Stored) {
+            EXPECT_EQ(FieldText(Document.Profiles().ProfileAt(stored.Index).Data.ListText),
+                      c.ListText);
+        }
+    }
+}
+
 TEST_F(ProfileDocumentTest, AFullListRefusesAndTellsNoRow) {
     std::vector<std::unique_ptr<TProfile>> full;
     for (int i = 0; i < TProfileCollection::MaxCount; ++i) {

@@ -238,6 +238,37 @@ TEST(ProfileFileLock, AHolderOutOfReachMakesALaterStartReadOnly) {
     EXPECT_EQ(TProfileFileLock(file, RuntimeIn(dir / "second-session")).State(), TState::Held);
 }
 
+// Whatever stands at the lock file's name that is not a regular file is
+// neither followed nor taken: the start may only read, and the link's target
+// is never made.
+TEST(ProfileFileLock, NoLockIsTakenThroughWhatIsNotALockFile) {
+    struct TCase {
+        const char* Name;
+        std::function<void(const fs::path&)> Plant;
+        std::errc Error;
+    };
+    const TCase cases[] = {
+        {"a link", [](const fs::path& at) { fs::create_symlink(at.parent_path() / "target", at); },
+         std::errc::too_many_symbolic_link_levels},
+        {"a fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); },
+         std::errc::invalid_argument},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); },
+         std::errc::is_a_directory},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TTempDir dir;
+        const fs::path folder = dir / "profiles";
+        fs::create_directory(folder);
+        test.Plant(folder / FolderLockName);
+        const TProfileFileLock lock(folder / ProfileFileName, RuntimeIn(dir / "runtime"));
+        EXPECT_EQ(lock.State(), TState::Unavailable);
+        EXPECT_EQ(lock.Failure(), (TFileError{TFileOperation::Lock, folder / FolderLockName,
+                                              std::make_error_code(test.Error)}));
+        EXPECT_FALSE(fs::exists(folder / "target"));
+    }
+}
+
 // A later start asks the holder to come forward; a stopped holder stays
 // silent for the whole wait, a killed one is gone.
 TEST(ProfileFileLock, TheHolderAnswersUnlessStuckOrGone) {
@@ -603,6 +634,33 @@ TEST(ProfileFileLock, RootsLockFileInAUsersFolderIsTheUsers) {
         EXPECT_EQ(ExitStatusAs(owner, ownersStart), static_cast<int>(TState::Unavailable));
     } // killed: its lock file stays behind
     EXPECT_EQ(ExitStatusAs(owner, ownersStart), static_cast<int>(TState::Held));
+}
+
+// The folder by a bind mount, seen in a mount namespace of its own, is the
+// same folder: its lock is held.
+TEST(ProfileFileLock, TheFolderThroughABindMountIsHeldToo) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to make a mount namespace";
+    }
+    TTempDir dir;
+    const TRuntimeFolder runtime = RuntimeIn(dir / "runtime");
+    fs::create_directory(dir / "real");
+    fs::create_directory(dir / "alias");
+    THolderProcess holder(dir / "real" / ProfileFileName, runtime);
+    ASSERT_TRUE(holder.Held());
+    const int status = ExitStatusAs(nullptr, [&dir, &runtime] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount((dir / "real").c_str(), (dir / "alias").c_str(), nullptr, MS_BIND, nullptr) !=
+                0) {
+            return 1;
+        }
+        return TProfileFileLock(dir / "alias" / ProfileFileName, runtime).State() ==
+                       TState::HeldElsewhere
+                   ? 0
+                   : 2;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 // A path's socket is found in every network namespace, as the locks are.

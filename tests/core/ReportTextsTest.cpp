@@ -230,7 +230,7 @@ TEST(LifeText, AddsTheTraitOfOneToNineOrOfTheNumberReducedOnceMore) {
 
 TEST(BoundedText, KeepsAtMostItsLimitAndStartsAfreshOnAssign) {
     const std::string long50(50, 'c');
-    TCaptionText caption;
+    TBoundedText<40> caption;
     caption.Assign(long50);
     EXPECT_EQ(caption.View(), std::string(40, 'c'));
     caption.Assign(std::string(40, 'd'));

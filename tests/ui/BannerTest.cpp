@@ -58,7 +58,7 @@ std::optional<QRect> Extent(const QImage& image, const QRect& area,
 }
 
 int LogoWidth() {
-    return QFontMetrics(MakeFont({55, 10, 700, false, "Arial"})).horizontalAdvance("Zizi Vira");
+    return QFontMetrics(BannerFont(55, 700)).horizontalAdvance("Zizi Vira");
 }
 
 } // namespace
@@ -80,7 +80,7 @@ private slots:
     void fontsComeOutAtTheRecordsSizes() {
         QFETCH(int, height);
         QFETCH(int, weight);
-        const QFont font = MakeFont({height, 10, weight, false, "Arial"});
+        const QFont font = BannerFont(height, weight);
         const QFontMetrics metrics(font);
         QVERIFY2(std::abs(metrics.height() - height) <= 1,
                  qPrintable(QString::number(metrics.height())));

@@ -15,11 +15,9 @@
 #include "tests/support/qt/WindowDriver.h"
 
 #include <QAction>
-#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressDialog>
-#include <QRadioButton>
 #include <cstdio>
 #include <cstring>
 
@@ -54,43 +52,39 @@ void LeaveAChangeUnsavedAndAskToExit(TMainWindow& window) {
     Child<QAction>(window, "cmExit")->trigger();
 }
 
-// Ready once the file is chosen, or once the progress dialog shows, which the
-// export's own loop keeps up to date; the export then runs on until it is
-// done or stopped.
+// With no row selected the export asks only for the file. Ready once the file
+// is chosen, or once the progress dialog shows, which the export's own loop
+// keeps up to date; the export then runs on until it is done or stopped.
 void ExportEveryProfile(TMainWindow& window, bool readyAtProgress) {
-    auto* progressShown = new QTimer(&window);
-    QObject::connect(progressShown, &QTimer::timeout, [&window, progressShown] {
-        auto* progress = window.findChild<QProgressDialog*>("ExportProgress");
-        if (progress != nullptr && progress->isVisible()) {
-            progressShown->stop();
-            SayReady();
-        }
-    });
-    WhenModal([&window, progressShown, readyAtProgress](QWidget* choice) {
-        Child<QRadioButton>(*choice, "AllProfilesButton")->click();
-        const QString file = QDir::current().filePath("readings.pdf");
-        if (readyAtProgress) {
-            ChoosePdfFile(file);
-            progressShown->start(10);
-        } else {
-            // The export starts as the file dialog closes, with no event
-            // loop turn between: a signal from now on finds it under way.
-            auto* fileAsked = new QTimer(&window);
-            QObject::connect(fileAsked, &QTimer::timeout, [fileAsked, file] {
-                auto* dialog = QApplication::activeModalWidget();
-                if (dialog == nullptr || dialog->objectName() != "PdfFileDialog") {
-                    return;
-                }
-                fileAsked->stop();
-                auto* name = Child<QLineEdit>(*dialog, "fileNameEdit");
-                name->setText(file);
+    const QString file = QDir::current().filePath("readings.pdf");
+    if (readyAtProgress) {
+        auto* progressShown = new QTimer(&window);
+        QObject::connect(progressShown, &QTimer::timeout, [&window, progressShown] {
+            auto* progress = window.findChild<QProgressDialog*>("ExportProgress");
+            if (progress != nullptr && progress->isVisible()) {
+                progressShown->stop();
                 SayReady();
-                QTest::keyClick(name, Qt::Key_Return);
-            });
-            fileAsked->start(10);
-        }
-        static_cast<QDialog*>(choice)->accept();
-    });
+            }
+        });
+        ChoosePdfFile(file);
+        progressShown->start(10);
+    } else {
+        // The export starts as the file dialog closes, with no event loop
+        // turn between: a signal from now on finds it under way.
+        auto* fileAsked = new QTimer(&window);
+        QObject::connect(fileAsked, &QTimer::timeout, [fileAsked, file] {
+            auto* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr || dialog->objectName() != "PdfFileDialog") {
+                return;
+            }
+            fileAsked->stop();
+            auto* name = Child<QLineEdit>(*dialog, "fileNameEdit");
+            name->setText(file);
+            SayReady();
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        fileAsked->start(10);
+    }
     Child<QAction>(window, "cmExportReadings")->trigger();
 }
 

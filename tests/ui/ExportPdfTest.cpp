@@ -12,6 +12,7 @@
 #include "core/reading/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/kit/Cp1252.h"
+#include "tests/support/qt/SystemWords.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,11 +143,6 @@ private:
     QTemporaryDir Work;
 };
 
-// The system's words for an error, as the program passes them on.
-QString SystemWords(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A unix socket bound at `path` for as long as this lives; none for no path.
 class TListeningSocket {
 public:
@@ -185,6 +181,23 @@ QString Tool(const QString& name, const QStringList& arguments) {
         return {};
     }
     return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// pdffonts lists at least one font, and every one embedded.
+bool EveryFontEmbedded(const QString& pdf) {
+    const QStringList fonts = Tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
+    if (fonts.size() <= 2) {
+        return false;
+    }
+    for (const QString& line : fonts.mid(2)) {
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+        // name type... encoding emb sub uni object ID
+        if (columns.size() < 6 || columns[columns.size() - 5] != "yes") {
+            qWarning("not embedded: %s", qPrintable(line));
+            return false;
+        }
+    }
+    return true;
 }
 
 QString Normalised(const QString& text) {
@@ -249,6 +262,7 @@ private slots:
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
     void goodAndBadCellsDifferInColour();
     void aWriteThatFailsKeepsTheEarlierFile();
+    void aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt();
     void aKilledExportLeavesNoFile_data();
     void aKilledExportLeavesNoFile();
     void aDashWritesThePdfToStandardOutput();
@@ -339,11 +353,46 @@ void TExportPdfTest::statusesAndMessages_data() {
                                               << none << "read-only" << 0 << "" << true;
     QTest::newRow("a folder where the profile file should be")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "folder" << 1
-        << "tessivar: cannot read 'profiles/TESSIVAR.DB': Is a directory" << false;
+        << "tessivar: cannot read 'profiles/TESSIVAR.DB': " + SystemWords(EISDIR) << false;
     // %1 is the work folder, as the program's messages give paths in full.
     QTest::newRow("FILE in a folder that is not there")
         << QStringList{"--export-pdf", "nowhere/out.pdf", "profiles"} << none << "" << 1
         << "tessivar: Cannot open the directory %1/nowhere: " + SystemWords(ENOENT) << false;
+    QTest::newRow("FILE in a folder this user may not write")
+        << QStringList{"--export-pdf", "locked/out.pdf", "profiles"} << none << "locked" << 1
+        << "tessivar: Cannot create files in %1/locked: " + SystemWords(EACCES) << false;
+    const QStringList household = {"--export-pdf", "out.pdf",   "--household", "--profile",
+                                   "Zevo Dodo",    "--profile", "Cleo Marr"};
+    QTest::newRow("a household") << household + QStringList{"profiles"} << none << "" << 0 << ""
+                                 << true;
+    QTest::newRow("a household of eight")
+        << QStringList{"--export-pdf", "out.pdf",   "--household", "--profile", "Zevo Dodo",
+                       "--profile",    "Cleo Marr", "--profile",   "Dov Hale",  "--profile",
+                       "Eda Qin",      "--profile", "Fay Dune",    "--profile", "Gil Orne",
+                       "--profile",    "Hal Lim",   "--profile",   "Bo Future", "profiles"}
+        << none << "" << 0 << "" << true;
+    const QString householdSize =
+        "tessivar: --household needs 2 to 8 profiles, each named by a --profile";
+    QTest::newRow("--household without --export-pdf")
+        << household.mid(2) + QStringList{"profiles"} << none << "" << 2
+        << "tessivar: --household needs --export-pdf" + HelpFor << false;
+    QTest::newRow("a household of one") << household.mid(0, 5) + QStringList{"profiles"} << none
+                                        << "" << 2 << householdSize + HelpFor << false;
+    QTest::newRow("a household without --profile")
+        << household.mid(0, 3) + QStringList{"profiles"} << none << "" << 2
+        << householdSize + HelpFor << false;
+    QTest::newRow("a household of nine")
+        << household + QStringList{"--profile", "Dov Hale",  "--profile", "Eda Qin",   "--profile",
+                                   "Fay Dune",  "--profile", "Gil Orne",  "--profile", "Hal Lim",
+                                   "--profile", "Bo Future", "--profile", "Ada Ruhe",  "profiles"}
+        << none << "" << 2 << householdSize + HelpFor << false;
+    // Two texts that name the same profile make one member.
+    QTest::newRow("a household of one named twice")
+        << household.mid(0, 5) + QStringList{"--profile", ZevoText, "profiles"} << none << "" << 2
+        << householdSize << false;
+    QTest::newRow("a household with an unknown member")
+        << household + QStringList{"--profile", "Nobody", "profiles"} << none << "" << 2
+        << "tessivar: no profile 'Nobody'" << false;
     QTest::newRow("FILE is a folder")
         << QStringList{"--export-pdf", "home", "profiles"} << none << "" << 1
         << "tessivar: Cannot write %1/home: " + SystemWords(EISDIR) << false;
@@ -394,6 +443,13 @@ void TExportPdfTest::statusesAndMessages() {
     } else if (prepare == "folder") {
         QVERIFY(QFile::remove(folder.Db()));
         QVERIFY(QDir().mkdir(folder.Db()));
+    } else if (prepare == "locked") {
+        if (::geteuid() == 0) {
+            QSKIP("root may write in any folder");
+        }
+        QVERIFY(QDir().mkdir(folder.Path("locked")));
+        QVERIFY(QFile::setPermissions(folder.Path("locked"),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     } else if (prepare == "symlink") {
         QVERIFY(QFile::link("profiles/TESSIVAR.DB", folder.Path("link.pdf")));
     } else if (prepare == "hard link") {
@@ -536,14 +592,7 @@ void TExportPdfTest::aProfileTakesThreePagesAndItsListTextWraps() {
 void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
     const TExportFolder folder(KuaTableProfiles());
     QCOMPARE(folder.Export().ExitCode, 0);
-    const QStringList fonts =
-        Tool("pdffonts", {folder.Path("out.pdf")}).split('\n', Qt::SkipEmptyParts);
-    QVERIFY(fonts.size() > 2);
-    for (const QString& line : fonts.mid(2)) {
-        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
-        // name type... encoding emb sub uni object ID
-        QVERIFY2(columns.size() >= 6 && columns[columns.size() - 5] == "yes", qPrintable(line));
-    }
+    QVERIFY(EveryFontEmbedded(folder.Path("out.pdf")));
     const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
     const QString program = "Vore Vade Vudoruda " + QString::fromLatin1(tessivar::ProgramVersion);
     QVERIFY2(info.contains(QRegularExpression("Title: +Readings of 11 profiles\n")),
@@ -605,6 +654,54 @@ void TExportPdfTest::goodAndBadCellsDifferInColour() {
 }
 
 // The file may grow only so far: the write fails part-way, with its reason.
+// Kua 1, 3 and 9 share their good directions; kua 0 has no chart.
+void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
+    const TExportFolder folder(KuaTableProfiles());
+    const QStringList members = {"Zevo Dodo", "Cleo Marr", "Hal Lim", "Bo Future"};
+    QStringList arguments = {"--export-pdf", "out.pdf", "--household"};
+    for (const QString& member : members) {
+        arguments << "--profile" << member;
+    }
+    QCOMPARE(folder.Run(arguments + QStringList{"profiles"}).ExitCode, 0);
+    const QString layout = Tool("pdftotext", {"-layout", folder.Path("out.pdf"), "-"});
+    QVERIFY(!layout.isEmpty());
+    QStringList lines;
+    for (const QString& line : layout.split('\n')) {
+        lines << Normalised(line);
+    }
+    // Columns in list order, whatever order --profile gave.
+    QVERIFY2(lines.contains("Bo Future Cleo Marr Hal Lim Zevo Dodo"), qPrintable(layout));
+    for (const char* row : {
+             "North West no chart Spook (bad) Death (bad) Irritation (bad)",
+             "North no chart Health (good) Longevity (good) Excellent (good)",
+             "North East no chart Irritation (bad) Disaster (bad) Spook (bad)",
+             "West no chart Death (bad) Spook (bad) Disaster (bad)",
+             "East no chart Excellent (good) Prosperity (good) Health (good)",
+             "South West no chart Disaster (bad) Irritation (bad) Death (bad)",
+             "South no chart Prosperity (good) Excellent (good) Longevity (good)",
+             "South East no chart Longevity (good) Health (good) Prosperity (good)",
+         }) {
+        QVERIFY2(lines.contains(QString::fromLatin1(row)), row);
+    }
+    const QString words = Normalised(layout);
+    for (
+        const char* said :
+        {"Household Reading Vore Vade Vudoruda Household: Bo Future, Cleo Marr, Hal Lim, Zevo Dodo",
+         "Cleo Marr, Female, 2 Feb 1952: Chen (3)", "Bo Future, Male, 1 Jul 2999: no chart (kua 0)",
+         "Good for everyone: North, East, South, South East",
+         "Main door: facing North (Excellent for Zevo Dodo) or East (Excellent for Cleo Marr) or "
+         "South (Excellent for Hal Lim), good for everyone.",
+         "No chart (kua 0), so left out of the counts: Bo Future.",
+         "Bo Future, Cleo Marr, Hal Lim, Zevo Dodo Page 1"}) {
+        QVERIFY2(words.contains(QString::fromLatin1(said)), said);
+    }
+    const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
+    QVERIFY2(info.contains(QRegularExpression(
+                 "Title: +Household Reading: Bo Future, Cleo Marr, Hal Lim, Zevo Dodo\n")),
+             qPrintable(info));
+    QVERIFY(EveryFontEmbedded(folder.Path("out.pdf")));
+}
+
 void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
     const TExportFolder folder(KuaTableProfiles());
     const QByteArray earlier = "an earlier export";

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QPainter>
 #include <QPointer>
 
 using namespace tessivar;
@@ -68,6 +70,8 @@ private slots:
     void escapeCloseAndOkEndTheDialog();
     void layoutFollowsTheTemplate();
     void paintsTheProfileHeadingAndTheCompassPoints();
+    void aLongNameIsCutButGenderAndDateStay_data();
+    void aLongNameIsCutButGenderAndDateStay();
 };
 
 void HouseReportTest::compassFollowsTheSelectedProfile_data() {
@@ -280,6 +284,54 @@ void HouseReportTest::paintsTheProfileHeadingAndTheCompassPoints() {
                 QCOMPARE(CountPixels(dialog, clear, IsBlack), 0);
             }
             QCOMPARE(CountPixels(dialog, QRect(0, 300, 25, 20), IsReportGrey), 25 * 20);
+        }));
+}
+
+void HouseReportTest::aLongNameIsCutButGenderAndDateStay_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("house reading") << "cmHouseReport";
+    QTest::newRow("numerology reading") << "cmNumerologyReport";
+}
+
+// The heading has the dialog's width less its margins; the whole list text is
+// the line's tool tip and what a screen reader names it.
+void HouseReportTest::aLongNameIsCutButGenderAndDateStay() {
+    QFETCH(QString, action);
+    const TProfileRecord longName = MakeRecord(
+        "Alexandrina Wilhelmina Konstantinopoulou-Featherstonehaugh Abernathy Smythe Jr K", 0, "4",
+        "2", "1985");
+    const QString listText = QString::fromLatin1(FieldText(longName.ListText));
+    TWindowSession session({longName, Male1999});
+    session.Select(longName);
+    QVERIFY(session.RunReport(
+        [&] { session.Action(action.toLatin1()).trigger(); },
+        [&](QDialog& dialog) {
+            auto* line = Child<QLabel>(dialog, "ProfileLine");
+            QCOMPARE(line->toolTip(), listText);
+            QCOMPARE(line->accessibleName(), listText);
+            QCOMPARE(line->text(), QString());
+            QCOMPARE(line->geometry().left(), 65);
+            QCOMPARE(line->geometry().right(), dialog.width() - 16);
+
+            const QFontMetrics metrics(dialog.font());
+            const QString kept = ", Female, 4 Feb 1985";
+            const int room = line->width() - metrics.horizontalAdvance(kept);
+            const QString shown =
+                metrics.elidedText(listText.chopped(kept.size()), Qt::ElideRight, room) + kept;
+            QVERIFY(shown.contains(QChar(0x2026)));
+            QVERIFY(metrics.horizontalAdvance(shown) <= line->width());
+            const QRect heading(0, 0, dialog.width(), 25);
+            QImage expected(heading.size(), QImage::Format_RGB32);
+            expected.fill(QColor(200, 200, 200));
+            QPainter painter(&expected);
+            painter.setFont(dialog.font());
+            painter.setPen(Qt::black);
+            painter.drawText(15, 5 + metrics.ascent(), "Profile:");
+            painter.setPen(QColor(0, 0, 255));
+            painter.drawText(65, 5 + metrics.ascent(), shown);
+            painter.end();
+            QCOMPARE(dialog.grab(heading).toImage().convertToFormat(QImage::Format_RGB32),
+                     expected);
         }));
 }
 

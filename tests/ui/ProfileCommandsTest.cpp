@@ -7,12 +7,14 @@
 #include "ExpectedStatusTexts.h"
 #include "core/profile/FieldText.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/SystemWords.h"
 #include "tests/support/qt/WindowDriver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTimer>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -450,11 +452,11 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no write bits") << int{TUnusable::NoWriteBits} << "the file is read-only";
         QTest::newRow("pipe") << int{TUnusable::Pipe} << "it is not a regular file";
-        QTest::newRow("directory") << int{TUnusable::Directory} << "Is a directory";
+        QTest::newRow("directory") << int{TUnusable::Directory} << SystemWords(EISDIR);
         QTest::newRow("root's 0644 file, another user runs")
-            << int{TUnusable::RootsFile} << "Permission denied";
+            << int{TUnusable::RootsFile} << SystemWords(EACCES);
         QTest::newRow("another user's 0600 file")
-            << int{TUnusable::OtherUsersPrivateFile} << "Permission denied";
+            << int{TUnusable::OtherUsersPrivateFile} << SystemWords(EACCES);
     }
 
     void anUnusableFileIsExplainedAndNeverReplaced() {
@@ -730,8 +732,7 @@ private slots:
         const auto run =
             EnterThrough(Command(session, Create, true), {"Bob", true, "2", "2", "1970"});
         QVERIFY(run->Box->Shown);
-        QVERIFY2(run->Box->Text.contains(QStringLiteral("File too large")),
-                 qPrintable(run->Box->Text));
+        QVERIFY2(run->Box->Text.contains(SystemWords(EFBIG)), qPrintable(run->Box->Text));
 
         TMessageBoxSeen question;
         QStringList captions;
@@ -755,8 +756,7 @@ private slots:
         QVERIFY(question.Shown);
         QCOMPARE(question.Title, QStringLiteral("Data error"));
         QCOMPARE(question.Parent, static_cast<QWidget*>(&session.MainWindow()));
-        QVERIFY2(question.Text.contains(QStringLiteral("File too large")),
-                 qPrintable(question.Text));
+        QVERIFY2(question.Text.contains(SystemWords(EFBIG)), qPrintable(question.Text));
         captions.sort();
         QCOMPARE(captions, (QStringList{"Cancel", "Quit without saving", "Retry"}));
         QCOMPARE(session.MainWindow().isVisible(), !closes);

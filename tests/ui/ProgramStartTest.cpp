@@ -7,12 +7,16 @@
 // status. Only starts that end by themselves are made: help, version,
 // refusals, and the ones that find no display.
 #include "core/ProgramFacts.h"
+#include "tests/support/qt/SystemWords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+
+using tessivar::testing::SystemWords;
 
 namespace {
 
@@ -113,7 +117,7 @@ void TProgramStartTest::eachStartEndsAsDocumented_data() {
     QTest::newRow("--user-data where a file is in the way")
         << QStringList{"--user-data"}
         << QStringList{"QT_QPA_PLATFORM=offscreen", "XDG_DATA_HOME=%1/notes.txt"} << 1 << false
-        << "tessivar: cannot make the data folder '%1/notes.txt/tessivar': Not a directory";
+        << "tessivar: cannot make the data folder '%1/notes.txt/tessivar': " + SystemWords(ENOTDIR);
 }
 
 void TProgramStartTest::eachStartEndsAsDocumented() {
@@ -173,13 +177,14 @@ void TProgramStartTest::aRefusedStartSaysWhatHappened_data() {
     const QByteArray tooLong = QByteArray("a/").repeated(2300);
     QTest::newRow("a symbolic link loop")
         << "ln -s loop loop && exec \"$TESSIVAR\" loop" << 2
-        << QByteArray("tessivar: cannot use the folder 'loop': Too many levels of symbolic links");
-    QTest::newRow("a path too long")
-        << "exec \"$TESSIVAR\" " + QString::fromLatin1(tooLong) << 2
-        << "tessivar: cannot use the folder '" + tooLong + "': File name too long";
+        << "tessivar: cannot use the folder 'loop': " + SystemWords(ELOOP).toLocal8Bit();
+    QTest::newRow("a path too long") << "exec \"$TESSIVAR\" " + QString::fromLatin1(tooLong) << 2
+                                     << "tessivar: cannot use the folder '" + tooLong +
+                                            "': " + SystemWords(ENAMETOOLONG).toLocal8Bit();
     QTest::newRow("./TESSIVAR.DB/ naming a file")
         << ": > TESSIVAR.DB && exec \"$TESSIVAR\" ./TESSIVAR.DB/" << 2
-        << QByteArray("tessivar: cannot use the folder './TESSIVAR.DB/': Not a directory");
+        << "tessivar: cannot use the folder './TESSIVAR.DB/': " +
+               SystemWords(ENOTDIR).toLocal8Bit();
     QTest::newRow("a current folder that has been deleted")
         << "mkdir gone && cd gone && rmdir ../gone && exec \"$TESSIVAR\"" << 2
         << QByteArray("tessivar: the current folder has been deleted");

@@ -8,9 +8,11 @@
 #include "core/reading/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/paper/ReadingPdf.h"
+#include "tests/support/core/FailingCalls.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,6 +89,8 @@ QStringList NamesIn(const QString& folder) {
 } // namespace
 
 Q_DECLARE_METATYPE(TReport)
+Q_DECLARE_METATYPE(TCall)
+Q_DECLARE_METATYPE(TFileOperation)
 
 class ReadingOutputTest : public QObject {
     Q_OBJECT
@@ -101,11 +105,14 @@ private slots:
     void outputButtonsCoverNoControlAndAreNamed();
     void exportWritesEveryProfileOrTheSelectedOne_data();
     void exportWritesEveryProfileOrTheSelectedOne();
+    void theLastPdfFolderIsKept();
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
     void aNoticeShowsInTheDialogAndOnThePage();
     void noPdfPathWritesOverTheProfileFile_data();
     void noPdfPathWritesOverTheProfileFile();
+    void aPdfIsWrittenThroughTheFileLayersCalls_data();
+    void aPdfIsWrittenThroughTheFileLayersCalls();
 
 private:
     // The file dialog keeps its settings here, and the documents folder is in it.
@@ -231,6 +238,9 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne_data() {
     QTest::newRow("a selection, every profile chosen") << true << true;
 }
 
+// With a row selected the choice comes first, the keyboard on the checked
+// choice, so Enter exports what is checked; without one, nothing is asked but
+// the file's name. Once written, the status box says where.
 void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
     QFETCH(bool, select);
     QFETCH(bool, chooseAll);
@@ -240,33 +250,71 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
     }
     const QTemporaryDir out;
     const QString file = out.filePath("all.pdf");
-    bool offeredSelected = false;
-    bool selectedFirst = false;
-    QString allCaption;
-    WhenModal([&](QWidget* modal) {
-        auto* all = modal->findChild<QRadioButton*>("AllProfilesButton");
-        auto* selected = modal->findChild<QRadioButton*>("SelectedProfileButton");
-        if (all != nullptr) {
+    QString suggested;
+    bool asked = false;
+    QString allCaption, focused;
+    bool titleHasRoom = false;
+    if (select) {
+        WhenModal([&](QWidget* modal) {
+            asked = modal->objectName() == "ExportChoiceDialog";
+            auto* all = modal->findChild<QRadioButton*>("AllProfilesButton");
+            QVERIFY(all != nullptr);
             allCaption = all->text();
-            offeredSelected = selected != nullptr;
-            selectedFirst = selected != nullptr && selected->isChecked();
+            focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+            titleHasRoom =
+                modal->width() > modal->fontMetrics().horizontalAdvance(modal->windowTitle());
+            ChoosePdfFile(file, &suggested);
             if (chooseAll) {
-                all->click();
+                QTest::keyClick(modal->focusWidget(), Qt::Key_Up);
             }
-        }
-        ChoosePdfFile(file);
-        static_cast<QDialog*>(modal)->accept();
-    });
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+        });
+    } else {
+        ChoosePdfFile(file, &suggested);
+    }
+    const QString before = session.Status();
     session.Action("cmExportReadings").trigger();
-    QCOMPARE(allCaption, QStringLiteral("every profile, 3 in all"));
-    QCOMPARE(offeredSelected, select);
-    QCOMPARE(selectedFirst, select);
+    QCOMPARE(asked, select);
+    if (select) {
+        QCOMPARE(allCaption, QStringLiteral("every profile, 3 in all"));
+        QCOMPARE(focused, QStringLiteral("SelectedProfileButton"));
+        QVERIFY(titleHasRoom);
+    }
+    const bool one = select && !chooseAll;
+    // The window works in the current folder.
+    const QString folder = QDir::current().dirName();
+    QCOMPARE(QFileInfo(suggested).fileName(),
+             one ? QStringLiteral("Ann Kivu - Readings.pdf") : folder + " - Readings.pdf");
     QVERIFY(QFile::exists(file));
     const QString text = PdfText(file);
-    QVERIFY2(text.contains(ListText(Female1960) + " Page 1"), qPrintable(text));
+    QVERIFY2(text.contains(ListText(Female1960) + " Page 1 of"), qPrintable(text));
     for (const TProfileRecord& record : {Male1999, Male1950}) {
-        QCOMPARE(text.contains(ListText(record)), chooseAll);
+        QCOMPARE(text.contains(ListText(record)), !one);
     }
+    QVERIFY(session.Status() != before);
+    QCOMPARE(session.Status(), "The readings were written to " + file);
+}
+
+// The file dialogs of Save as PDF and of the export start where the last PDF
+// went, kept with the settings.
+void ReadingOutputTest::theLastPdfFolderIsKept() {
+    TWindowSession session({Male1999, Female1960});
+    session.Select(Male1999);
+    const QTemporaryDir out;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  ChoosePdfFile(out.filePath("first.pdf"));
+                                  QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
+                                                    Qt::LeftButton);
+                              }));
+    QString suggested;
+    WhenModal([&](QWidget* modal) {
+        ChoosePdfFile(out.filePath("second.pdf"), &suggested);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    session.Action("cmExportReadings").trigger();
+    QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(out.path()).absoluteFilePath());
+    QVERIFY(QFile::exists(out.filePath("second.pdf")));
 }
 
 // A long export shows its progress; Cancel there leaves no file at all.
@@ -283,11 +331,9 @@ void ReadingOutputTest::cancelledExportLeavesNoFile() {
             progress->cancel();
         }
     });
-    WhenModal([&](QWidget* modal) {
-        ChoosePdfFile(out.filePath("cancelled.pdf"));
-        canceller->start(20);
-        static_cast<QDialog*>(modal)->accept();
-    });
+    // Nothing selected: the file dialog comes first.
+    ChoosePdfFile(out.filePath("cancelled.pdf"));
+    canceller->start(20);
     session.Action("cmExportReadings").trigger();
     delete canceller;
     QVERIFY(progressSeen);
@@ -400,6 +446,42 @@ void ReadingOutputTest::noPdfPathWritesOverTheProfileFile() {
     QVERIFY2(answers.Texts[1].startsWith("The PDF could not be written: Cannot write ") &&
                  answers.Texts[1].endsWith(": it is the profile file itself"),
              qPrintable(answers.Texts[1]));
+}
+
+void ReadingOutputTest::aPdfIsWrittenThroughTheFileLayersCalls_data() {
+    QTest::addColumn<TCall>("call");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<TFileOperation>("operation");
+    QTest::newRow("write") << TCall::Write << ENOSPC << TFileOperation::WriteTemporary;
+    QTest::newRow("fsync") << TCall::Sync << EIO << TFileOperation::FlushTemporary;
+    QTest::newRow("linkat") << TCall::Link << EXDEV << TFileOperation::NameTemporary;
+    QTest::newRow("exchange") << TCall::Exchange << EIO << TFileOperation::Replace;
+}
+
+// The PDF's bytes go through the calls a test can fail, as a save's do: an
+// earlier file stays, and the failure is the file layer's.
+void ReadingOutputTest::aPdfIsWrittenThroughTheFileLayersCalls() {
+    QFETCH(TCall, call);
+    QFETCH(int, error);
+    QFETCH(TFileOperation, operation);
+    const QTemporaryDir out;
+    const QString file = out.filePath("reading.pdf");
+    {
+        QFile earlier(file);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier file");
+    }
+    TFailingCalls calls(call, error);
+    const TReading reading = ComposeHouseReading(Male1999);
+    const TFileStatus written = WriteReadingsPdf(
+        file.toStdString(), 1, [&](std::size_t) { return std::vector<TReading>{reading}; }, {},
+        calls);
+    QCOMPARE(written.Failure.Operation, operation);
+    QCOMPARE(written.Failure.Code, SystemError(error));
+    QCOMPARE(NamesIn(out.path()), QStringList{"reading.pdf"});
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("an earlier file"));
 }
 
 QTEST_MAIN(ReadingOutputTest)

@@ -7,7 +7,7 @@
 // and what the house reading shows and says with it.
 #include "ReportTestSupport.h"
 #include "core/ProgramFacts.h"
-#include "gui/dialogs/ReadingNotice.h"
+#include "gui/dialogs/ReadingAnnouncer.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -170,9 +170,9 @@ void SolarYearTest::theLineStandsBelowTheTemplateAndIsSpokenWithTheReading() {
             }
 
             const QString reading = ClickAndRead(dialog, "SectorButton1002");
-            auto* notice = dialog.findChild<TReadingNotice*>();
-            QVERIFY(notice != nullptr);
-            QCOMPARE(notice->Reading(), reading + "\n" + CountedNote);
+            auto* announcer = dialog.findChild<TReadingAnnouncer*>();
+            QVERIFY(announcer != nullptr);
+            QCOMPARE(announcer->Reading(), reading + "\n" + CountedNote);
         }));
 }
 

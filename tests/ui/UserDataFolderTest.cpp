@@ -7,13 +7,17 @@
 // earlier version left in the home folder.
 #include "core/process/UserDataFolder.h"
 
+#include "tests/support/qt/SystemWords.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace tessivar;
+using tessivar::testing::SystemWords;
 
 namespace {
 
@@ -138,7 +142,7 @@ void TUserDataFolderTest::aFileInTheWayIsReported() {
     const TUserDataChoice choice = ChooseUserDataFolder();
     QCOMPARE(QString::fromStdString(choice.Problem), "cannot make the data folder '" +
                                                          root.filePath("data/tessivar") +
-                                                         "': Not a directory");
+                                                         "': " + SystemWords(ENOTDIR));
     QVERIFY(choice.Folder.empty());
 }
 

@@ -129,13 +129,23 @@ struct TTemporaryFile {
     std::optional<TCreatedFile> Named;
 };
 
+// For an output, a folder that takes no new file from this user is what to
+// name; a save names its file (its folder was told at start-up).
+TFileStatus CreatingFailed(const fs::path& target, int error, TReplacing replacing) {
+    const bool folderRefuses = error == EACCES || error == EPERM || error == EROFS;
+    return folderRefuses && replacing == TReplacing::Output
+               ? Failed(WriteDirectory, DirectoryOf(target), error)
+               : Failed(CreateTemporary, target, error);
+}
+
 // Unnamed until complete, so that a kill before leaves nothing behind; linkat
 // names it through /proc, so without /proc it is named from the start.
 TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::path& target,
-                                TSystemCalls& calls, TTemporaryFile& temporary) {
+                                TReplacing replacing, TSystemCalls& calls,
+                                TTemporaryFile& temporary) {
     temporary.Fd = TFileDescriptor(calls.OpenUnnamed(directoryFd.Get(), 0600));
     if (!temporary.Fd && !MeansNoUnnamedFiles(errno)) {
-        return Failed(CreateTemporary, target, errno);
+        return CreatingFailed(target, errno, replacing);
     }
     if (temporary.Fd && !ProcShows(temporary.Fd.Get())) {
         temporary.Fd.Close();
@@ -144,7 +154,7 @@ TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::pa
         std::string name = SavingTemplateOf(target);
         temporary.Fd = TFileDescriptor(calls.CreateNamed(name.data()));
         if (!temporary.Fd) {
-            return Failed(CreateTemporary, target, errno);
+            return CreatingFailed(target, errno, replacing);
         }
         temporary.Named.emplace(std::move(name));
     }
@@ -314,7 +324,8 @@ TAtomicReplace::TAtomicReplace(fs::path file, TSystemCalls& calls, TReplacing re
         Progress = Failed(OpenDirectory, State->Directory, errno);
         return;
     }
-    Progress = CreateTemporaryFile(State->DirectoryFd, State->Target, Calls, State->Temporary);
+    Progress =
+        CreateTemporaryFile(State->DirectoryFd, State->Target, replacing, Calls, State->Temporary);
     // The look goes first, so that the flush covers it too.
     if (Progress) {
         Progress = TakeLook(State->Temporary.Fd.Get(), State->Target, look, Calls);

@@ -5,6 +5,7 @@
 #include "core/files/SavingNames.h"
 
 #include "core/files/FileLinks.h"
+#include "core/text/Joined.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,7 +64,7 @@ std::string SavingStemOf(const std::string& fileName, std::size_t longestName) {
     if (fileName.size() + added <= longestName) {
         return fileName;
     }
-    std::string hash = "~" + HashText(fileName);
+    const std::string hash = Joined({"~", HashText(fileName)});
     const std::size_t kept = longestName > added + hash.size()
                                  ? std::min(fileName.size(), longestName - added - hash.size())
                                  : 0;

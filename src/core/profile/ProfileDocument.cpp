@@ -12,20 +12,18 @@
 namespace tessivar {
 namespace {
 
-// Whether a profile other than the one at `except` has this key or stands for
-// the same person, and so would refuse it. Every stored profile is looked at,
-// not only those the halving search would meet, so that none is lost in a
-// list out of order.
-bool TakenByAnother(const TProfileCollection& profiles, const TProfileRecord& record,
-                    std::int16_t except) {
+// Whether a profile other than the one at `except` is `equal` to the one
+// offered and so would refuse it. Every stored profile is looked at, not only
+// those the halving search would meet, so that none is lost in a list out of
+// order.
+template <typename TEqual>
+bool TakenByAnother(const TProfileCollection& profiles, std::int16_t except, TEqual equal) {
     if (profiles.AllowDuplicates() != 0) {
         return false;
     }
-    const std::string_view key = FieldText(record.ListText);
     std::int16_t index = 0;
     for (const TProfile& profile : profiles) {
-        if (index != except && (TProfileCollection::CompareKeys(ProfileKey(profile), key) == 0 ||
-                                SamePerson(profile.Data, record))) {
+        if (index != except && equal(profile)) {
             return true;
         }
         ++index;
@@ -70,17 +68,25 @@ TSaveResult TProfileDocument::Save(TSystemCalls& calls) {
     return saved;
 }
 
-TStoreResult TProfileDocument::Add(TProfileRecord& record) {
-    BuildListText(record);
+TStoreResult TProfileDocument::Add(const TProfileRecord& record) {
+    TProfileRecord listed = record;
+    BuildListText(listed);
+    // An equal key is found by the halving search below; the same person
+    // typed another way may stand anywhere in the list.
     constexpr std::int16_t NoneExcepted = -1;
-    if (TakenByAnother(*Collection, record, NoneExcepted)) {
-        return {TStoreOutcome::Duplicate, Collection->FindKey(FieldText(record.ListText)).Index};
+    if (TakenByAnother(*Collection, NoneExcepted, [&listed](const TProfile& stored) {
+            return SamePerson(stored.Data, listed);
+        })) {
+        return {TStoreOutcome::Duplicate, Collection->FindKey(FieldText(listed.ListText)).Index,
+                listed};
     }
-    auto profile = std::make_unique<TProfile>(record);
+    auto profile = std::make_unique<TProfile>(listed);
     const TAddResult place = Collection->PlaceFor(ProfileKey(*profile));
     if (!place.Stored) {
-        // No equal key is stored (see above): only room can be wanting.
-        return {TStoreOutcome::Full, place.Index};
+        // Refused: for an equal key, or for want of room.
+        const bool duplicate = Collection->AllowDuplicates() == 0 &&
+                               Collection->FindKey(FieldText(listed.ListText)).Found;
+        return {duplicate ? TStoreOutcome::Duplicate : TStoreOutcome::Full, place.Index, listed};
     }
     if (Rows != nullptr) {
         Rows->BeginInsert(place.Index);
@@ -89,20 +95,25 @@ TStoreResult TProfileDocument::Add(TProfileRecord& record) {
     if (Rows != nullptr) {
         Rows->EndInsert();
     }
-    return {TStoreOutcome::Stored, added.Index};
+    return {TStoreOutcome::Stored, added.Index, listed};
 }
 
-TStoreResult TProfileDocument::Replace(std::int16_t index, TProfileRecord& record) {
-    BuildListText(record);
+TStoreResult TProfileDocument::Replace(std::int16_t index, const TProfileRecord& record) {
+    TProfileRecord listed = record;
+    BuildListText(listed);
     // Refused before anything is removed: the edited profile would replace
     // another one and vanish itself.
-    if (TakenByAnother(*Collection, record, index)) {
-        return {TStoreOutcome::Duplicate, index};
+    const std::string_view key = FieldText(listed.ListText);
+    if (TakenByAnother(*Collection, index, [&listed, key](const TProfile& stored) {
+            return TProfileCollection::CompareKeys(ProfileKey(stored), key) == 0 ||
+                   SamePerson(stored.Data, listed);
+        })) {
+        return {TStoreOutcome::Duplicate, index, listed};
     }
     Remove(index);
     // The old version has just made room and no other has its key, so the
     // new one is stored.
-    return Add(record);
+    return Add(listed);
 }
 
 void TProfileDocument::Remove(std::int16_t index) {

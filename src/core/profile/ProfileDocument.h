@@ -39,6 +39,8 @@ enum class TStoreOutcome {
 struct TStoreResult {
     TStoreOutcome Outcome;
     std::int16_t Index; // where the profile stands, when stored
+    // The record given, with its list text: as stored, or as it was refused.
+    TProfileRecord Record;
 };
 
 // The profiles of one TESSIVAR.DB and what the program knows of that file:
@@ -58,13 +60,13 @@ public:
     // disk while the file is read-only.
     TSaveResult Save(TSystemCalls& calls = SystemCalls());
 
-    // Gives the record its list text and stores a copy in key order; refused
-    // when a stored profile has that key or stands for the same person.
-    TStoreResult Add(TProfileRecord& record);
+    // Stores the record in key order under the list text its fields give;
+    // refused when a stored profile has that key or stands for the same person.
+    TStoreResult Add(const TProfileRecord& record);
     // The profile at `index` becomes the record, under its new list text;
     // refused, with nothing changed, when another stored profile has that key
     // or stands for the same person.
-    TStoreResult Replace(std::int16_t index, TProfileRecord& record);
+    TStoreResult Replace(std::int16_t index, const TProfileRecord& record);
     void Remove(std::int16_t index);
 
     const TProfileCollection& Profiles() const { return *Collection; }

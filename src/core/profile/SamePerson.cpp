@@ -37,10 +37,12 @@ bool IsMale(const TProfileRecord& record) {
 } // namespace
 
 bool SamePerson(const TProfileRecord& a, const TProfileRecord& b) {
-    return IsMale(a) == IsMale(b) && SameNumber(FieldText(a.Year), FieldText(b.Year)) &&
+    // The name first: it mostly differs in its first letters, which lie in
+    // the record's first cache line; a new profile is compared with them all.
+    return SameName(FieldText(a.Name), FieldText(b.Name)) && IsMale(a) == IsMale(b) &&
+           SameNumber(FieldText(a.Year), FieldText(b.Year)) &&
            SameNumber(FieldText(a.Month), FieldText(b.Month)) &&
-           SameNumber(FieldText(a.Day), FieldText(b.Day)) &&
-           SameName(FieldText(a.Name), FieldText(b.Name));
+           SameNumber(FieldText(a.Day), FieldText(b.Day));
 }
 
 } // namespace tessivar

@@ -6,7 +6,7 @@
 
 #include "core/profile/FieldText.h"
 #include "core/reading/ReportTexts.h"
-#include "core/reading/SolarYearNote.h"
+#include "core/reading/SolarYearNotice.h"
 #include "core/readings/DirectionChart.h"
 #include "core/readings/KuaYear.h"
 #include "core/readings/Numbers.h"
@@ -65,11 +65,11 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
         reading.Buttons.back().Kind = chart[cell];
     }
     reading.PageOrder.assign(HousePageOrder.begin(), HousePageOrder.end());
-    TDetailsText note;
-    ComposeSolarYearNote(note, year, record.Male, fromStartOfSpring);
-    reading.Notice = note.View();
-    ComposeSolarYearNote(note, year, record.Male, fromStartOfSpring, TNoteReader::Paper);
-    reading.PaperNotice = note.View();
+    TDetailsText notice;
+    ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring);
+    reading.Notice = notice.View();
+    ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring, TNoticeReader::Paper);
+    reading.PaperNotice = notice.View();
     return reading;
 }
 

@@ -143,6 +143,11 @@ std::string KuaLine(std::int16_t kua) {
     return FillPattern(KuaLinePattern, {CentreCaption(kua)});
 }
 
+std::string_view DirectionName(std::size_t cell) {
+    const std::string_view text = DirectionTexts.at(cell);
+    return text.substr(0, text.empty() ? 0 : text.size() - 1);
+}
+
 std::string TalentCaption(std::int16_t talentValue) {
     return FillPattern(TalentCaptionPattern, {std::to_string(talentValue)});
 }

@@ -32,7 +32,6 @@ private:
 };
 
 using TDetailsText = TBoundedText<1024>;
-using TCaptionText = TBoundedText<40>;
 
 // What the user may type into a details box.
 inline constexpr std::size_t DetailsBoxLimit = TDetailsText::MaxLength - 1;
@@ -48,6 +47,8 @@ inline constexpr std::string_view NumberInstructionText =
 std::string CentreCaption(std::int16_t kua);
 // The kua and trigram under a printed reading's heading, e.g. "Kua and trigram: Kan (1)".
 std::string KuaLine(std::int16_t kua);
+// A chart cell's direction, e.g. "North West"; empty for the centre.
+std::string_view DirectionName(std::size_t cell);
 std::string TalentCaption(std::int16_t talentValue);
 std::string LifeCaption(std::int16_t lifeValue);
 

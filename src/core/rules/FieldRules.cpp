@@ -25,7 +25,8 @@ constexpr std::array LetterRanges = {
 };
 
 // Small letter to capital, where Windows-1252 has both: 0xE0 to 0xFE (less
-// the division sign) lie 0x20 above theirs, the others are listed.
+// the division sign) lie 0x20 above theirs, the others are listed. A table,
+// as every stored name is compared with each new one.
 struct TLetterPair {
     unsigned char Small, Capital;
 };
@@ -36,11 +37,35 @@ constexpr std::array OtherPairs = {
     TLetterPair{0xFF, 0x9F},
 };
 
-constexpr std::array<bool, 256> NameBytes = [] {
-    std::array<bool, 256> allowed{};
-    for (char c : NameCharSet) {
-        allowed[static_cast<unsigned char>(c)] = true;
+constexpr std::array<unsigned char, 256> Capitals = [] {
+    std::array<unsigned char, 256> capitals{};
+    for (std::size_t byte = 0; byte < capitals.size(); ++byte) {
+        const bool shifted =
+            (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7);
+        capitals[byte] = static_cast<unsigned char>(shifted ? byte - 0x20 : byte);
     }
+    for (const TLetterPair& pair : OtherPairs) {
+        capitals[pair.Small] = pair.Capital;
+    }
+    return capitals;
+}();
+
+using TByteSet = std::array<bool, 256>;
+
+// A table rather than a search of the set: every stored date is read at each
+// new profile.
+constexpr TByteSet SetOf(std::string_view bytes) {
+    TByteSet set{};
+    for (char c : bytes) {
+        set[static_cast<unsigned char>(c)] = true;
+    }
+    return set;
+}
+
+constexpr TByteSet DigitBytes = SetOf(DigitCharSet);
+
+constexpr TByteSet NameBytes = [] {
+    TByteSet allowed = SetOf(NameCharSet);
     for (const TByteRange& range : LetterRanges) {
         for (int byte = range.First; byte <= range.Last; ++byte) {
             allowed[static_cast<std::size_t>(byte)] = true;
@@ -99,15 +124,7 @@ std::string_view TrimmedName(std::string_view text) {
 }
 
 unsigned char NameLetterUpper(unsigned char byte) {
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-        return static_cast<unsigned char>(byte - 0x20);
-    }
-    for (const TLetterPair& pair : OtherPairs) {
-        if (pair.Small == byte) {
-            return pair.Capital;
-        }
-    }
-    return byte;
+    return Capitals[byte];
 }
 
 int DaysInMonth(int month, int year) {
@@ -119,7 +136,7 @@ int FieldNumber(std::string_view text, int highest) {
     // Stops at the first digit too many, so a long text cannot overflow.
     int value = 0;
     for (char c : text) {
-        if (DigitCharSet.find(c) == std::string_view::npos) {
+        if (!DigitBytes[static_cast<unsigned char>(c)]) {
             return -1;
         }
         value = value * 10 + (c - '0');

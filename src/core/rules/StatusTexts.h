@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace tessivar {
 
@@ -19,7 +19,7 @@ constexpr TStatus StatusOf(int profileCount, bool profileSelected) {
     return profileSelected ? TStatus::Report : TStatus::SelectProfile;
 }
 
-// The whole text of the status box for a status, composed from its pieces.
-std::string ComposeStatusText(TStatus status);
+// The whole text of the status box for a status.
+std::string_view StatusTextOf(TStatus status);
 
 } // namespace tessivar

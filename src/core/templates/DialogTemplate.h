@@ -19,6 +19,8 @@ enum class TControlKind : std::uint8_t {
     StaticText,
     CentredText,
     Icon,
+    CheckList, // a list whose items carry tick boxes
+    Table,     // rows and columns with headers
 };
 
 // What a dialog template holds: its controls in template order, which is also

@@ -5,6 +5,7 @@
 #include "core/templates/DialogTemplates.h"
 
 #include "core/ProgramFacts.h"
+#include "core/reading/Household.h"
 
 #include <array>
 
@@ -53,6 +54,24 @@ constexpr std::array AboutControls = {
     TControlTemplate{NoId, CentredText, "For personal use.", 19, 48, 95, 9, false},
 };
 
+// The household's dialogs are this program's own; their texts that depend on
+// the number of members are composed with the reading's.
+constexpr std::array HouseholdPickerControls = {
+    TControlTemplate{HouseholdPromptId, StaticText, "", 10, 6, 160, 10, false, nullptr, nullptr,
+                     HouseholdMemberListId},
+    TControlTemplate{HouseholdMemberListId, CheckList, "", 10, 18, 160, 120, true, "Members"},
+    TControlTemplate{HouseholdLimitLineId, StaticText, "", 10, 141, 160, 10, false},
+    TControlTemplate{OkId, DefaultPushButton, "OK", 48, 156, 36, 14, true},
+    TControlTemplate{CancelId, PushButton, "Cancel", 96, 156, 36, 14, true},
+};
+
+constexpr std::array HouseholdReportControls = {
+    TControlTemplate{HouseholdMembersId, StaticText, "", 15, 14, 300, 66, false},
+    TControlTemplate{HouseholdTableId, Table, "", 15, 82, 300, 90, true, "Directions"},
+    TControlTemplate{HouseholdLinesBoxId, MultiLineEdit, "", 15, 176, 300, 80, true, "Details"},
+    TControlTemplate{OkId, DefaultPushButton, "OK", 153, 262, 24, 14, true},
+};
+
 } // namespace
 
 const TDialogTemplate CreateProfileDialogTemplate = {
@@ -64,5 +83,9 @@ const TDialogTemplate NumerologyDialogTemplate = {
     "GenerateReport2Dialog", "Your Numerology Reading", 0, 0, 190, 120, GenerateReport2Controls};
 const TDialogTemplate AboutDialogTemplate = {"AboutDialog", "About", 30,           30,
                                              134,           61,      AboutControls};
+const TDialogTemplate HouseholdPickerDialogTemplate = {
+    "HouseholdPickerDialog", HouseholdTitle.data(), 30, 30, 180, 176, HouseholdPickerControls};
+const TDialogTemplate HouseholdReportDialogTemplate = {
+    "HouseholdReportDialog", HouseholdTitle.data(), 0, 0, 330, 282, HouseholdReportControls};
 
 } // namespace tessivar

@@ -13,6 +13,8 @@ extern const TDialogTemplate CreateProfileDialogTemplate;
 extern const TDialogTemplate HouseReportDialogTemplate;
 extern const TDialogTemplate NumerologyDialogTemplate;
 extern const TDialogTemplate AboutDialogTemplate;
+extern const TDialogTemplate HouseholdPickerDialogTemplate;
+extern const TDialogTemplate HouseholdReportDialogTemplate;
 
 // Control ids the dialogs address.
 inline constexpr int NameEditId = 101;
@@ -24,5 +26,11 @@ inline constexpr int MonthEditId = 106;
 inline constexpr int YearEditId = 107;
 inline constexpr int HouseDetailsBoxId = 1011;
 inline constexpr int NumerologyDetailsBoxId = 1102;
+inline constexpr int HouseholdPromptId = 1201;
+inline constexpr int HouseholdMemberListId = 1202;
+inline constexpr int HouseholdLimitLineId = 1203;
+inline constexpr int HouseholdMembersId = 1301;
+inline constexpr int HouseholdTableId = 1302;
+inline constexpr int HouseholdLinesBoxId = 1303;
 
 } // namespace tessivar

@@ -8,6 +8,7 @@
 #include "core/process/DisplayCheck.h"
 #include "core/process/UserDataFolder.h"
 #include "core/profile/ProfileFile.h"
+#include "core/text/Joined.h"
 #include "gui/app/ArgumentBytes.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
@@ -49,6 +51,10 @@ const char* const ProfileHelp =
     "With --export-pdf: only the profile whose list text is TEXT, or else the one profile "
     "whose name is TEXT (letters a to z match in either case, as in the list); a name that "
     "several profiles share is refused. May be given more than once.";
+
+const char* const HouseholdHelp =
+    "With --export-pdf: write the household reading of the profiles that --profile names, "
+    "2 to 8 of them, instead of each profile's readings.";
 
 const char* const ExitStatusHelp =
     "\nExit status:\n"
@@ -97,6 +103,7 @@ struct TOptions {
     QCommandLineOption CalendarYear{"calendar-year", QString::fromLatin1(CalendarYearHelp)};
     QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
     QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
+    QCommandLineOption Household{"household", QString::fromLatin1(HouseholdHelp)};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -216,6 +223,8 @@ std::string HelpText(const QCommandLineParser& parser) {
     return std::string("Usage: ") + CommandName + " [options] [folder]\n" + "       " +
            CommandName +
            " --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]\n" +
+           "       " + CommandName +
+           " --export-pdf FILE --household --profile TEXT --profile TEXT... [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 
@@ -229,7 +238,8 @@ void AddOptions(QCommandLineParser& parser, const TOptions& options) {
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
-                       options.CalendarYear, options.ExportPdf, options.Profile});
+                       options.CalendarYear, options.ExportPdf, options.Profile,
+                       options.Household});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -287,15 +297,23 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
 // stands, or a refusal.
 TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
                             const TOptions& options) {
+    const bool household = parser.isSet(options.Household);
+    if (household && !parser.isSet(options.ExportPdf)) {
+        return UsageError("--household needs --export-pdf");
+    }
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
         return UsageError("--profile needs --export-pdf");
+    }
+    if (household && !HouseholdSizeFits(parser.values(options.Profile).size())) {
+        return UsageError(HouseholdSizeProblem());
     }
     if (parser.isSet(options.ExportPdf)) {
         const QString file = parser.value(options.ExportPdf);
         if (file.isEmpty()) {
             return UsageError("--export-pdf needs a file name");
         }
-        choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile)};
+        choice.Export =
+            TExportRequest{ArgumentBytes(file), parser.values(options.Profile), household};
     } else if (const std::optional<std::string> problem =
                    DisplayProblem(DisplaySettingsOf(parser))) {
         return Refusal(ExitCannotStart, "cannot open a window: " + *problem);
@@ -340,13 +358,8 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     return choice;
 }
 
-// Appended, not inserted in front: GCC 12 warns wrongly (-Wrestrict) of the
-// insert that "'" + string would make.
 std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted += path.string();
-    quoted += '\'';
-    return quoted;
+    return Joined({"'", path.string(), "'"});
 }
 
 void SayOnStandardError(const std::string& line) {
@@ -376,11 +389,7 @@ TQtArguments::TQtArguments(int argc, const char* const* argv) {
                                            return option.TakesValue && name == option.Name;
                                        });
         if (split) {
-            // Appended, not inserted in front: GCC 12 warns wrongly
-            // (-Wrestrict) of the insert that "-" + string would make.
-            std::string single = "-";
-            single += name;
-            Arguments.push_back(std::move(single));
+            Arguments.push_back(Joined({"-", name}));
             Arguments.emplace_back(argument.substr(equals + 1));
         } else {
             Arguments.emplace_back(argument);

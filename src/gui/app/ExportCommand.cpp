@@ -10,6 +10,7 @@
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileMatch.h"
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/RuntimeFolderNote.h"
@@ -107,6 +108,16 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 
 } // namespace
 
+bool HouseholdSizeFits(qsizetype members) {
+    return members >= static_cast<qsizetype>(HouseholdMinMembers) &&
+           members <= static_cast<qsizetype>(HouseholdMaxMembers);
+}
+
+std::string HouseholdSizeProblem() {
+    return "--household needs " + std::to_string(HouseholdMinMembers) + " to " +
+           std::to_string(HouseholdMaxMembers) + " profiles, each named by a --profile";
+}
+
 int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
               const TExportRequest& request, std::optional<bool> fromStartOfSpring) {
     const std::filesystem::path dataFile = ProfileFileIn(folder);
@@ -148,14 +159,32 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     if (!chosen) {
         return ExitUsage;
     }
+    std::vector<TProfileRecord> members;
+    if (request.Household) {
+        // Two texts may name one profile.
+        if (!HouseholdSizeFits(static_cast<qsizetype>(chosen->size()))) {
+            SayOnStandardError(HouseholdSizeProblem());
+            return ExitUsage;
+        }
+        for (std::int16_t index : *chosen) {
+            members.push_back(profiles->ProfileAt(index).Data);
+        }
+    }
     const auto readingsOf = [&](std::size_t profile) {
         return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
     };
     const TPdfProgress progress = ProgressOnTerminal(chosen->size());
-    const TFileStatus written =
-        toStandardOutput
-            ? PaintReadingsPdf(WriteToStandardOutput, chosen->size(), readingsOf, progress)
-            : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
+    TFileStatus written;
+    if (request.Household) {
+        const THouseholdReading household = ComposeHouseholdReading(members, solarYear);
+        written = toStandardOutput ? PaintHouseholdPdf(WriteToStandardOutput, household)
+                                   : WriteHouseholdPdf(request.File, household);
+    } else {
+        written =
+            toStandardOutput
+                ? PaintReadingsPdf(WriteToStandardOutput, chosen->size(), readingsOf, progress)
+                : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
+    }
     if (toStandardOutput && !written) {
         SayOnStandardError("cannot write the PDF to standard output: " +
                            FileProblemText(written.Failure.Code).toStdString());

@@ -7,14 +7,22 @@
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace tessivar {
 
-// --export-pdf FILE, with the list texts of --profile (none: every profile).
+// --export-pdf FILE, with the list texts of --profile (none: every profile);
+// with --household, one reading of those profiles together.
 struct TExportRequest {
     std::filesystem::path File{};
     QStringList Profiles{};
+    bool Household = false;
 };
+
+// Whether that many --profile texts, or profiles they name, make a household.
+bool HouseholdSizeFits(qsizetype members);
+// The refusal otherwise.
+std::string HouseholdSizeProblem();
 
 // Writes the readings of the chosen profiles of the folder's TESSIVAR.DB to
 // the request's file, without a display, a lock or a write to TESSIVAR.DB;

@@ -4,18 +4,12 @@
 
 #include "gui/app/SolarYearSetting.h"
 
-#include <QSettings>
+#include "gui/kit/UserSettings.h"
 
 namespace tessivar {
 namespace {
 
 const QString SolarYearKey = QStringLiteral("Readings/CountFromStartOfSpring");
-
-// Named here rather than from the application, whose name is the window's.
-QSettings UserSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("tessivar"),
-                     QStringLiteral("tessivar"));
-}
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "gui/dialogs/HouseReportDialog.h"
 
 #include "core/templates/DialogTemplates.h"
-#include "gui/dialogs/YearNoteLine.h"
+#include "gui/dialogs/NoticeLine.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/paper/ReportPainting.h"
 
@@ -26,7 +26,7 @@ THouseReportDialog::THouseReportDialog(QWidget& parent, const QWidget& ownerClie
                                        TReading reading)
     : TReportDialog(parent, ownerClientArea, std::move(reading), HouseReportDialogTemplate,
                     HouseDetailsBoxId, SectorButtonName) {
-    AddYearNoteLine(*this, DecodeCp1252(Reading.Notice));
+    AddNoticeLine(*this, DecodeCp1252(Reading.Notice));
 }
 
 void THouseReportDialog::PaintChart(QPainter& painter) {

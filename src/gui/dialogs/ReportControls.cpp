@@ -12,8 +12,28 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tessivar {
+namespace {
+
+struct TOutputButton {
+    const char* Caption;
+    const char* ObjectName;
+    const char* AccessibleName;
+};
+const TOutputButton PrintButton = {"Print\u2026", "PrintButton", "Print"};
+const TOutputButton SavePdfButton = {"Save as PDF\u2026", "SavePdfButton", "Save as PDF"};
+
+QPushButton* CreateOutputButton(QDialog& dialog, const TOutputButton& kind, QPoint place) {
+    QPushButton* button =
+        CreateRunTimeButton(QString::fromUtf8(kind.Caption), QString::fromLatin1(kind.ObjectName),
+                            QRect(place, OutputButtonSize), dialog);
+    button->setAccessibleName(QString::fromLatin1(kind.AccessibleName));
+    return button;
+}
+
+} // namespace
 
 QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dialog) {
     auto* ok =
@@ -31,6 +51,16 @@ QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectNa
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
+}
+
+TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint print, QPoint savePdf) {
+    const TOutputButtons buttons = {CreateOutputButton(dialog, PrintButton, print),
+                                    CreateOutputButton(dialog, SavePdfButton, savePdf)};
+    QWidget::setTabOrder(&ok, buttons.Print);
+    QWidget::setTabOrder(buttons.Print, buttons.SavePdf);
+    auto* printKey = new QShortcut(QKeySequence::Print, &dialog);
+    QObject::connect(printKey, &QShortcut::activated, buttons.Print, &QPushButton::click);
+    return buttons;
 }
 
 QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& parent) {

@@ -6,6 +6,8 @@
 
 #include "core/templates/DialogTemplate.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <string_view>
 
@@ -24,6 +26,17 @@ QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dial
 // stop that never takes the default from OK.
 QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
                                  const QRect& place, QDialog& dialog);
+
+inline constexpr QSize OutputButtonSize(100, 24);
+
+struct TOutputButtons {
+    QPushButton* Print;
+    QPushButton* SavePdf;
+};
+
+// Print... and Save as PDF... at their top-left corners, after OK in the tab
+// order; the standard Print key presses Print.
+TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint print, QPoint savePdf);
 
 // The multi-line box of a report dialog, at its template place. What the user
 // types or pastes is cut at DetailsBoxLimit characters.

@@ -12,10 +12,10 @@
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QShowEvent>
 #include <span>
 #include <vector>
@@ -23,17 +23,7 @@
 namespace tessivar {
 namespace {
 
-constexpr int OutputButtonWidth = 100;
-constexpr int OutputButtonHeight = 24;
 constexpr int OutputButtonGap = 2;
-
-struct TOutputButton {
-    const char* Caption;
-    const char* ObjectName;
-    const char* AccessibleName;
-};
-const TOutputButton PrintButton = {"Print\u2026", "PrintButton", "Print"};
-const TOutputButton SavePdfButton = {"Save as PDF\u2026", "SavePdfButton", "Save as PDF"};
 
 } // namespace
 
@@ -45,8 +35,26 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
     Ok = CreateOkButton(layout, *this);
     DetailsBox = CreateDetailsBox(layout.Control(detailsBoxId), *this);
     setAccessibleDescription(DecodeCp1252(Reading.ListText));
+    CreateProfileLine();
     CreateReadingButtons(buttonName);
     CreateOutputButtons(layout, detailsBoxId);
+}
+
+// The heading is painted; over its list text an empty label gives the whole
+// text to the mouse as a tool tip and to a screen reader as a name, also
+// where the line shows it cut short.
+void TReportDialog::CreateProfileLine() {
+    const QString listText = DecodeCp1252(Reading.ListText);
+    auto* line = new QLabel(this);
+    line->setObjectName(QStringLiteral("ProfileLine"));
+    line->setGeometry(ProfileListTextArea(width(), fontMetrics().height()));
+    line->setToolTip(listText);
+    line->setAccessibleName(listText);
+}
+
+QString TReportDialog::HeadingListText() const {
+    return FittedListText(fontMetrics(), DecodeCp1252(Reading.Name), DecodeCp1252(Reading.ListText),
+                          ProfileListTextArea(width(), fontMetrics().height()).width());
 }
 
 // The buttons live as the dialog's children; the keyboard keeps their order.
@@ -74,22 +82,14 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
 // template moves or is covered.
 void TReportDialog::CreateOutputButtons(const TDialogTemplate& layout, int detailsBoxId) {
     const QRect details = ToPixels(layout.Control(detailsBoxId));
-    const int y = details.top() - OutputButtonGap - OutputButtonHeight;
-    const auto create = [this, y](const TOutputButton& kind, int x) {
-        QPushButton* button = CreateRunTimeButton(
-            QString::fromUtf8(kind.Caption), QString::fromLatin1(kind.ObjectName),
-            QRect(x, y, OutputButtonWidth, OutputButtonHeight), *this);
-        button->setAccessibleName(QString::fromLatin1(kind.AccessibleName));
-        return button;
-    };
-    QPushButton* print = create(PrintButton, details.left());
-    QPushButton* save = create(SavePdfButton, details.right() + 1 - OutputButtonWidth);
-    QWidget::setTabOrder(Ok, print);
-    QWidget::setTabOrder(print, save);
-    connect(print, &QPushButton::clicked, this, [this] { PrintReadings(*this, {&Reading, 1}); });
-    connect(save, &QPushButton::clicked, this, [this] { SaveReadingAsPdf(*this, Reading); });
-    auto* printKey = new QShortcut(QKeySequence::Print, this);
-    connect(printKey, &QShortcut::activated, print, &QPushButton::click);
+    const int y = details.top() - OutputButtonGap - OutputButtonSize.height();
+    const TOutputButtons buttons = tessivar::CreateOutputButtons(
+        *this, *Ok, {details.left(), y}, {details.right() + 1 - OutputButtonSize.width(), y});
+    connect(buttons.Print, &QPushButton::clicked, this, [this] {
+        PrintReadings(*this, {&Reading, 1});
+    });
+    connect(buttons.SavePdf, &QPushButton::clicked, this,
+            [this] { SaveReadingAsPdf(*this, Reading); });
 }
 
 void TReportDialog::PaintChart(QPainter&) {}
@@ -105,7 +105,7 @@ void TReportDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintReportBackground(painter, rect());
     PaintChart(painter);
-    PaintProfileHeading(painter, DecodeCp1252(Reading.ListText));
+    PaintProfileHeading(painter, HeadingListText());
 }
 
 } // namespace tessivar

@@ -41,6 +41,8 @@ protected:
     const TReading Reading;
 
 private:
+    void CreateProfileLine();
+    QString HeadingListText() const;
     void CreateReadingButtons(QString (*buttonName)(std::size_t index));
     void CreateOutputButtons(const TDialogTemplate& layout, int detailsBoxId);
 

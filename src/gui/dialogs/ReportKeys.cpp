@@ -4,7 +4,7 @@
 
 #include "gui/dialogs/ReportKeys.h"
 
-#include "gui/dialogs/ReadingNotice.h"
+#include "gui/dialogs/ReadingAnnouncer.h"
 #include "gui/dialogs/ReportControls.h"
 
 #include <QDialog>
@@ -26,7 +26,7 @@ bool IsEnter(const QKeyEvent& key) {
 TReportKeys::TReportKeys(std::span<QPushButton* const> buttons, int columns,
                          QPlainTextEdit& detailsBox, QPushButton& ok, QDialog& dialog)
     : QObject(&dialog), Buttons(buttons.begin(), buttons.end()), Columns(columns),
-      DetailsBox(detailsBox), Ok(ok), Notice(new TReadingNotice(dialog)) {
+      DetailsBox(detailsBox), Ok(ok), Announcer(new TReadingAnnouncer(dialog)) {
     QWidget* previous = nullptr;
     for (QPushButton* button : Buttons) {
         button->installEventFilter(this);
@@ -43,7 +43,7 @@ TReportKeys::TReportKeys(std::span<QPushButton* const> buttons, int columns,
 
 void TReportKeys::ShowReading(std::string_view details) {
     ShowDetailsText(DetailsBox, details);
-    Notice->Announce(DetailsBox.toPlainText());
+    Announcer->Announce(DetailsBox.toPlainText());
 }
 
 bool TReportKeys::eventFilter(QObject* watched, QEvent* event) {

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tessivar {
 
-class TReadingNotice;
+class TReadingAnnouncer;
 
 // The keyboard of a report dialog. Tab runs through the buttons in reading
 // order, then the details box, then OK; the arrows move through the buttons as
@@ -43,7 +43,7 @@ private:
     int Columns;
     QPlainTextEdit& DetailsBox;
     QPushButton& Ok;
-    TReadingNotice* Notice;
+    TReadingAnnouncer* Announcer;
 };
 
 } // namespace tessivar

@@ -8,9 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace tessivar {
 
@@ -65,6 +67,12 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
         break;
     case TControlKind::GroupBox:
         widget = new QGroupBox(text, &parent);
+        break;
+    case TControlKind::CheckList:
+        widget = new QListWidget(&parent);
+        break;
+    case TControlKind::Table:
+        widget = new QTableWidget(&parent);
         break;
     case TControlKind::StaticText:
     case TControlKind::CentredText:

@@ -8,17 +8,20 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/FileErrorText.h"
 #include "gui/kit/ModalResult.h"
+#include "gui/kit/UserSettings.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/paper/ReadingPdf.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <functional>
 
 namespace tessivar {
 namespace {
@@ -27,20 +30,30 @@ QString SaveAsPdfTitle() {
     return QStringLiteral("Save as PDF");
 }
 
-} // namespace
+const QString PdfFolderKey = QStringLiteral("Readings/PdfFolder");
 
-void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+// Where the last PDF went, while it is there; the documents folder before.
+QString PdfFolder() {
+    const QString last = UserSettings().value(PdfFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) {
+        return last;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// `title` is what a print to a PDF file takes as its title.
+void PreviewPages(QWidget& parent, const QString& title,
+                  const std::function<void(TReadingPages&)>& paint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
-    // A print to a PDF file takes these as its title and creator.
-    printer.setDocName(DocumentTitle(1, readings));
+    printer.setDocName(title);
     printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [readings](QPrinter* target) {
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* target) {
             TReadingPages pages(*target);
-            pages.AddAll(readings);
+            paint(pages);
             // Not the preview's pictures: the print itself, to a file.
             const bool toPdfFile = target->paintEngine()->type() == QPaintEngine::Pdf &&
                                    target->outputFormat() == QPrinter::PdfFormat &&
@@ -55,10 +68,20 @@ void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
     ExecModal(preview);
 }
 
+} // namespace
+
+void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+    PreviewPages(parent, DocumentTitle(1, readings),
+                 [readings](TReadingPages& pages) { pages.AddAll(readings); });
+}
+
+void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
+    PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+                 [&household](TReadingPages& pages) { pages.AddHousehold(household); });
+}
+
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
-    QFileDialog dialog(&parent, SaveAsPdfTitle(),
-                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath(suggestedName),
+    QFileDialog dialog(&parent, SaveAsPdfTitle(), QDir(PdfFolder()).filePath(suggestedName),
                        QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -67,7 +90,9 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    return dialog.selectedFiles().front();
+    const QString file = dialog.selectedFiles().front();
+    UserSettings().setValue(PdfFolderKey, QFileInfo(file).absolutePath());
+    return file;
 }
 
 void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error) {
@@ -87,8 +112,21 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const TFileStatus written =
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
-    // Cancelled only by a signal that ends the program: nothing to tell.
-    if (!written && !WasCancelled(written)) {
+    if (!written) {
+        ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+    }
+}
+
+void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
+    const QString suggested =
+        QStringLiteral("%1 - %2.pdf")
+            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+    const QString file = AskPdfFileName(parent, suggested);
+    if (file.isEmpty()) {
+        return;
+    }
+    const TFileStatus written = WriteHouseholdPdf(QFile::encodeName(file).toStdString(), household);
+    if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
     }
 }

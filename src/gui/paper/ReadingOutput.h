@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/files/FileError.h"
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 
 #include <QString>
@@ -17,11 +18,17 @@ namespace tessivar {
 // Qt's print preview of the readings, with the print dialog behind its Print button.
 void PrintReadings(QWidget& parent, std::span<const TReading> readings);
 
+// The same for a household's reading.
+void PrintHousehold(QWidget& parent, const THouseholdReading& household);
+void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household);
+
 // Asks for a file name, suggesting the profile's name and the reading's title
-// in the documents folder, and writes the reading there as a PDF.
+// in the folder the last PDF went to (the documents folder before the first),
+// and writes the reading there as a PDF.
 void SaveReadingAsPdf(QWidget& parent, const TReading& reading);
 
-// The file dialog both PDF commands ask with; empty when cancelled.
+// The file dialog both PDF commands ask with, starting in that folder, which
+// it keeps in the settings; empty when cancelled.
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName);
 
 // Tells the user, in a box with the command's title, why a PDF could not be

@@ -11,7 +11,11 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/paper/ReportPainting.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QStringList>
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace tessivar {
@@ -27,12 +31,15 @@ constexpr int CellNameSize = 12;
 constexpr int CellWordSize = 10;
 constexpr int CompassSize = 11;
 constexpr int SectorColumns = 2;
-// Light enough for black text; apart in hue on a colour print, and the word
-// under the name tells them apart on a grey one.
-const QColor GoodFill(196, 230, 196);
-const QColor BadFill(240, 190, 190);
+const QColor GoodFill = GoodSectorColour;
+const QColor BadFill = BadSectorColour;
 const QColor CentreFill(Qt::white);
 const QColor CellLine(96, 96, 96);
+
+// The household's table, in points.
+constexpr int TableSize = 9;
+constexpr double CellPadding = 3;
+constexpr double Unbounded = 1e6;
 
 // The buttons in cell order; the compass points are the middle ones' directions.
 constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
@@ -175,6 +182,103 @@ void TReadingPages::PaintChart(const TReading& reading) {
     for (const auto& point : compass) {
         painter->drawText(point.Place, Qt::AlignCenter,
                           DecodeCp1252(reading.Buttons[point.Cell].Description));
+    }
+    painter->restore();
+}
+
+void TReadingPages::AddHousehold(const THouseholdReading& household) {
+    SetPageCount(Flow.CountPages([&] { LayHousehold(household); }));
+    LayHousehold(household);
+}
+
+void TReadingPages::LayHousehold(const THouseholdReading& household) {
+    const QString members = DecodeCp1252(household.Household);
+    Flow.StartPart(members);
+    Flow.Title(DecodeCp1252(household.Title));
+    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + HouseholdLabel() +
+                   QLatin1Char(' ') + members);
+    QStringList memberLines;
+    for (const THouseholdMember& member : household.Members) {
+        memberLines << DecodeCp1252(member.Line);
+    }
+    Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
+    PaintHouseholdTable(household);
+    for (const std::string& line : household.PaperLines) {
+        Flow.Paragraph(PageText(line));
+    }
+}
+
+// The dialog's table, whole on one page: a column of directions, one column
+// per member, each cell on its sector's colour.
+void TReadingPages::PaintHouseholdTable(const THouseholdReading& household) {
+    const QFont headerFont = PaperFont(TableSize, true);
+    const QFont bodyFont = PaperFont(TableSize, false);
+    const QFontMetricsF header(headerFont);
+    const QFontMetricsF body(bodyFont);
+    double directionWidth = 0;
+    for (const THouseholdRow& row : household.Rows) {
+        directionWidth =
+            std::max(directionWidth, header.horizontalAdvance(DecodeCp1252(row.Direction)));
+    }
+    // A point to spare, so that rounding wraps no direction.
+    directionWidth += 2 * CellPadding + 1;
+    const double memberWidth =
+        (Flow.TextWidth() - directionWidth) /
+        static_cast<double>(std::max<std::size_t>(1, household.Members.size()));
+    const auto heightOf = [](const QFontMetricsF& metrics, const QString& text, double width) {
+        return metrics
+                   .boundingRect(QRectF(0, 0, width - 2 * CellPadding, Unbounded), Qt::TextWordWrap,
+                                 text)
+                   .height() +
+               2 * CellPadding;
+    };
+
+    // The header row first; each row as tall as its tallest cell.
+    std::vector<std::vector<QString>> texts(1, {QString()});
+    for (const THouseholdMember& member : household.Members) {
+        texts[0].push_back(DecodeCp1252(member.Label));
+    }
+    for (const THouseholdRow& row : household.Rows) {
+        std::vector<QString>& line = texts.emplace_back(1, DecodeCp1252(row.Direction));
+        for (const THouseholdCell& cell : row.Cells) {
+            line.push_back(DecodeCp1252(cell.Text));
+        }
+    }
+    std::vector<double> heights;
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        double height = heightOf(header, texts[row][0], directionWidth);
+        for (std::size_t column = 1; column < texts[row].size(); ++column) {
+            height = std::max(height,
+                              heightOf(row == 0 ? header : body, texts[row][column], memberWidth));
+        }
+        heights.push_back(height);
+    }
+    QRectF band;
+    QPainter* painter = Flow.Band(std::accumulate(heights.begin(), heights.end(), 0.0), band);
+    if (painter == nullptr) {
+        return;
+    }
+    painter->save();
+    double y = band.top();
+    for (std::size_t row = 0; row < texts.size(); ++row) {
+        double x = band.left();
+        for (std::size_t column = 0; column < texts[row].size(); ++column) {
+            const double width = column == 0 ? directionWidth : memberWidth;
+            QBrush fill = Qt::NoBrush;
+            if (row > 0 && column > 0 && household.Members[column - 1].HasChart) {
+                fill = household.Rows[row - 1].Cells[column - 1].Good ? GoodFill : BadFill;
+            }
+            const QRectF place(x, y, width, heights[row]);
+            painter->setPen(QPen(CellLine, 0.5));
+            painter->setBrush(fill);
+            painter->drawRect(place);
+            painter->setPen(Qt::black);
+            painter->setFont(row == 0 || column == 0 ? headerFont : bodyFont);
+            painter->drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texts[row][column]);
+            x += width;
+        }
+        y += heights[row];
     }
     painter->restore();
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 #include "gui/paper/PageFlow.h"
 
@@ -32,6 +33,10 @@ public:
     void Add(const TReading& reading);
     // Counts the pages of all, then adds them; an ending signal stops it.
     void AddAll(std::span<const TReading> readings);
+    // A household's reading alone, its pages counted first: the heading and
+    // the members, the table of sectors by direction and member, the lines
+    // under it.
+    void AddHousehold(const THouseholdReading& household);
     // False when the device could not be written.
     bool Finish() { return Flow.Finish(); }
 
@@ -40,6 +45,8 @@ private:
     void LayHouse(const TReading& reading);
     void LayNumerology(const TReading& reading);
     void PaintChart(const TReading& reading);
+    void LayHousehold(const THouseholdReading& household);
+    void PaintHouseholdTable(const THouseholdReading& household);
 
     TPageFlow Flow;
 };

@@ -14,6 +14,7 @@
 #include <QIODevice>
 #include <QPdfWriter>
 #include <cerrno>
+#include <functional>
 #include <langinfo.h>
 #include <span>
 #include <vector>
@@ -62,6 +63,49 @@ private:
     TFileStatus Status;
 };
 
+// Paints the pages; false when told to stop.
+using TPagesPainter = std::function<bool(TReadingPages& pages)>;
+
+TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesPainter& paint) {
+    TPiecesDevice device(bytes);
+    bool cancelled = false;
+    bool painted = false;
+    {
+        QPdfWriter writer(&device);
+        writer.setResolution(PdfResolution);
+        writer.setTitle(title);
+        writer.setCreator(CreatorText());
+        SetUpPages(writer);
+        TReadingPages pages(writer);
+        cancelled = !paint(pages);
+        painted = pages.Finish();
+    }
+    if (cancelled) {
+        return Failed(TFileOperation::Write, {}, ECANCELED);
+    }
+    if (const TFileStatus& flushed = device.Flush(); !flushed) {
+        return flushed;
+    }
+    return painted ? TFileStatus{} : Failed(TFileOperation::Write, {}, EIO);
+}
+
+// Through the file layer's replace: the file appears whole or not at all.
+TFileStatus WritePdf(const std::filesystem::path& file, TSystemCalls& calls,
+                     const std::function<TFileStatus(const TPdfBytes& bytes)>& paint) {
+    TAtomicReplace replace(file, calls);
+    if (!replace.Status()) {
+        return replace.Status();
+    }
+    TFileStatus painted = paint([&replace](TPieces pieces) { return replace.Write(pieces); });
+    if (!painted) {
+        if (painted.Failure.Path.empty()) {
+            painted.Failure.Path = file;
+        }
+        return painted;
+    }
+    return replace.Commit().Status;
+}
+
 } // namespace
 
 QString DocumentTitle(std::size_t count, std::span<const TReading> firstReadings) {
@@ -94,59 +138,52 @@ void SetUpPages(QPagedPaintDevice& device) {
 
 TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress) {
-    TPiecesDevice device(bytes);
-    bool cancelled = false;
-    bool painted = false;
-    {
-        QPdfWriter writer(&device);
-        writer.setResolution(PdfResolution);
-        writer.setTitle(DocumentTitle(count, count > 0 ? readingsOf(0) : std::vector<TReading>{}));
-        writer.setCreator(CreatorText());
-        SetUpPages(writer);
-        TReadingPages pages(writer);
+    const QString title = DocumentTitle(count, count > 0 ? readingsOf(0) : std::vector<TReading>{});
+    return PaintPdf(bytes, title, [&](TReadingPages& pages) {
         // Every footer gives the file's page count, so the pages are counted first.
         int pageCount = 0;
-        for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
+        for (std::size_t profile = 0; profile < count; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pageCount += pages.PagesOf(reading);
             }
             // The event loop that would end the program waits for this loop.
-            cancelled = EndingSignalNoted() != 0;
+            if (EndingSignalNoted() != 0) {
+                return false;
+            }
         }
         pages.SetPageCount(pageCount);
-        for (std::size_t profile = 0; profile < count && !cancelled; ++profile) {
+        for (std::size_t profile = 0; profile < count; ++profile) {
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);
             }
-            cancelled = EndingSignalNoted() != 0 || (progress && !progress(profile + 1));
+            if (EndingSignalNoted() != 0 || (progress && !progress(profile + 1))) {
+                return false;
+            }
         }
-        painted = pages.Finish();
-    }
-    if (cancelled) {
-        return Failed(TFileOperation::Write, {}, ECANCELED);
-    }
-    if (const TFileStatus& flushed = device.Flush(); !flushed) {
-        return flushed;
-    }
-    return painted ? TFileStatus{} : Failed(TFileOperation::Write, {}, EIO);
+        return true;
+    });
 }
 
 TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress,
                              TSystemCalls& calls) {
-    TAtomicReplace replace(file, calls);
-    if (!replace.Status()) {
-        return replace.Status();
-    }
-    TFileStatus painted = PaintReadingsPdf(
-        [&replace](TPieces pieces) { return replace.Write(pieces); }, count, readingsOf, progress);
-    if (!painted) {
-        if (painted.Failure.Path.empty()) {
-            painted.Failure.Path = file;
-        }
-        return painted;
-    }
-    return replace.Commit().Status;
+    return WritePdf(file, calls, [&](const TPdfBytes& bytes) {
+        return PaintReadingsPdf(bytes, count, readingsOf, progress);
+    });
+}
+
+TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household) {
+    return PaintPdf(bytes, DecodeCp1252(household.PdfTitle), [&household](TReadingPages& pages) {
+        pages.AddHousehold(household);
+        return true;
+    });
+}
+
+TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THouseholdReading& household,
+                              TSystemCalls& calls) {
+    return WritePdf(file, calls, [&household](const TPdfBytes& bytes) {
+        return PaintHouseholdPdf(bytes, household);
+    });
 }
 
 bool WasCancelled(const TFileStatus& status) {

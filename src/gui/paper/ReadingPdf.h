@@ -6,6 +6,7 @@
 
 #include "core/files/FileError.h"
 #include "core/files/SystemCalls.h"
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 
 #include <QPageSize>
@@ -51,6 +52,11 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
 TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress = {},
                              TSystemCalls& calls = SystemCalls());
+
+// The same for a household's reading; the PDF's title names the household.
+TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household);
+TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THouseholdReading& household,
+                              TSystemCalls& calls = SystemCalls());
 
 bool WasCancelled(const TFileStatus& status);
 

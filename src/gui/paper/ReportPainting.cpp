@@ -8,7 +8,9 @@
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/TextPainting.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QRect>
 
 namespace tessivar {
 void PaintReportBackground(QPainter& painter, const QRect& clientArea) {
@@ -32,9 +34,46 @@ QString ProfileLabel() {
     return QStringLiteral("Profile:");
 }
 
+QString HouseholdLabel() {
+    return QStringLiteral("Household:");
+}
+
+namespace {
+
+constexpr int LabelX = 15;
+constexpr int ListTextX = 65;
+constexpr int HeadingY = 5;
+
+} // namespace
+
 void PaintProfileHeading(QPainter& painter, const QString& listText) {
-    DrawTextInColour(painter, 15, 5, ProfileLabel(), Qt::black);
-    DrawTextInColour(painter, 65, 5, listText, ListTextColour);
+    DrawTextInColour(painter, LabelX, HeadingY, ProfileLabel(), Qt::black);
+    DrawTextInColour(painter, ListTextX, HeadingY, listText, ListTextColour);
+}
+
+// As far from the right edge as "Profile:" stands from the left.
+QRect ProfileListTextArea(int dialogWidth, int lineHeight) {
+    return QRect(ListTextX, HeadingY, dialogWidth - ListTextX - LabelX, lineHeight);
+}
+
+QString FittedListText(const QFontMetrics& metrics, const QString& name, const QString& listText,
+                       int width) {
+    if (metrics.horizontalAdvance(listText) <= width) {
+        return listText;
+    }
+    if (name.isEmpty() || !listText.startsWith(name)) {
+        return metrics.elidedText(listText, Qt::ElideRight, width);
+    }
+    const QString rest = listText.mid(name.size());
+    return metrics.elidedText(name, Qt::ElideRight, width - metrics.horizontalAdvance(rest)) + rest;
+}
+
+void PaintHouseholdHeading(QPainter& painter, const QString& household) {
+    const QString label = HouseholdLabel();
+    DrawTextInColour(painter, LabelX, HeadingY, label, Qt::black);
+    DrawTextInColour(painter,
+                     LabelX + painter.fontMetrics().horizontalAdvance(label + QLatin1Char(' ')),
+                     HeadingY, household, ListTextColour);
 }
 
 } // namespace tessivar

@@ -39,13 +39,14 @@ constexpr const char* Subtitle = "Software for home & office";
 constexpr const char* WebAddress = "www.zizivira.example";
 constexpr const char* Version = "Version " TESSIVAR_RELEASE;
 
-// The template with only height and weight changed, as every banner font is.
-TLogicalFont BannerFontOf(int height, int weight) {
-    TLogicalFont font = BannerFont;
-    font.Height = height;
-    font.Weight = weight;
-    return font;
-}
+constexpr const char* FontFace = "Arial";
+constexpr int FontCharWidth = 10;
+constexpr int Bold = 700;
+
+// The client area's edges; Right and Bottom are exclusive.
+struct TEdges {
+    int Left, Top, Right, Bottom, Width;
+};
 
 // One of the banner's own texts, in the pen the painter holds.
 void DrawLatin1Text(QPainter& painter, int x, int y, const char* text) {
@@ -56,7 +57,7 @@ int TextWidth(const QPainter& painter, const char* text) {
     return painter.fontMetrics().horizontalAdvance(QString::fromLatin1(text));
 }
 
-// Qt's pixel size is the em height; the record's height is the cell height.
+// Qt's pixel size is the em height; the banner's sizes are cell heights.
 int PixelSizeForCellHeight(QFont font, int cellHeight) {
     font.setPixelSize(cellHeight);
     const int atCellHeight = QFontMetrics(font).height();
@@ -75,75 +76,79 @@ int PixelSizeForCellHeight(QFont font, int cellHeight) {
     return best;
 }
 
+// Under the strip across the top, a disc that grows with the window; the title
+// on the strip, and the headings above the window's children.
+void PaintTop(QPainter& painter, const TEdges& edge) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(DiscColour);
+    painter.drawEllipse(QRect(edge.Left + (-edge.Right) / 5, edge.Top + (-edge.Right) / 15,
+                              edge.Right, edge.Right));
+    painter.setBrush(StripColour);
+    painter.drawRect(QRect(edge.Left, edge.Top, edge.Width, 40));
+
+    painter.setPen(TextColour);
+    painter.setFont(BannerFont(30, Bold));
+    DrawLatin1Text(painter, (edge.Right - TextWidth(painter, Title)) / 2, edge.Top + 5, Title);
+    painter.setFont(BannerFont(24, Bold));
+    for (const TBannerText& heading : Headings) {
+        DrawLatin1Text(painter, heading.X, heading.Y, heading.Text);
+    }
+}
+
+// Text in black with its highlight `lift` pixels up and `left` to the left.
+void DrawEmbossed(QPainter& painter, int x, int y, int left, int lift, const char* text) {
+    painter.setPen(TextColour);
+    DrawLatin1Text(painter, x, y, text);
+    painter.setPen(HighlightColour);
+    DrawLatin1Text(painter, x - left, y - lift, text);
+}
+
+// The band along the bottom with its stripe, the logo and subtitle standing on
+// the stripe, and the small print under them.
+void PaintBottom(QPainter& painter, const TEdges& edge) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BandColour);
+    painter.drawRect(QRect(edge.Left, edge.Bottom - 80, edge.Width, 80));
+    painter.setBrush(StripeColour);
+    painter.drawRect(QRect(edge.Left, edge.Bottom - 25, edge.Width, 25));
+
+    painter.setFont(BannerFont(55, Bold));
+    const int logoWidth = TextWidth(painter, Logo);
+    const int logoHeight = painter.fontMetrics().height();
+    DrawEmbossed(painter, edge.Left + 20, edge.Bottom - 25 - logoHeight, 0, 2, Logo);
+    painter.setFont(BannerFont(25, Bold));
+    DrawEmbossed(painter, edge.Left + 30 + logoWidth, edge.Bottom - 56, 1, 1, Subtitle);
+
+    painter.setFont(BannerFont(12, 0));
+    const int webWidth = TextWidth(painter, WebAddress);
+    const int smallY = edge.Bottom - painter.fontMetrics().height() - 5;
+    painter.setPen(TextColour);
+    DrawLatin1Text(painter, edge.Right - webWidth - 10, smallY, WebAddress);
+    DrawLatin1Text(painter, edge.Left + 10, smallY, Version);
+}
+
 } // namespace
 
-QFont MakeFont(const TLogicalFont& logicalFont) {
-    QFont font(QString::fromLatin1(logicalFont.FaceName));
+QFont BannerFont(int cellHeight, int weight) {
+    QFont font(QString::fromLatin1(FontFace));
     font.setStyleHint(QFont::SansSerif, QFont::PreferQuality);
-    font.setWeight(logicalFont.Weight == 0 ? QFont::Normal : QFont::Weight(logicalFont.Weight));
-    font.setItalic(logicalFont.Italic);
-    font.setPixelSize(PixelSizeForCellHeight(font, logicalFont.Height));
-    // The record's width squeezes or widens the face to that average width.
+    font.setWeight(weight == 0 ? QFont::Normal : QFont::Weight(weight));
+    font.setPixelSize(PixelSizeForCellHeight(font, cellHeight));
+    // The template's width squeezes or widens the face to that average width.
     const int naturalWidth = QFontMetrics(font).averageCharWidth();
     if (naturalWidth > 0) {
-        font.setStretch(static_cast<int>(std::lround(100.0 * logicalFont.Width / naturalWidth)));
+        font.setStretch(static_cast<int>(std::lround(100.0 * FontCharWidth / naturalWidth)));
     }
     return font;
 }
 
 void PaintBanner(QPainter& painter, const QRect& client) {
     painter.save();
-    // R and B are the right and bottom edges, exclusive, of the client area.
-    const int L = client.left();
-    const int T = client.top();
-    const int R = client.left() + client.width();
-    const int B = client.top() + client.height();
-    const int width = client.width();
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(DiscColour);
     painter.setBackgroundMode(Qt::TransparentMode);
-    painter.drawEllipse(QRect(L + (-R) / 5, T + (-R) / 15, R, R));
-
-    painter.setBrush(StripColour);
-    painter.drawRect(QRect(L, T, width, 40));
-
-    painter.setPen(TextColour);
-    painter.setFont(MakeFont(BannerFont));
-    DrawLatin1Text(painter, (R - TextWidth(painter, Title)) / 2, T + 5, Title);
-
-    painter.setFont(MakeFont(BannerFontOf(24, 700)));
-    for (const TBannerText& heading : Headings) {
-        DrawLatin1Text(painter, heading.X, heading.Y, heading.Text);
-    }
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(BandColour);
-    painter.drawRect(QRect(L, B - 80, width, 80));
-    painter.setBrush(StripeColour);
-    painter.drawRect(QRect(L, B - 25, width, 25));
-
-    painter.setFont(MakeFont(BannerFontOf(55, 700)));
-    const int logoWidth = TextWidth(painter, Logo);
-    const int logoHeight = painter.fontMetrics().height();
-    painter.setPen(TextColour);
-    DrawLatin1Text(painter, L + 20, B - 25 - logoHeight, Logo);
-    painter.setPen(HighlightColour);
-    DrawLatin1Text(painter, L + 20, B - 27 - logoHeight, Logo);
-
-    painter.setFont(MakeFont(BannerFontOf(25, 700)));
-    painter.setPen(TextColour);
-    DrawLatin1Text(painter, L + 30 + logoWidth, B - 56, Subtitle);
-    painter.setPen(HighlightColour);
-    DrawLatin1Text(painter, L + 29 + logoWidth, B - 57, Subtitle);
-
-    painter.setFont(MakeFont(BannerFontOf(12, 0)));
-    const int webWidth = TextWidth(painter, WebAddress);
-    const int smallHeight = painter.fontMetrics().height();
-    painter.setPen(TextColour);
-    DrawLatin1Text(painter, R - webWidth - 10, B - smallHeight - 5, WebAddress);
-    DrawLatin1Text(painter, L + 10, B - smallHeight - 5, Version);
-
+    const TEdges edges{client.left(), client.top(), client.left() + client.width(),
+                       client.top() + client.height(), client.width()};
+    PaintTop(painter, edges);
+    PaintBottom(painter, edges);
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/window/CommandTable.h"
 
+#include "core/reading/Household.h"
 #include "gui/window/MainWindow.h"
 
 #include <array>
@@ -20,20 +21,24 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{24340, "cmExit", "&File", nullptr, "Exit", "Ctrl+Q", std::nullopt, false,
                  [](TMainWindow& window) { window.Exit(); }},
         TCommand{201, "cmCreateProfile", "&Profile", nullptr, "&Create Profile", "Ctrl+N",
-                 TCommandButtonPlace{101, "CreateButton", 490, 75, 120, 23, 1, true}, false,
+                 TCommandButtonPlace{101, "CreateButton", QRect(490, 75, 120, 23), 1, true}, false,
                  [](TMainWindow& window) { window.CreateProfile(); }},
         TCommand{202, "cmEditProfile", "&Profile", nullptr, "&Edit Profile", nullptr,
-                 TCommandButtonPlace{102, "EditButton", 490, 102, 120, 23, 2}, true,
+                 TCommandButtonPlace{102, "EditButton", QRect(490, 102, 120, 23), 2}, true,
                  [](TMainWindow& window) { window.EditProfile(); }},
         TCommand{203, "cmDeleteProfile", "&Profile", nullptr, "&Delete Profile", nullptr,
-                 TCommandButtonPlace{103, "DeleteButton", 490, 130, 120, 23, 3}, true,
+                 TCommandButtonPlace{103, "DeleteButton", QRect(490, 130, 120, 23), 3}, true,
                  [](TMainWindow& window) { window.DeleteProfile(); }, false, QKeySequence::Delete},
         TCommand{301, "cmHouseReport", "&View", "Reports", "Finding your &Suitable Home or Office",
-                 nullptr, TCommandButtonPlace{105, "HouseReportButton", 20, 275, 290, 25, 6}, true,
-                 [](TMainWindow& window) { window.ShowHouseReport(); }},
+                 nullptr, TCommandButtonPlace{105, "HouseReportButton", QRect(20, 275, 290, 25), 6},
+                 true, [](TMainWindow& window) { window.ShowHouseReport(); }},
         TCommand{302, "cmNumerologyReport", "&View", "Reports", "Your &Numerology Reading", nullptr,
-                 TCommandButtonPlace{106, "NumerologyButton", 320, 275, 290, 25, 7}, true,
+                 TCommandButtonPlace{106, "NumerologyButton", QRect(320, 275, 290, 25), 7}, true,
                  [](TMainWindow& window) { window.ShowNumerologyReport(); }},
+        // Beyond the menu resource: a reading of several profiles together.
+        TCommand{304, "cmHouseholdReport", "&View", nullptr, "&Household Reading\u2026", nullptr,
+                 std::nullopt, false, [](TMainWindow& window) { window.ShowHouseholdReport(); },
+                 false, QKeySequence::UnknownKey, static_cast<int>(HouseholdMinMembers)},
         TCommand{303, "cmSolarYear", "&View", nullptr, "Count Years from the &Start of Spring",
                  nullptr, std::nullopt, false,
                  [](TMainWindow& window) { window.ChooseSolarYear(); }, true},

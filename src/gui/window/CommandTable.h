@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QRect>
 #include <optional>
 #include <span>
 
@@ -17,7 +18,7 @@ class TMainWindow;
 struct TCommandButtonPlace {
     int Id;
     const char* Name;
-    int X, Y, Width, Height;
+    QRect Place;
     int Order;
     bool IsDefault = false;
 };
@@ -43,6 +44,8 @@ struct TCommand {
     bool Checkable = false;
     // A key that runs the command while the profile list has the keyboard.
     QKeySequence::StandardKey ListKey = QKeySequence::UnknownKey;
+    // Off while the list holds fewer profiles.
+    int MinProfiles = 0;
 };
 
 // Every command, in menu order.

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -27,11 +28,15 @@ namespace {
 const char* const ExportTitle = "Export Readings as PDF";
 // A shorter export is over before a progress dialog would be read.
 constexpr int ProgressAfterMs = 500;
+// What a window frame's title bar takes beside its title, at most.
+constexpr int TitleBarButtonsRoom = 120;
 
-// Which profiles: nullopt when the user cancelled, else the selected row or
-// -1 for all of them.
-std::optional<int> AskWhichProfiles(QWidget& parent, const TProfileCollection& profiles,
-                                    std::optional<std::int16_t> selectedRow) {
+enum class TExportScope { SelectedProfile, EveryProfile };
+
+// Asked only with a row selected: the selected profile, checked and with the
+// keyboard on it, or every one; nullopt when the user cancelled.
+std::optional<TExportScope> AskWhichProfiles(QWidget& parent, const TProfileCollection& profiles,
+                                             std::int16_t selectedRow) {
     QDialog dialog(&parent);
     dialog.setObjectName(QStringLiteral("ExportChoiceDialog"));
     dialog.setWindowTitle(QString::fromLatin1(ExportTitle));
@@ -41,51 +46,68 @@ std::optional<int> AskWhichProfiles(QWidget& parent, const TProfileCollection& p
         QStringLiteral("every profile, %1 in all").arg(profiles.ProfileCount()), &dialog);
     all->setObjectName(QStringLiteral("AllProfilesButton"));
     layout->addWidget(all);
-    QRadioButton* selected = nullptr;
-    if (selectedRow) {
-        selected = new QRadioButton(
-            QStringLiteral("the selected profile, %1")
-                .arg(DecodeCp1252(FieldText(profiles.ProfileAt(*selectedRow).Data.ListText))),
-            &dialog);
-        selected->setObjectName(QStringLiteral("SelectedProfileButton"));
-        selected->setChecked(true);
-        layout->addWidget(selected);
-    } else {
-        all->setChecked(true);
-    }
+    auto* selected = new QRadioButton(
+        QStringLiteral("the selected profile, %1")
+            .arg(DecodeCp1252(FieldText(profiles.ProfileAt(selectedRow).Data.ListText))),
+        &dialog);
+    selected->setObjectName(QStringLiteral("SelectedProfileButton"));
+    selected->setChecked(true);
+    layout->addWidget(selected);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    // Wide enough for the whole title beside the frame's buttons.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) +
+                           TitleBarButtonsRoom);
+    selected->setFocus();
     if (ExecModal(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
-    return selected != nullptr && selected->isChecked() ? *selectedRow : -1;
+    return selected->isChecked() ? TExportScope::SelectedProfile : TExportScope::EveryProfile;
+}
+
+// "Ana Kiru - Readings.pdf" for one profile, "profiles - Readings.pdf" for
+// every profile of the folder "profiles".
+QString SuggestedFileName(const QString& subject) {
+    return subject.isEmpty() ? QStringLiteral("Readings.pdf")
+                             : QStringLiteral("%1 - Readings.pdf").arg(subject);
+}
+
+QString DataFolderName(const std::filesystem::path& dataFile) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(dataFile, error).parent_path();
+    return QFile::decodeName(folder.filename().c_str());
 }
 
 } // namespace
 
-void ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
-                         std::optional<std::int16_t> selectedRow, bool fromStartOfSpring) {
+QString ExportedStatusText(const QString& file) {
+    return QStringLiteral("The readings were written to %1").arg(QDir::toNativeSeparators(file));
+}
+
+QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
+                            const std::filesystem::path& dataFile,
+                            std::optional<std::int16_t> selectedRow, bool fromStartOfSpring) {
     if (profiles.ProfileCount() == 0) {
         QMessageBox box(QMessageBox::Information, QString::fromLatin1(ExportTitle),
                         QStringLiteral("There are no profiles to export."), QMessageBox::Ok,
                         &parent);
         ExecModal(box);
-        return;
+        return {};
     }
-    const std::optional<int> which = AskWhichProfiles(parent, profiles, selectedRow);
-    if (!which) {
-        return;
+    const std::optional<TExportScope> scope =
+        selectedRow ? AskWhichProfiles(parent, profiles, *selectedRow) : TExportScope::EveryProfile;
+    if (!scope) {
+        return {};
     }
-    const bool one = *which >= 0;
-    const QString suggested =
-        one ? QStringLiteral("%1 - Readings.pdf")
-                  .arg(DecodeCp1252(FieldText(profiles.ProfileAt(*which).Data.Name)))
-            : QStringLiteral("Readings.pdf");
-    const QString file = AskPdfFileName(parent, suggested);
+    const bool one = scope == TExportScope::SelectedProfile;
+    const QString file = AskPdfFileName(
+        parent,
+        SuggestedFileName(one ? DecodeCp1252(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
+                              : DataFolderName(dataFile)));
     if (file.isEmpty()) {
-        return;
+        return {};
     }
     const std::size_t count = one ? 1 : static_cast<std::size_t>(profiles.ProfileCount());
     QProgressDialog progress(QStringLiteral("Writing the readings\u2026"), QStringLiteral("Cancel"),
@@ -97,7 +119,7 @@ void ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     const TFileStatus written = WriteReadingsPdf(
         QFile::encodeName(file).toStdString(), count,
         [&](std::size_t profile) {
-            const auto row = static_cast<std::int16_t>(one ? *which : profile);
+            const auto row = static_cast<std::int16_t>(one ? *selectedRow : profile);
             return ComposeReadings(profiles.ProfileAt(row).Data, fromStartOfSpring);
         },
         [&progress](std::size_t done) {
@@ -108,6 +130,7 @@ void ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     if (!written && !WasCancelled(written)) {
         ShowPdfFailure(parent, QString::fromLatin1(ExportTitle), written.Failure);
     }
+    return written ? file : QString();
 }
 
 } // namespace tessivar

@@ -201,7 +201,7 @@ QWidget* TMainWindow::CreateCommandButton(const TCommand& command, QWidget& clie
     const TCommandButtonPlace& place = *command.Button;
     auto* button = new TCommandButton(*Action(command.Name), &client);
     button->setObjectName(QString::fromLatin1(place.Name));
-    button->setGeometry(place.X, place.Y, place.Width, place.Height);
+    button->setGeometry(place.Place);
     button->setDefault(place.IsDefault);
     // The default button creates a profile, where the keyboard goes when no
     // row is left.
@@ -224,7 +224,7 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
         break;
     }
     child->setObjectName(QString::fromLatin1(control.Name));
-    child->setGeometry(control.X, control.Y, control.Width, control.Height);
+    child->setGeometry(control.Place);
     child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
     return child;
 }
@@ -293,10 +293,19 @@ void TMainWindow::ShowReportStatus() {
 }
 
 void TMainWindow::ShowStatus(TStatus status) {
-    StatusBox->ShowText(DecodeCp1252(ComposeStatusText(status)));
+    StatusBox->ShowText(DecodeCp1252(StatusTextOf(status)));
+}
+
+void TMainWindow::ShowCountCommandsState() {
+    for (const TCommand& command : MainWindowCommands()) {
+        if (command.MinProfiles > 0) {
+            Action(command.Name)->setEnabled(ProfileModel->rowCount() >= command.MinProfiles);
+        }
+    }
 }
 
 void TMainWindow::ShowCommandState() {
+    ShowCountCommandsState();
     switch (StatusOf(ProfileModel->rowCount(), HasSelection())) {
     case TStatus::NoProfile:
         ShowNoProfileStatus();

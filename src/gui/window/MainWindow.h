@@ -77,6 +77,7 @@ private:
     void DeleteProfile();
     void ShowHouseReport();
     void ShowNumerologyReport();
+    void ShowHouseholdReport();
     void ExportReadings();
     void ShowAbout();
     void ChooseSolarYear();
@@ -111,6 +112,8 @@ private:
     bool HasSelection() const;
     std::int16_t SelectedIndex() const; // only while HasSelection()
     void SetProfileCommandsOn(bool on);
+    // The commands that need more than one profile, by the list's row count.
+    void ShowCountCommandsState();
     bool MayClose();
     QAction* Action(std::string_view commandName) const;
 

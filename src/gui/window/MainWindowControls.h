@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QRect>
 #include <array>
 
 namespace tessivar {
@@ -21,14 +22,15 @@ struct TChildControl {
     TChildKind Kind;
     int Id;
     const char* Name;
-    int X, Y, Width, Height;
+    QRect Place;
     int Order;
     const char* AccessibleName;
 };
 
 inline constexpr std::array MainWindowChildren = {
-    TChildControl{TChildKind::List, 104, "ProfileList", 20, 75, 445, 90, 4, "List of User Profile"},
-    TChildControl{TChildKind::StatusBox, 107, "StatusBox", 20, 185, 590, 60, 5, "Help Menu"},
+    TChildControl{TChildKind::List, 104, "ProfileList", QRect(20, 75, 445, 90), 4,
+                  "List of User Profile"},
+    TChildControl{TChildKind::StatusBox, 107, "StatusBox", QRect(20, 185, 590, 60), 5, "Help Menu"},
 };
 
 } // namespace tessivar

@@ -44,7 +44,8 @@ void TMainWindow::CreateProfile() {
         return;
     }
     WorkingProfile.Data = dialog.Record();
-    switch (Document.Add(WorkingProfile.Data).Outcome) {
+    const TStoreResult stored = Document.Add(WorkingProfile.Data);
+    switch (stored.Outcome) {
     case TStoreOutcome::Stored:
         break;
     case TStoreOutcome::Duplicate:
@@ -56,7 +57,7 @@ void TMainWindow::CreateProfile() {
     }
     SaveProfiles();
     ShowProfilesUnselected();
-    FocusListOn(WorkingProfile.Data);
+    FocusListOn(stored.Record);
 }
 
 void TMainWindow::EditProfile() {
@@ -69,13 +70,14 @@ void TMainWindow::EditProfile() {
         return;
     }
     WorkingProfile.Data = dialog.Record();
-    if (Document.Replace(selected.Index, WorkingProfile.Data).Outcome == TStoreOutcome::Duplicate) {
+    const TStoreResult stored = Document.Replace(selected.Index, WorkingProfile.Data);
+    if (stored.Outcome == TStoreOutcome::Duplicate) {
         ShowDataError(this, DuplicateText());
         return;
     }
     SaveProfiles();
     ShowProfilesUnselected();
-    FocusListOn(WorkingProfile.Data);
+    FocusListOn(stored.Record);
 }
 
 void TMainWindow::DeleteProfile() {

@@ -8,6 +8,7 @@
 #include "gui/kit/ModalResult.h"
 #include "gui/window/ExportReadingsCommand.h"
 #include "gui/window/MainWindow.h"
+#include "gui/window/StatusBox.h"
 
 namespace tessivar {
 
@@ -35,10 +36,15 @@ void TMainWindow::ShowNumerologyReport() {
     RunModal(dialog);
 }
 
+// Said in the status box, where it waits for the next change without a box
+// to dismiss.
 void TMainWindow::ExportReadings() {
-    ExportReadingsAsPdf(*this, Document.Profiles(),
-                        HasSelection() ? std::optional(SelectedIndex()) : std::nullopt,
-                        CountFromStartOfSpring);
+    const QString written = ExportReadingsAsPdf(
+        *this, Document.Profiles(), Document.File(),
+        HasSelection() ? std::optional(SelectedIndex()) : std::nullopt, CountFromStartOfSpring);
+    if (!written.isEmpty()) {
+        StatusBox->ShowText(ExportedStatusText(written));
+    }
 }
 
 } // namespace tessivar

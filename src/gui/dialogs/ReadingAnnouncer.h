@@ -12,20 +12,20 @@ namespace tessivar {
 // Tells a screen reader of a reading that appears away from the keyboard
 // focus: a control with no size in the role of a notification, shown anew
 // with each reading. Readers speak a notification as it shows.
-class TReadingNotice : public QWidget {
+class TReadingAnnouncer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TReadingNotice(QWidget& parent);
+    explicit TReadingAnnouncer(QWidget& parent);
 
     void Announce(const QString& reading);
     // Spoken after every reading from now on.
-    void SetFootnote(const QString& footnote) { Footnote = footnote; }
+    void SetNotice(const QString& notice) { Notice = notice; }
     const QString& Reading() const { return Text; }
 
 private:
     QString Text;
-    QString Footnote;
+    QString Notice;
 };
 
 } // namespace tessivar

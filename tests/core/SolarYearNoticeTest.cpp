@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/SolarYearNote.h"
+#include "core/reading/SolarYearNotice.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 namespace tessivar {
 namespace {
 
-TEST(SolarYearNote, SaysWhichYearWasCountedAndWhyOrNothing) {
+TEST(SolarYearNotice, SaysWhichYearWasCountedAndWhyOrNothing) {
     struct Case {
         std::string_view Year;
         std::string_view Month;
@@ -57,14 +57,14 @@ TEST(SolarYearNote, SaysWhichYearWasCountedAndWhyOrNothing) {
                                         << c.Male << " " << c.FromStartOfSpring);
         TDetailsText note;
         note.Assign("left from before");
-        ComposeSolarYearNote(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), c.Male,
-                             c.FromStartOfSpring);
+        ComposeSolarYearNotice(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), c.Male,
+                               c.FromStartOfSpring);
         EXPECT_EQ(note.View(), c.Note);
     }
 }
 
 // Paper points to no menu: it gives the year and the kua by both counts.
-TEST(SolarYearNote, OnPaperGivesBothCountsAndNamesNoControl) {
+TEST(SolarYearNotice, OnPaperGivesBothCountsAndNamesNoControl) {
     struct Case {
         std::string_view Year;
         std::string_view Month;
@@ -89,8 +89,8 @@ TEST(SolarYearNote, OnPaperGivesBothCountsAndNamesNoControl) {
         SCOPED_TRACE(testing::Message()
                      << c.Year << "-" << c.Month << "-" << c.Day << " " << c.FromStartOfSpring);
         TDetailsText note;
-        ComposeSolarYearNote(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), 1,
-                             c.FromStartOfSpring, TNoteReader::Paper);
+        ComposeSolarYearNotice(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), 1,
+                               c.FromStartOfSpring, TNoticeReader::Paper);
         EXPECT_EQ(note.View(), c.Note);
     }
 }

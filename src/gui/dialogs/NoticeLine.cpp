@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/dialogs/YearNoteLine.h"
+#include "gui/dialogs/NoticeLine.h"
 
 #include "core/templates/DialogTemplate.h"
-#include "gui/dialogs/ReadingNotice.h"
+#include "gui/dialogs/ReadingAnnouncer.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -19,11 +19,11 @@ constexpr int BottomMargin = 4 * PixelsPerDialogUnit;
 
 } // namespace
 
-void AddYearNoteLine(QDialog& dialog, const QString& note) {
-    if (note.isEmpty()) {
+void AddNoticeLine(QDialog& dialog, const QString& notice) {
+    if (notice.isEmpty()) {
         return;
     }
-    auto* line = new QLabel(note, &dialog);
+    auto* line = new QLabel(notice, &dialog);
     line->setObjectName(QStringLiteral("YearNote"));
     line->setWordWrap(true);
     line->setFocusPolicy(Qt::NoFocus);
@@ -31,8 +31,8 @@ void AddYearNoteLine(QDialog& dialog, const QString& note) {
     const int height = line->heightForWidth(width);
     line->setGeometry(SideMargin, dialog.height(), width, height);
     dialog.setFixedSize(dialog.width(), dialog.height() + height + BottomMargin);
-    if (auto* notice = dialog.findChild<TReadingNotice*>()) {
-        notice->SetFootnote(note);
+    if (auto* announcer = dialog.findChild<TReadingAnnouncer*>()) {
+        announcer->SetNotice(notice);
     }
 }
 

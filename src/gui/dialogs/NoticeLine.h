@@ -12,7 +12,7 @@ namespace tessivar {
 
 // A line under every control of a report dialog, which grows to hold it. It
 // takes no focus, so the keyboard order stays; a screen reader speaks it after
-// each reading. An empty note adds nothing.
-void AddYearNoteLine(QDialog& dialog, const QString& note);
+// each reading. An empty notice adds nothing.
+void AddNoticeLine(QDialog& dialog, const QString& notice);
 
 } // namespace tessivar

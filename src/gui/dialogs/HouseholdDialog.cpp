@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/dialogs/HouseholdDialog.h"
+
+#include "core/templates/DialogTemplates.h"
+#include "gui/dialogs/ReportControls.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/TemplateLayout.h"
+#include "gui/paper/ReadingOutput.h"
+#include "gui/paper/ReportPainting.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace tessivar {
+namespace {
+
+QString JoinedLines(const std::vector<std::string>& lines) {
+    QStringList decoded;
+    for (const std::string& line : lines) {
+        decoded << DecodeCp1252(line);
+    }
+    return decoded.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientArea,
+                                   THouseholdReading reading)
+    : QDialog(&parent), Reading(std::move(reading)) {
+    const TDialogTemplate& layout = HouseholdReportDialogTemplate;
+    ApplyDialogTemplate(*this, layout, ownerClientArea);
+    setAccessibleDescription(DecodeCp1252(Reading.Household));
+
+    std::vector<std::string> memberLines;
+    for (const THouseholdMember& member : Reading.Members) {
+        memberLines.push_back(member.Line);
+    }
+    auto* members =
+        static_cast<QLabel*>(CreateStandardControl(layout.Control(HouseholdMembersId), *this));
+    members->setObjectName(QStringLiteral("MembersLine"));
+    members->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    members->setText(JoinedLines(memberLines));
+
+    CreateTable();
+
+    auto* lines = static_cast<QPlainTextEdit*>(
+        CreateStandardControl(layout.Control(HouseholdLinesBoxId), *this));
+    lines->setObjectName(QStringLiteral("DetailsBox"));
+    lines->setReadOnly(true);
+    lines->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lines->setPlainText(JoinedLines(Reading.Lines));
+
+    QPushButton* ok = CreateOkButton(layout, *this);
+    const QRect okPlace = ToPixels(layout.Control(OkId));
+    const QRect linesPlace = ToPixels(layout.Control(HouseholdLinesBoxId));
+    const int y = okPlace.center().y() - OutputButtonSize.height() / 2;
+    const TOutputButtons output = CreateOutputButtons(
+        *this, *ok, {linesPlace.left(), y}, {linesPlace.right() + 1 - OutputButtonSize.width(), y});
+    connect(output.Print, &QPushButton::clicked, this, [this] { PrintHousehold(*this, Reading); });
+    connect(output.SavePdf, &QPushButton::clicked, this,
+            [this] { SaveHouseholdAsPdf(*this, Reading); });
+}
+
+// Row and column headers name each cell for a screen reader; good and bad
+// differ in colour as well as in word.
+void THouseholdDialog::CreateTable() {
+    auto* table = static_cast<QTableWidget*>(
+        CreateStandardControl(HouseholdReportDialogTemplate.Control(HouseholdTableId), *this));
+    table->setObjectName(QStringLiteral("HouseholdTable"));
+    table->setRowCount(static_cast<int>(Reading.Rows.size()));
+    table->setColumnCount(static_cast<int>(Reading.Members.size()));
+    QStringList columns;
+    for (const THouseholdMember& member : Reading.Members) {
+        columns << DecodeCp1252(member.Label);
+    }
+    table->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const THouseholdRow& direction = Reading.Rows[static_cast<std::size_t>(row)];
+        rows << DecodeCp1252(direction.Direction);
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const THouseholdCell& cell = direction.Cells[static_cast<std::size_t>(column)];
+            auto* item = new QTableWidgetItem(DecodeCp1252(cell.Text));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (Reading.Members[static_cast<std::size_t>(column)].HasChart) {
+                item->setBackground(cell.Good ? GoodSectorColour : BadSectorColour);
+                item->setForeground(Qt::black);
+            }
+            table->setItem(row, column, item);
+        }
+    }
+    table->setVerticalHeaderLabels(rows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    // Columns share the width when all fit; else they keep theirs and scroll.
+    int needed = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        needed += table->columnWidth(column);
+    }
+    if (needed <=
+        table->width() - table->verticalHeader()->sizeHint().width() - 2 * table->frameWidth()) {
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
+    table->setCurrentCell(0, 0);
+    table->setFocus(Qt::OtherFocusReason);
+}
+
+void THouseholdDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintReportBackground(painter, rect());
+    PaintHouseholdHeading(painter, DecodeCp1252(Reading.Household));
+}
+
+} // namespace tessivar

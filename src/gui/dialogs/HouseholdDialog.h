@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/reading/Household.h"
+
+#include <QDialog>
+
+namespace tessivar {
+
+// A household's reading: its members with their kua, a table of each
+// member's sector in each direction, and what the directions come to for all
+// of them; Print and Save as PDF beside OK. It changes nothing.
+class THouseholdDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    THouseholdDialog(QWidget& parent, const QWidget& ownerClientArea, THouseholdReading reading);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void CreateTable();
+
+    const THouseholdReading Reading;
+};
+
+} // namespace tessivar

@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/dialogs/HouseholdPicker.h"
+
+#include "core/reading/Household.h"
+#include "core/templates/DialogTemplates.h"
+#include "gui/dialogs/ReadingAnnouncer.h"
+#include "gui/dialogs/ReportControls.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/TemplateLayout.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace tessivar {
+namespace {
+
+// Qt's AT-SPI bridge does not pass a list row's tick on, so the row's
+// description says it.
+void DescribeTick(QListWidgetItem& item) {
+    item.setData(Qt::AccessibleDescriptionRole,
+                 DecodeCp1252(HouseholdTickText(item.checkState() == Qt::Checked)));
+}
+
+} // namespace
+
+THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientArea,
+                                   const QStringList& listTexts, std::optional<int> selected)
+    : QDialog(&parent) {
+    ApplyDialogTemplate(*this, HouseholdPickerDialogTemplate, ownerClientArea);
+    auto* prompt = static_cast<QLabel*>(
+        CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdPromptId), *this));
+    prompt->setText(DecodeCp1252(HouseholdPickerPrompt()));
+    List = static_cast<QListWidget*>(
+        CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdMemberListId), *this));
+    List->setObjectName(QStringLiteral("MemberList"));
+    prompt->setBuddy(List);
+    LimitLine = static_cast<QLabel*>(
+        CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdLimitLineId), *this));
+    LimitLine->setObjectName(QStringLiteral("LimitLine"));
+    Ok = CreateOkButton(HouseholdPickerDialogTemplate, *this);
+    auto* cancel = static_cast<QPushButton*>(
+        CreateStandardControl(HouseholdPickerDialogTemplate.Control(CancelId), *this));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Announcer = new TReadingAnnouncer(*this);
+
+    for (int row = 0; row < listTexts.size(); ++row) {
+        auto* item = new QListWidgetItem(listTexts[row], List);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(row == selected ? Qt::Checked : Qt::Unchecked);
+        DescribeTick(*item);
+    }
+    List->setCurrentRow(selected.value_or(0));
+    Ok->setEnabled(Members().size() >= HouseholdMinMembers);
+    connect(List, &QListWidget::itemChanged, this, &THouseholdPicker::TickChanged);
+    List->setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<std::size_t> THouseholdPicker::Members() const {
+    std::vector<std::size_t> members;
+    for (int row = 0; row < List->count(); ++row) {
+        if (List->item(row)->checkState() == Qt::Checked) {
+            members.push_back(static_cast<std::size_t>(row));
+        }
+    }
+    return members;
+}
+
+void THouseholdPicker::TickChanged(QListWidgetItem* item) {
+    if (item->checkState() == Qt::Checked && Members().size() > HouseholdMaxMembers) {
+        const QString limit = DecodeCp1252(HouseholdLimitText());
+        LimitLine->setText(limit);
+        Announcer->Announce(limit);
+        // Taking the tick back calls this again, with the count within the limit.
+        item->setCheckState(Qt::Unchecked);
+        return;
+    }
+    {
+        // The description is no tick of its own.
+        const QSignalBlocker quiet(List);
+        DescribeTick(*item);
+    }
+    if (Members().size() < HouseholdMaxMembers) {
+        LimitLine->clear();
+    }
+    Ok->setEnabled(Members().size() >= HouseholdMinMembers);
+}
+
+} // namespace tessivar

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/profile/FieldText.h"
+#include "core/reading/Household.h"
+#include "gui/dialogs/HouseholdDialog.h"
+#include "gui/dialogs/HouseholdPicker.h"
+#include "gui/kit/Cp1252.h"
+#include "gui/kit/ModalResult.h"
+#include "gui/window/MainWindow.h"
+
+#include <vector>
+
+namespace tessivar {
+
+// The members are chosen from the profiles as they stand when the command
+// starts, and read from that same copy; nothing is written back.
+void TMainWindow::ShowHouseholdReport() {
+    const TProfileCollection& profiles = Document.Profiles();
+    if (profiles.ProfileCount() < static_cast<int>(HouseholdMinMembers)) {
+        return;
+    }
+    std::vector<TProfileRecord> records;
+    QStringList listTexts;
+    for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
+        records.push_back(profiles.ProfileAt(index).Data);
+        listTexts << DecodeCp1252(FieldText(records.back().ListText));
+    }
+    THouseholdPicker picker(*this, ClientArea(), listTexts,
+                            HasSelection() ? std::optional<int>(SelectedIndex()) : std::nullopt);
+    if (RunModal(picker) != ResultOk) {
+        return;
+    }
+    std::vector<TProfileRecord> members;
+    for (std::size_t index : picker.Members()) {
+        members.push_back(records[index]);
+    }
+    THouseholdDialog dialog(*this, ClientArea(),
+                            ComposeHouseholdReading(members, CountFromStartOfSpring));
+    RunModal(dialog);
+}
+
+} // namespace tessivar
