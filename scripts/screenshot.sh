@@ -8,7 +8,8 @@
 # program on a private X server (Xvfb), each from a sample profile file. The
 # program is driven with the end-to-end test's helpers (tests/e2e/xdriver.sh).
 #   scripts/screenshot.sh          all shots
-#   scripts/screenshot.sh main     only the ones named
+#   scripts/screenshot.sh main     only the ones named (main house_report
+#                                  numerology_report household_report reading_pages)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -90,6 +91,20 @@ shot_numerology_report() {
   shot_report 465 287 "Your Numerology Reading" 190 92 numerology-report
 }
 
+# A household of the four sample profiles: the first selected, the others
+# ticked in the picker; the reading is wider than the picker.
+shot_household_report() {
+  start_sample
+  click_client 60 82
+  press alt+v h
+  wait_window_title "Household Reading"
+  press Down space Down space Down space Return
+  wait_window_title "Household Reading" 600
+  sleep 0.5
+  save_window "$WINDOW" household-report
+  stop_sample
+}
+
 # The first page of each reading of the same profile, as --export-pdf writes them.
 shot_reading_pages() {
   local workdir=$E2E_DIR/work pdf=$E2E_DIR/readings.pdf pages
@@ -104,11 +119,11 @@ shot_reading_pages() {
   echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
 }
 
-all_shots=(main house_report numerology_report reading_pages)
+all_shots=(main house_report numerology_report household_report reading_pages)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&
-  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample)
+  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample window_facts)
 # shellcheck source=/dev/null # written by the build
 source "$build/window-facts.sh"
 

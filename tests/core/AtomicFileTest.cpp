@@ -281,6 +281,7 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         TCall Call;
         bool NoUnnamedFiles, NoExchange, OtherOwner;
         TFileOperation Operation;
+        bool NoHardLinks = false;
     } cases[] = {
         {"openat O_TMPFILE", TCall::OpenUnnamed, false, false, false, CreateTemporary},
         {"mkostemp", TCall::CreateNamed, true, false, false, CreateTemporary},
@@ -293,7 +294,8 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         {"renameat2 RENAME_NOREPLACE to the backup name", TCall::RenameIfFree, false, false, false,
          RenameBackup},
         {"rename without exchange", TCall::Rename, true, true, false, Replace},
-        {"read of the copied backup", TCall::Read, false, true, false, Read},
+        {"read of the copied backup", TCall::Read, true, true, false, Read, true},
+        {"linkat of the old file to the backup name", TCall::Link, true, true, false, RenameBackup},
     };
     const uid_t otherUser = 65534;
     for (const Case& c : cases) {
@@ -311,6 +313,7 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         TFailingCalls writer(c.Call, EIO);
         writer.NoUnnamedFiles = c.NoUnnamedFiles;
         writer.NoExchange = c.NoExchange;
+        writer.NoHardLinks = c.NoHardLinks;
         const TReplaceResult replaced =
             ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer,
                                   [](const fs::path&, const struct stat&) { return true; });

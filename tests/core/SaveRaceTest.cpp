@@ -5,7 +5,8 @@
 // Another program that puts its version of the file in place while a save
 // runs, at the worst moment: as the save's look at the file ends (the file's
 // close), or as the save's new file appears. Whatever it did, its version is
-// either still the file or kept as a backup that the save reports.
+// either still the file or kept as a backup that the save reports: also on a
+// filesystem that cannot exchange two names, such as a FUSE mount.
 #include "FileTestSupport.h"
 #include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
@@ -13,16 +14,24 @@
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 #include <poll.h>
+#include <set>
+#include <spawn.h>
 #include <string>
 #include <string_view>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace tessivar {
@@ -168,6 +177,166 @@ TEST(SaveRace, AVersionPutInPlaceDuringTheSaveIsNeverLostWithoutABackupAndAWord)
         ASSERT_EQ(saved.Backup, dir / "TESSIVAR.DB.bak");
         EXPECT_EQ(ReadBytes(saved.Backup), other);
         EXPECT_EQ(dir.Names(), (std::set<std::string>{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
+    }
+}
+
+std::set<std::string> NamesIn(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// The other program's deed, done once, as the save is about to put its file in
+// place where it cannot exchange: just before the rename(2) over the file, or
+// the link(2) to its name where there was none.
+class TDeedWhilePlacing final : public TSystemCalls {
+public:
+    TDeedWhilePlacing(fs::path file, std::function<void()> deed, bool refuseExchange)
+        : File(std::move(file)), Deed(std::move(deed)), RefuseExchange(refuseExchange) {}
+    int RenameWith(const char* from, const char* to, unsigned int flags) override {
+        if (RefuseExchange) {
+            errno = EINVAL;
+            return -1;
+        }
+        const int renamed = TSystemCalls::RenameWith(from, to, flags);
+        ExchangeRefused = ExchangeRefused || (renamed != 0 && errno == EINVAL);
+        return renamed;
+    }
+    int Rename(const char* from, const char* to) override {
+        ActOnce(to);
+        return TSystemCalls::Rename(from, to);
+    }
+    int Link(const char* existing, const char* name) override {
+        ActOnce(name);
+        return TSystemCalls::Link(existing, name);
+    }
+    bool ExchangeRefused = false;
+    bool Acted = false;
+
+private:
+    void ActOnce(const char* name) {
+        if (!Acted && File == name) {
+            Acted = true;
+            Deed();
+        }
+    }
+    fs::path File;
+    std::function<void()> Deed;
+    bool RefuseExchange;
+};
+
+// A FUSE mount of `source` at `mountPoint` by bindfs, which has neither
+// exchange nor unnamed files; unset where FUSE cannot be mounted here.
+class TBindMount {
+public:
+    static std::optional<std::string> WhyNot() {
+        const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+        if (fuse < 0) {
+            return "cannot open /dev/fuse (" + std::string(std::strerror(errno)) +
+                   "): FUSE cannot be mounted here";
+        }
+        ::close(fuse);
+        return std::nullopt;
+    }
+    TBindMount(const fs::path& source, const fs::path& mountPoint) : MountPoint(mountPoint) {
+        Mounted = Run({"bindfs", source.string(), mountPoint.string()});
+        struct statfs info {};
+        constexpr long FuseMagic = 0x65735546;
+        Mounted = Mounted && ::statfs(mountPoint.c_str(), &info) == 0 && info.f_type == FuseMagic;
+    }
+    TBindMount(const TBindMount&) = delete;
+    TBindMount& operator=(const TBindMount&) = delete;
+    ~TBindMount() { Run({"fusermount3", "-u", "-z", MountPoint.string()}); }
+    bool Mounted = false;
+
+private:
+    // Whether the command ran and ended with status 0.
+    static bool Run(std::vector<std::string> words) {
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        int status = 0;
+        return ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
+               ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    }
+    fs::path MountPoint;
+};
+
+TEST(SaveRace, WithoutExchangeAVersionWrittenAsTheNewFileTakesItsPlaceIsKept) {
+    enum class TFilesystem { ExchangeRefusedHere, BindfsMount };
+    const struct Case {
+        const char* Name;
+        TFilesystem Filesystem;
+        bool FileThereBefore; // else the other program's is the first
+    } cases[] = {
+        {"exchange refused, rewritten in place", TFilesystem::ExchangeRefusedHere, true},
+        {"exchange refused, put where there was none", TFilesystem::ExchangeRefusedHere, false},
+        {"bindfs, rewritten in place", TFilesystem::BindfsMount, true},
+        {"bindfs, put where there was none", TFilesystem::BindfsMount, false},
+    };
+    const TBytes ours = WellFormedFile({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
+    const TBytes original = WellFormedFile({MakeRecord("Bob", 1, "2", "2", "1970")}, 10);
+    const TBytes other = WellFormedFile({MakeRecord("Cyd", 1, "3", "3", "1980")}, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool onFuse = c.Filesystem == TFilesystem::BindfsMount;
+        if (const std::optional<std::string> whyNot = TBindMount::WhyNot(); onFuse && whyNot) {
+            std::cout << c.Name << ": skipped, " << *whyNot << "\n";
+            continue;
+        }
+        TTempDir top;
+        fs::create_directory(top / "source");
+        fs::create_directory(top / "mount");
+        std::optional<TBindMount> mount;
+        if (onFuse) {
+            mount.emplace(top / "source", top / "mount");
+            ASSERT_TRUE(mount->Mounted) << "bindfs did not mount";
+        }
+        const fs::path dir = top / (onFuse ? "mount" : "source");
+        const fs::path file = dir / ProfileFileName;
+        if (c.FileThereBefore) {
+            WriteBytes(file, original);
+            const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), longAgo, 0), 0);
+        }
+        TLoadReport loaded;
+        const auto profiles = LoadProfileFile(file, &loaded);
+        ASSERT_EQ(loaded.Outcome, c.FileThereBefore ? TLoadReport::TOutcome::Loaded
+                                                    : TLoadReport::TOutcome::Missing);
+        TProfileCollection changed;
+        changed.AddProfile(MakeProfile(MakeRecord("Ann", 0, "1", "1", "1960")));
+        TDeedWhilePlacing writer(
+            file,
+            [&] {
+                if (c.FileThereBefore) {
+                    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+                    ASSERT_GE(fd, 0);
+                    EXPECT_EQ(::pwrite(fd, other.data(), other.size(), 0),
+                              static_cast<ssize_t>(other.size()));
+                    ::close(fd);
+                } else {
+                    const fs::path staged = dir / "staged";
+                    WriteBytes(staged, other);
+                    ASSERT_EQ(::rename(staged.c_str(), file.c_str()), 0);
+                }
+            },
+            !onFuse);
+        const TSaveResult saved = SaveProfileFile(changed, file, {}, loaded.Stamp, writer);
+        ASSERT_TRUE(writer.Acted);
+        EXPECT_EQ(writer.ExchangeRefused, onFuse);
+
+        ASSERT_TRUE(saved) << saved.Error;
+        EXPECT_EQ(ReadBytes(file), ours);
+        EXPECT_TRUE(saved.KeptChangedFile);
+        ASSERT_EQ(saved.Backup, dir / "TESSIVAR.DB.bak");
+        EXPECT_EQ(ReadBytes(saved.Backup), other);
+        EXPECT_EQ(NamesIn(dir), (std::set<std::string>{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
     }
 }
 

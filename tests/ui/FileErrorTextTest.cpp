@@ -53,6 +53,31 @@ private slots:
         QCOMPARE(FileErrorText({static_cast<TFileOperation>(operation), path.toStdString(), code}),
                  text);
     }
+
+    // The why of a refusal of the file at "/home/ann/TESSIVAR.DB".
+    void namesTheLinkAnotherUserMadeWhereItIsNotTheFileItself_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the file is the other's link")
+            << "/home/ann/TESSIVAR.DB" << int(TFileProblem::UntrustedLink)
+            << "it is a link that another user made";
+        QTest::newRow("the file is this user's link to the other's")
+            << "/srv/shared/./TESSIVAR.DB" << int(TFileProblem::UntrustedLink)
+            << "it leads through /srv/shared/TESSIVAR.DB, a link that another user made";
+        QTest::newRow("another reason, of another path")
+            << "/srv/shared/TESSIVAR.DB" << int(TFileProblem::ReadOnlyFile)
+            << "the file is read-only";
+    }
+
+    void namesTheLinkAnotherUserMadeWhereItIsNotTheFileItself() {
+        QFETCH(QString, path);
+        QFETCH(int, problem);
+        QFETCH(QString, text);
+        const TFileError reason{TFileOperation::FollowLink, path.toStdString(),
+                                ProblemError(static_cast<TFileProblem>(problem))};
+        QCOMPARE(FileReasonText(reason, "/home/ann/TESSIVAR.DB"), text);
+    }
 };
 
 QTEST_MAIN(FileErrorTextTest)

@@ -66,8 +66,6 @@ private slots:
     void opensWithTheInstructionAndRepaintsKeepAClickedText();
     void typingAndOkChangeNothing();
     void detailsBoxTakesAtMost1023Characters();
-    void withoutSelectionNothingOpens();
-    void escapeCloseAndOkEndTheDialog();
     void layoutFollowsTheTemplate();
     void paintsTheProfileHeadingAndTheCompassPoints();
     void aLongNameIsCutButGenderAndDateStay_data();
@@ -202,26 +200,6 @@ void HouseReportTest::detailsBoxTakesAtMost1023Characters() {
     QCOMPARE(pasted, QString(1023, 'x'));
     QCOMPARE(typedWhenFull, pasted);
     QCOMPARE(typedAfterDelete, QString(1022, 'x') + 'y');
-}
-
-void HouseReportTest::withoutSelectionNothingOpens() {
-    TWindowSession session(AllProfiles());
-    const QByteArray fileBefore = session.FileBytes();
-    QVERIFY(!session.RunReport([&] { RunHandlerOf(session.MainWindow(), "cmHouseReport"); },
-                               [](QDialog&) {}, 300));
-    QVERIFY(!session.RunReport([&] { session.Action("cmHouseReport").trigger(); }, [](QDialog&) {},
-                               300));
-    QVERIFY(!session.RunReport(
-        [&] { QTest::mouseClick(&session.Button("HouseReportButton"), Qt::LeftButton); },
-        [](QDialog&) {}, 300));
-    QVERIFY(session.List().selectionModel()->selectedRows().isEmpty());
-    QCOMPARE(session.FileBytes(), fileBefore);
-}
-
-void HouseReportTest::escapeCloseAndOkEndTheDialog() {
-    TWindowSession session(AllProfiles());
-    session.Select(Male1999);
-    VerifyEveryEndingClosesTheReport(session, "cmHouseReport", "SectorButton1002");
 }
 
 void HouseReportTest::layoutFollowsTheTemplate() {

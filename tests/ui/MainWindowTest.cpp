@@ -100,9 +100,9 @@ private slots:
     }
 
     void startsWithoutFile() {
-        TTempWorkDir dir;
-        TMainWindow window;
-        ShowAndWait(window);
+        TWindowSession session;
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         QCOMPARE(window.windowTitle(), "Vore Vade Vudoruda");
         QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(window.ClientArea().size(), QSize(632, 433));
@@ -117,10 +117,10 @@ private slots:
     }
 
     void startsWithStoredRowsInFileOrder() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         QCOMPARE(Rows(window), ThreeProfileRows);
         QVERIFY(SelectedRows(window).isEmpty());
         QCOMPARE(Status(window), SelectProfileText);
@@ -130,13 +130,13 @@ private slots:
 
     // Empty, as if missing, but the user is told why, once.
     void readOnlyFileLoadsEmptyWithAWarning() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
         std::filesystem::permissions(ProfileFileName, std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
                                                           std::filesystem::perms::others_read);
         const auto seen = AnswerMessageBox(QMessageBox::Ok);
-        TMainWindow window;
+        TMainWindow& window = session.Open();
         QVERIFY(!seen->Shown); // not from inside the constructor
         ShowAndWait(window);
         QTRY_VERIFY(seen->Shown);
@@ -152,7 +152,7 @@ private slots:
     }
 
     void damagedFileIsReportedOnce() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
         QVERIFY(std::filesystem::exists(ProfileFileName));
         std::filesystem::resize_file(ProfileFileName,
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(report.ProfilesRead, 2);
 
         const auto seen = AnswerMessageBox(QMessageBox::Ok);
-        TMainWindow window;
+        TMainWindow& window = session.Open();
         QVERIFY(!seen->Shown); // not from inside the constructor
         ShowAndWait(window);
         QTRY_VERIFY(seen->Shown);
@@ -180,8 +180,8 @@ private slots:
     }
 
     void menuMatchesTheMenuResource() {
-        TTempWorkDir dir;
-        TMainWindow window;
+        TWindowSession session;
+        TMainWindow& window = session.Open();
         struct TItemSeen {
             QString Path;
             int CommandId;
@@ -251,10 +251,10 @@ private slots:
 
     void userSelectionSwitchesCommandsOn() {
         QFETCH(bool, byKeyboard);
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         auto* list = Child<QListView>(window, "ProfileList");
         if (byKeyboard) {
             list->setFocus();
@@ -283,10 +283,10 @@ private slots:
     }
 
     void selectionCannotBeTakenAwayOrEdited() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         ClickRow(window, 1);
         ClickRow(window, 1, Qt::ControlModifier);
         QCOMPARE(SelectedRows(window), QList<int>{1});
@@ -307,10 +307,10 @@ private slots:
     }
 
     void programClearingTheSelectionSwitchesOff() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         ClickRow(window, 2);
         VerifyProfileCommands(window, true);
 
@@ -339,11 +339,11 @@ private slots:
     }
 
     void captionlessButtonsDoNothingWithoutSelection() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
         const QByteArray before = FileBytes();
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         for (const TProfileCommandSeen& command : ProfileCommandsSeen) {
             QVERIFY2(!ModalCameDuring([&window, &command] {
                 QTest::mouseClick(Child<QPushButton>(window, command.Button), Qt::LeftButton);
@@ -357,10 +357,10 @@ private slots:
     }
 
     void typedStatusTextIsReplacedByTheNextStatus() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         auto* box = Child<QPlainTextEdit>(window, "StatusBox");
         QVERIFY(!box->isReadOnly());
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -374,9 +374,9 @@ private slots:
     }
 
     void statusBoxTakesAtMost512TypedCharacters() {
-        TTempWorkDir dir;
-        TMainWindow window;
-        ShowAndWait(window);
+        TWindowSession session;
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         auto* box = Child<QPlainTextEdit>(window, "StatusBox");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -419,9 +419,9 @@ private slots:
 
     void childrenKeepTheirPlaces() {
         QFETCH(QSize, size);
-        TTempWorkDir dir;
-        TMainWindow window;
-        ShowAndWait(window);
+        TWindowSession session;
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         const QSize client = window.ClientArea().size();
         if (size == QSize(-1, -1)) {
             window.showMaximized();
@@ -450,10 +450,10 @@ private slots:
     }
 
     void tabGoesThroughTheChildrenInCreationOrder() {
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         Child<QWidget>(window, "CreateButton")->setFocus();
@@ -482,11 +482,11 @@ private slots:
 
     void aboutBoxChangesNothing() {
         QFETCH(bool, byEscape);
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
         const QByteArray before = FileBytes();
-        TMainWindow window;
-        ShowAndWait(window);
+        session.Start();
+        TMainWindow& window = session.MainWindow();
         ClickRow(window, 1);
 
         bool seen = false;
@@ -535,12 +535,12 @@ private slots:
 
     void closingAsksNothingAndWritesNothing() {
         QFETCH(bool, byMenu);
-        TTempWorkDir dir;
+        TWindowSession session;
         QVERIFY(WriteProfileFile(ThreeProfiles()));
         const QByteArray before = FileBytes();
         const QDateTime modified = QFileInfo(QString::fromLatin1(ProfileFileName)).lastModified();
         {
-            TMainWindow window;
+            TMainWindow& window = session.Open();
             ShowAndWait(window);
             ClickRow(window, 0);
             bool closed = false;
@@ -556,9 +556,10 @@ private slots:
             QVERIFY(!window.isVisible());
             QVERIFY(!asked);
         }
+        session.Close();
         QCOMPARE(FileBytes(), before);
         QCOMPARE(QFileInfo(QString::fromLatin1(ProfileFileName)).lastModified(), modified);
-        QCOMPARE(QDir(dir.Path()).entryList(QDir::Files), QStringList{"TESSIVAR.DB"});
+        QCOMPARE(QDir(session.Dir.Path()).entryList(QDir::Files), QStringList{"TESSIVAR.DB"});
     }
 
     // Last: it runs the application's own event loop to its end.

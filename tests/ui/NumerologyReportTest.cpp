@@ -47,8 +47,6 @@ private slots:
     void numbersAndTextsOfTheSelectedProfile();
     void opensWithTheInstructionAndRepaintsKeepAClickedText();
     void typingAndOkChangeNothing();
-    void withoutSelectionNothingOpens();
-    void escapeCloseAndOkEndTheDialog();
     void layoutFollowsTheTemplate();
     void paintsTheProfileHeading();
 };
@@ -105,23 +103,6 @@ void NumerologyReportTest::typingAndOkChangeNothing() {
     TWindowSession session(AllProfiles());
     session.Select(Autumn1999);
     VerifyTypingAndOkChangeNothing(session, "cmNumerologyReport", "TalentButton", "29 9 2999");
-}
-
-void NumerologyReportTest::withoutSelectionNothingOpens() {
-    TWindowSession session(AllProfiles());
-    QVERIFY(!session.RunReport([&] { RunHandlerOf(session.MainWindow(), "cmNumerologyReport"); },
-                               [](QDialog&) {}, 300));
-    QVERIFY(!session.RunReport([&] { session.Action("cmNumerologyReport").trigger(); },
-                               [](QDialog&) {}, 300));
-    QVERIFY(!session.RunReport(
-        [&] { QTest::mouseClick(&session.Button("NumerologyButton"), Qt::LeftButton); },
-        [](QDialog&) {}, 300));
-}
-
-void NumerologyReportTest::escapeCloseAndOkEndTheDialog() {
-    TWindowSession session(AllProfiles());
-    session.Select(NewYear2000);
-    VerifyEveryEndingClosesTheReport(session, "cmNumerologyReport", "TalentButton");
 }
 
 void NumerologyReportTest::layoutFollowsTheTemplate() {

@@ -2,11 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Print and Save as PDF in both report dialogs, and File > Export Readings as
-// PDF, worked as the user works them.
+// Print and Save as PDF in both report dialogs and the household's, and File >
+// Export Readings as PDF, worked as the user works them.
 #include "ReportTestSupport.h"
+#include "core/reading/Household.h"
 #include "core/reading/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
+#include "gui/dialogs/HouseholdDialog.h"
 #include "gui/paper/ReadingPdf.h"
 #include "tests/support/core/FailingCalls.h"
 
@@ -22,6 +24,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -106,6 +109,7 @@ private slots:
     void exportWritesEveryProfileOrTheSelectedOne_data();
     void exportWritesEveryProfileOrTheSelectedOne();
     void theLastPdfFolderIsKept();
+    void aHouseholdPrintsAndSavesItsPages();
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
     void aNoticeShowsInTheDialogAndOnThePage();
@@ -146,6 +150,8 @@ void ReadingOutputTest::printOpensThePreviewOfTheReading() {
     session.Select(Male1999);
     int pages = 0;
     QString previewTitle;
+    const QTemporaryDir out;
+    const QString printed = out.filePath("printed.pdf");
     QVERIFY(session.RunReport(
         [&] { session.Action(report.Action).trigger(); },
         [&](QDialog& dialog) {
@@ -158,6 +164,8 @@ void ReadingOutputTest::printOpensThePreviewOfTheReading() {
                     previewTitle = preview->parentWidget()->windowTitle();
                     // The PDF printer the test prints to.
                     QCOMPARE(preview->printer()->outputFormat(), QPrinter::PdfFormat);
+                    preview->printer()->setOutputFileName(printed);
+                    widget->print();
                 }
                 modal->close();
             });
@@ -169,6 +177,15 @@ void ReadingOutputTest::printOpensThePreviewOfTheReading() {
         }));
     QVERIFY(pages >= 1);
     QCOMPARE(previewTitle, QString::fromLatin1(report.Title));
+    // Printed to a file, it has the reading's title, and its pages say how many.
+    QProcess info;
+    info.start("pdfinfo", {printed});
+    QVERIFY(info.waitForFinished(60000));
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(said.contains(QRegularExpression(
+                 QString("Title: +%1: Zevo Dodo, Male, 5 Mar 1999\n").arg(report.Title))),
+             qPrintable(said));
+    QVERIFY(PdfText(printed).contains(QString("Page 1 of %1").arg(pages)));
 }
 
 void ReadingOutputTest::saveAsPdfWritesTheFileNamed_data() {
@@ -297,6 +314,56 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
 
 // The file dialogs of Save as PDF and of the export start where the last PDF
 // went, kept with the settings.
+void ReadingOutputTest::aHouseholdPrintsAndSavesItsPages() {
+    const std::vector<TProfileRecord> members = {MakeRecord("Ann", 1, "1", "7", "1999"),
+                                                 MakeRecord("Zed", 1, "1", "7", "2999")};
+    QWidget owner;
+    ShowAndWait(owner);
+    THouseholdDialog dialog(owner, owner, ComposeHouseholdReading(members));
+    dialog.show();
+    QVERIFY(WaitUntilActive(&dialog));
+    auto* print = Child<QPushButton>(dialog, "PrintButton");
+    auto* save = Child<QPushButton>(dialog, "SavePdfButton");
+    for (QPushButton* output : {print, save}) {
+        QVERIFY(dialog.rect().contains(output->geometry()));
+        for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != print && other != save && other->isVisible()) {
+                QVERIFY2(!output->geometry().intersects(other->geometry()),
+                         qPrintable(other->objectName()));
+            }
+        }
+    }
+
+    int pages = 0;
+    QString documentName;
+    WhenModal([&](QWidget* modal) {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+            auto* widget = preview->findChild<QPrintPreviewWidget*>();
+            QTRY_VERIFY(widget->pageCount() > 0);
+            pages = widget->pageCount();
+            documentName = preview->printer()->docName();
+        }
+        modal->close();
+    });
+    QTest::keySequence(&dialog, QKeySequence::Print);
+    QCOMPARE(pages, 1);
+    QCOMPARE(documentName, QStringLiteral("Household Reading: Ann, Zed"));
+
+    const QTemporaryDir out;
+    const QString file = out.filePath("household.pdf");
+    QString suggested;
+    ChooseFile(file, &suggested);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ann, Zed - Household Reading.pdf"));
+    const QString text = PdfText(file);
+    for (const char* said :
+         {"Household Reading", "Household: Ann, Zed", "North West Irritation (bad) no chart",
+          "Good for everyone: North, East, South, South East", "Ann, Zed Page 1 of 1"}) {
+        QVERIFY2(text.simplified().contains(QString::fromLatin1(said)), said);
+    }
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"household.pdf"});
+}
+
 void ReadingOutputTest::theLastPdfFolderIsKept() {
     TWindowSession session({Male1999, Female1960});
     session.Select(Male1999);

@@ -81,22 +81,26 @@ TFileStatus CheckNamedFile(const fs::path& file, TReplacing replacing) {
     return {};
 }
 
-TFileStatus LookForReplacing(const fs::path& target, TNewFileLook& look) {
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        if (TFileStatus regular = RefuseNonRegular(Replace, target, old); !regular) {
-            return regular;
-        }
-        look.Mode = old.st_mode & 07777;
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            look.Owner.emplace(old.st_uid, old.st_gid);
-        }
-    } else if (errno == ENOENT) {
+// The file as the link check found it, so that the look is of the file the
+// check passed.
+TFileStatus LookForReplacing(const TResolvedPath& target, TNewFileLook& look) {
+    if (!target.Exists) {
         look.Mode = NewFileMode();
-    } else {
-        return Failed(Check, target, errno);
+        return {};
+    }
+    const struct stat& old = target.Info;
+    if (TFileStatus regular = RefuseNonRegular(Replace, target.Path, old); !regular) {
+        return regular;
+    }
+    look.Mode = old.st_mode & 07777;
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        look.Owner.emplace(old.st_uid, old.st_gid);
     }
     return {};
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // What linkat(2) can give a name to: the open file as /proc shows it.
@@ -205,12 +209,12 @@ TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
                              const struct stat& lookedAt, const TKeepReplaced& keepReplaced,
                              TSystemCalls& calls, TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
-    if (::lstat(name.c_str(), &result.Replaced) != 0) {
+    if (LookNow(AT_FDCWD, name.c_str(), result.Replaced) != 0) {
         return {};
     }
     // The exchange itself sets the change time: the one from just before
     // counts, if it was the same file then.
-    if (result.Replaced.st_dev == lookedAt.st_dev && result.Replaced.st_ino == lookedAt.st_ino) {
+    if (SameFile(result.Replaced, lookedAt)) {
         result.Replaced.st_ctim = lookedAt.st_ctim;
     }
     if (!keepReplaced || !keepReplaced(name, result.Replaced)) {
@@ -235,7 +239,7 @@ TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
 TFileStatus RenameOverAfterACopy(TTemporaryFile& temporary, const fs::path& target,
                                  const TKeepReplaced& keepReplaced, TSystemCalls& calls,
                                  TReplaceResult& result) {
-    if (keepReplaced && ::lstat(target.c_str(), &result.Replaced) == 0 &&
+    if (keepReplaced && LookNow(AT_FDCWD, target.c_str(), result.Replaced) == 0 &&
         keepReplaced(target, result.Replaced)) {
         TBackupResult kept = BackUpFile(target, calls);
         if (!kept.Status) {
@@ -256,6 +260,111 @@ TFileStatus RenameOverAfterACopy(TTemporaryFile& temporary, const fs::path& targ
     return {};
 }
 
+// The filesystem, or its rule for this file, gives no file a second name.
+bool MeansNoHardLinks(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
+}
+
+// The file about to be renamed over, given a free backup name as a second
+// name, so that what is written into it until it goes stays there to be
+// looked at. Neither linked nor failed where it cannot be so linked.
+struct TLinkedOld {
+    TFileStatus Status;
+    fs::path Backup;         // set when linked
+    struct stat LookedAt {}; // just before the link
+};
+
+TLinkedOld LinkOldToBackup(const fs::path& target, TSystemCalls& calls) {
+    // Through its descriptor, so that the name linked is the regular file
+    // looked at, never what a link put there meanwhile names.
+    const TFileDescriptor old(::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    TLinkedOld linked;
+    if (!old || LookNow(old.Get(), "", linked.LookedAt) != 0 || !S_ISREG(linked.LookedAt.st_mode) ||
+        !ProcShows(old.Get())) {
+        return linked;
+    }
+    TBackupResult backup = LinkToBackup(ProcPathOf(old.Get()), target, calls);
+    if (backup.Status) {
+        linked.Backup = std::move(backup.Backup);
+    } else if (!MeansNoHardLinks(backup.Status.Failure.Code.value())) {
+        linked.Status = std::move(backup.Status);
+    }
+    return linked;
+}
+
+// After the rename: the old file under its backup name, kept when wanted,
+// else removed.
+void KeepOrDropLinkedOld(const TLinkedOld& old, const TKeepReplaced& keepReplaced,
+                         TReplaceResult& result) {
+    if (LookNow(AT_FDCWD, old.Backup.c_str(), result.Replaced) != 0) {
+        return;
+    }
+    // The link and the rename set the change time: the one from just before
+    // counts, as after an exchange.
+    if (SameFile(result.Replaced, old.LookedAt)) {
+        result.Replaced.st_ctim = old.LookedAt.st_ctim;
+    }
+    if (keepReplaced(old.Backup, result.Replaced)) {
+        result.Backup = old.Backup;
+    } else {
+        ::unlink(old.Backup.c_str());
+    }
+}
+
+// Where there is no exchange but there are hard links: the old file keeps a
+// second name over the rename, and where there is none, the new file is
+// linked in, which no file that appears meanwhile can lose. Only a program
+// that renames its own file over the old one between the link and the rename
+// loses it. Unset: look again.
+std::optional<TFileStatus> RenameOverKeepingTheOld(TTemporaryFile& temporary,
+                                                   const fs::path& target,
+                                                   const TKeepReplaced& keepReplaced,
+                                                   TSystemCalls& calls, TReplaceResult& result) {
+    const fs::path& name = temporary.Named->Get();
+    struct stat there {};
+    if (::lstat(target.c_str(), &there) != 0 && errno == ENOENT) {
+        if (calls.Link(name.c_str(), target.c_str()) == 0) {
+            // Gone before the new file's stamp is taken, as its link count
+            // sets the change time.
+            ::unlink(name.c_str());
+            temporary.Named->Keep();
+            result.Placed = true;
+            return TFileStatus{};
+        }
+        if (errno == EEXIST) {
+            return std::nullopt;
+        }
+        if (!MeansNoHardLinks(errno)) {
+            return Failed(Replace, target, errno);
+        }
+        return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+    }
+    if (!keepReplaced) {
+        return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+    }
+    TLinkedOld old = LinkOldToBackup(target, calls);
+    if (!old.Status) {
+        return std::move(old.Status);
+    }
+    if (old.Backup.empty()) {
+        return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+    }
+    // Another file renamed in meanwhile is looked at again, with its own link.
+    if (::lstat(target.c_str(), &there) != 0 || !SameFile(there, old.LookedAt)) {
+        ::unlink(old.Backup.c_str());
+        return std::nullopt;
+    }
+    if (calls.Rename(name.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(old.Backup.c_str());
+        return Failed(Replace, target, error);
+    }
+    temporary.Named->Keep();
+    result.Placed = true;
+    KeepOrDropLinkedOld(old, keepReplaced, result);
+    return TFileStatus{};
+}
+
 // From here on the new file is the file. Exchanged with what is there, or
 // where nothing is, given the free name; a file that appears or goes meanwhile
 // is looked at again.
@@ -271,7 +380,11 @@ TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
             return DealWithReplaced(temporary, target, lookedAt, keepReplaced, calls, result);
         }
         if (MeansNoExchange(errno)) {
-            return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+            if (std::optional<TFileStatus> placed =
+                    RenameOverKeepingTheOld(temporary, target, keepReplaced, calls, result)) {
+                return std::move(*placed);
+            }
+            continue;
         }
         if (errno != ENOENT) {
             return Failed(Replace, target, errno);
@@ -282,7 +395,11 @@ TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
             return {};
         }
         if (MeansNoExchange(errno)) {
-            return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+            if (std::optional<TFileStatus> placed =
+                    RenameOverKeepingTheOld(temporary, target, keepReplaced, calls, result)) {
+                return std::move(*placed);
+            }
+            continue;
         }
         if (errno != EEXIST) {
             return Failed(Replace, target, errno);
@@ -307,12 +424,13 @@ TAtomicReplace::TAtomicReplace(fs::path file, TSystemCalls& calls, TReplacing re
     }
     const TResolvedPath target = ResolveLinks(file);
     if (target.Error != 0) {
-        Progress = Failed(FollowLink, file, LinkError(target));
+        // The link that is not followed, which need not be the first.
+        Progress = Failed(FollowLink, target.Untrusted ? target.Path : file, LinkError(target));
         return;
     }
     State->Target = target.Path;
     TNewFileLook look;
-    if (Progress = LookForReplacing(State->Target, look); !Progress) {
+    if (Progress = LookForReplacing(target, look); !Progress) {
         return;
     }
     // Opened first, so that nothing short of a failing disk stops the save

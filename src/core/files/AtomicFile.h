@@ -43,12 +43,14 @@ enum class TReplacing { Output, ProtectedFile };
 // written, flushed and exchanged with it in one step (renameat2 with
 // RENAME_EXCHANGE), so that whatever was there at that very moment comes out
 // and is looked at: kept under the next free backup name when `keepReplaced`
-// says so, else removed. Where the filesystem cannot exchange, `keepReplaced`
-// looks at the file before it is renamed over, and a copy is kept. A symbolic
-// link is followed and the file it names is replaced; an existing file that is
-// not a regular one is never replaced. The new file gets the old one's mode,
-// owner and group as far as this user may give them, or what creat() gives a
-// new file. On failure the file is as it was and nothing is left behind.
+// says so, else removed. Where the filesystem cannot exchange (FUSE), the old
+// file is first linked to the next free backup name, so that whatever it holds
+// when renamed over is looked at after, and kept or removed the same way; only
+// where there are no hard links either does `keepReplaced` look at the file
+// before it is renamed over, and a copy is kept. A symbolic link is followed and the file it names
+// is replaced; an existing file that is not a regular one is never replaced. The new file gets the
+// old one's mode, owner and group as far as this user may give them, or what creat() gives a new
+// file. On failure the file is as it was and nothing is left behind.
 //
 // In steps, for a writer that hands over its bytes as it makes them: made,
 // written to, committed. Abandoned before Commit, it leaves the file as it was.

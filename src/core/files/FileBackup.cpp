@@ -62,15 +62,8 @@ TFileStatus FlushAndClose(TFileDescriptor& fd, const fs::path& source, TSystemCa
 
 // The bytes go to a saving name first, which the next save removes should
 // this be killed, and only a complete copy takes a backup name.
-TBackupResult CopyIntoBackup(const fs::path& source, TSystemCalls& calls) {
-    TFileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!in) {
-        return {Failed(Read, source, errno), {}};
-    }
-    struct stat info {};
-    if (::fstat(in.Get(), &info) != 0) {
-        return {Failed(Check, source, errno), {}};
-    }
+TBackupResult CopyIntoBackup(const TFileDescriptor& in, const fs::path& source,
+                             const struct stat& info, TSystemCalls& calls) {
     std::string name = SavingTemplateOf(source);
     TFileDescriptor out(calls.CreateNamed(name.data()));
     if (!out) {
@@ -108,20 +101,36 @@ TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TSystemCa
     }
 }
 
-TBackupResult BackUpFile(const fs::path& file, TSystemCalls& calls) {
-    const TResolvedPath source = ResolveLinks(file);
-    if (source.Error != 0) {
-        return {Failed(FollowLink, file, LinkError(source)), {}};
-    }
-    struct stat info {};
-    if (::lstat(source.Path.c_str(), &info) != 0) {
-        if (errno == ENOENT) {
-            return {};
+TBackupResult LinkToBackup(const fs::path& existing, const fs::path& file, TSystemCalls& calls) {
+    for (int number = 0;; ++number) {
+        fs::path name = BackupName(file, number);
+        if (calls.Link(existing.c_str(), name.c_str()) == 0) {
+            return {{}, std::move(name)};
         }
-        return {Failed(Check, source.Path, errno), {}};
+        if (errno != EEXIST) {
+            return {Failed(RenameBackup, std::move(name), errno), {}};
+        }
     }
-    if (!S_ISREG(info.st_mode)) {
-        return {Failed(CreateBackup, source.Path, ProblemError(TFileProblem::NotRegularFile)), {}};
+}
+
+TBackupResult BackUpFile(const fs::path& file, TSystemCalls& calls) {
+    // The file copied is the file whose links were checked.
+    const TCheckedOpen in = OpenResolved(file, O_RDONLY, [](const struct stat& info) {
+        return S_ISREG(info.st_mode) ? std::error_code()
+                                     : ProblemError(TFileProblem::NotRegularFile);
+    });
+    const TResolvedPath& source = in.Target;
+    if (source.Error != 0) {
+        return {Failed(FollowLink, source.Untrusted ? source.Path : file, LinkError(source)), {}};
+    }
+    if (!source.Exists) {
+        return {};
+    }
+    if (in.Refused) {
+        return {Failed(CreateBackup, source.Path, in.Refused), {}};
+    }
+    if (!in.Fd) {
+        return {Failed(Read, source.Path, in.OpenError), {}};
     }
     const fs::path directory = DirectoryOf(source.Path);
     const TFileDescriptor directoryFd(
@@ -129,7 +138,7 @@ TBackupResult BackUpFile(const fs::path& file, TSystemCalls& calls) {
     if (!directoryFd) {
         return {Failed(OpenDirectory, directory, errno), {}};
     }
-    TBackupResult backup = CopyIntoBackup(source.Path, calls);
+    TBackupResult backup = CopyIntoBackup(in.Fd, source.Path, source.Info, calls);
     if (!backup.Status) {
         return backup;
     }

@@ -21,6 +21,11 @@ struct TBackupResult {
 TBackupResult MoveToBackup(const std::filesystem::path& from, const std::filesystem::path& file,
                            TSystemCalls& calls = SystemCalls());
 
+// Gives `existing` (a path link(2) takes, such as /proc/self/fd/N) the first
+// free backup name of `file` as a second name, taken only where free.
+TBackupResult LinkToBackup(const std::filesystem::path& existing, const std::filesystem::path& file,
+                           TSystemCalls& calls = SystemCalls());
+
 // Keeps the bytes of `file` (links followed) under the first free backup name,
 // as a copy written under a saving name and renamed into place, so that a kill
 // cannot leave half of it and no later write to the file changes it. No file,

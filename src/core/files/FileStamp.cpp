@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace tessivar {
@@ -72,6 +74,32 @@ bool IsStill(const TFileStamp& known, const std::filesystem::path& name, const s
     }
     const TFileDescriptor fd(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     return fd && ContentHashOf(fd.Get()) == known.ContentHash;
+}
+
+int LookNow(int at, const char* name, struct stat& info) {
+    struct statx now {};
+    if (::statx(at, name, AT_SYMLINK_NOFOLLOW | AT_EMPTY_PATH | AT_STATX_FORCE_SYNC,
+                STATX_BASIC_STATS, &now) != 0) {
+        return -1;
+    }
+    const auto time = [](const statx_timestamp& t) {
+        return timespec{static_cast<time_t>(t.tv_sec), static_cast<long>(t.tv_nsec)};
+    };
+    info = {};
+    info.st_dev = makedev(now.stx_dev_major, now.stx_dev_minor);
+    info.st_ino = now.stx_ino;
+    info.st_mode = now.stx_mode;
+    info.st_nlink = now.stx_nlink;
+    info.st_uid = now.stx_uid;
+    info.st_gid = now.stx_gid;
+    info.st_rdev = makedev(now.stx_rdev_major, now.stx_rdev_minor);
+    info.st_size = static_cast<off_t>(now.stx_size);
+    info.st_blksize = static_cast<blksize_t>(now.stx_blksize);
+    info.st_blocks = static_cast<blkcnt_t>(now.stx_blocks);
+    info.st_atim = time(now.stx_atime);
+    info.st_mtim = time(now.stx_mtime);
+    info.st_ctim = time(now.stx_ctime);
+    return 0;
 }
 
 TFileStamp StampOnDisk(const std::filesystem::path& file) {

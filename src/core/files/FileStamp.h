@@ -42,6 +42,11 @@ TFileStamp StampOfOpenFile(int fd, const struct stat& info);
 // describes; its content is read only where the times cannot tell.
 bool IsStill(const TFileStamp& known, const std::filesystem::path& name, const struct stat& info);
 
+// As fstatat(at, name, AT_SYMLINK_NOFOLLOW | AT_EMPTY_PATH), but what the
+// filesystem has now: a FUSE or network mount may otherwise answer from its
+// cache, from before a write made through it.
+int LookNow(int at, const char* name, struct stat& info);
+
 // The file that a write to `file` lands in, links followed; a stamp with
 // Exists false when there is none, or it cannot be looked at.
 TFileStamp StampOnDisk(const std::filesystem::path& file);

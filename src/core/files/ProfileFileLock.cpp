@@ -29,7 +29,10 @@ struct TLockPlace {
 TLockPlace LockPlaceOf(const fs::path& file) {
     const TResolvedPath target = ResolveLinks(file);
     if (target.Error != 0) {
-        return {{}, {TFileOperation::FollowLink, file, LinkError(target)}};
+        // The link that is not followed, which need not be the first.
+        return {
+            {},
+            {TFileOperation::FollowLink, target.Untrusted ? target.Path : file, LinkError(target)}};
     }
     return {DirectoryOf(target.Path), {}};
 }

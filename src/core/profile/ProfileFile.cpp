@@ -54,30 +54,26 @@ std::error_code ReadOnlyReasonOf(const struct stat& info, TAccess access) {
 
 TOpenedFile OpenProfileFile(const fs::path& file, TAccess access) {
     TOpenedFile opened;
-    const auto refuse = [&](TFileOperation operation, std::error_code code) {
-        opened.ReadOnlyReason = {operation, file, code};
-        opened.Fd.Close();
+    const auto refuse = [&](TFileOperation operation, const fs::path& path, std::error_code code) {
+        opened.ReadOnlyReason = {operation, path, code};
     };
-    // Looked at before it is opened: opening a pipe or a device may block or
-    // do something.
-    struct stat info {};
-    if (const TResolvedPath target = ResolveLinks(file); target.Untrusted) {
-        refuse(TFileOperation::FollowLink, LinkError(target));
-    } else if (::stat(file.c_str(), &info) != 0) {
-        opened.Missing = errno == ENOENT || errno == ENOTDIR;
-        refuse(TFileOperation::Check, SystemError(errno));
-    } else if (const std::error_code reason = ReadOnlyReasonOf(info, access)) {
-        refuse(TFileOperation::Check, reason);
-    } else if (opened.Fd = TFileDescriptor(
-                   ::open(file.c_str(),
-                          (access == TAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NOCTTY));
-               !opened.Fd) {
-        refuse(TFileOperation::Open, SystemError(errno));
-    } else if (::fstat(opened.Fd.Get(), &opened.Info) != 0) {
-        refuse(TFileOperation::Check, SystemError(errno));
-    } else if (const std::error_code opens = ReadOnlyReasonOf(opened.Info, access)) {
-        // What was opened is what counts, should the name have changed meanwhile.
-        refuse(TFileOperation::Check, opens);
+    TCheckedOpen checked =
+        OpenResolved(file, access == TAccess::Read ? O_RDONLY : O_RDWR,
+                     [access](const struct stat& info) { return ReadOnlyReasonOf(info, access); });
+    const TResolvedPath& target = checked.Target;
+    if (target.Untrusted) {
+        // The link that is not followed, which need not be the first.
+        refuse(TFileOperation::FollowLink, target.Path, LinkError(target));
+    } else if (target.Error != 0 || !target.Exists) {
+        opened.Missing = target.Error == 0 || target.Error == ENOTDIR;
+        refuse(TFileOperation::Check, file, SystemError(target.Error != 0 ? target.Error : ENOENT));
+    } else if (checked.Refused) {
+        refuse(TFileOperation::Check, file, checked.Refused);
+    } else if (!checked.Fd) {
+        refuse(TFileOperation::Open, file, SystemError(checked.OpenError));
+    } else {
+        opened.Fd = std::move(checked.Fd);
+        opened.Info = target.Info;
     }
     return opened;
 }
@@ -132,7 +128,8 @@ TFileStatus CheckReplaceable(const fs::path& file) {
     if (opened.Missing || opened.Fd) {
         return {};
     }
-    return Failed(TFileOperation::Save, file, opened.ReadOnlyReason.Code);
+    // The file, or the link of another user's on the way to it.
+    return Failed(TFileOperation::Save, opened.ReadOnlyReason.Path, opened.ReadOnlyReason.Code);
 }
 
 // Whether a save could create its new file beside `file`, as this user.

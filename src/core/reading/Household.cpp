@@ -8,6 +8,7 @@
 #include "core/reading/PaperTexts.h"
 #include "core/reading/ReportTexts.h"
 #include "core/reading/SolarYearNotice.h"
+#include "core/readings/DirectionChart.h"
 #include "core/readings/KuaYear.h"
 #include "core/readings/Numbers.h"
 
@@ -140,13 +141,12 @@ private:
                                             FieldText(record.Day), FromStartOfSpring);
             const std::int16_t kua = KuaNumber(year.Text, record.Male);
             Charts.push_back(ChartOf(kua));
-            const std::string listText(FieldText(record.ListText));
             TDetailsText line;
-            line.Assign(listText);
+            line.Assign(FieldText(record.ListText));
             line.Append(Texts.MemberKuaSeparator);
             line.Append(Charts.back().HasChart ? CentreCaption(kua) : Texts.NoChartCaption);
-            Reading.Members.push_back({std::string(LabelOf(record)), listText,
-                                       std::string(line.View()), Charts.back().HasChart});
+            Reading.Members.push_back(
+                {std::string(LabelOf(record)), std::string(line.View()), Charts.back().HasChart});
             AddYearNotice(YearNotes, year, record.Male, TNoticeReader::Dialog);
             AddYearNotice(PaperYearNotes, year, record.Male, TNoticeReader::Paper);
         }
@@ -201,7 +201,7 @@ private:
                             std::string(SectorGroupWord(kind)) +
                             std::string(Texts.GroupWordClosing);
                 }
-                row.Cells.push_back({std::move(text), kind, IsGoodSector(kind)});
+                row.Cells.push_back({std::move(text), IsGoodSector(kind)});
             }
             Reading.Rows.push_back(std::move(row));
         }

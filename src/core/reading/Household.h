@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/profile/ProfileRecord.h"
-#include "core/readings/DirectionChart.h"
 
 #include <cstddef>
 #include <span>
@@ -32,7 +31,6 @@ struct THouseholdMember {
     // What the column and the lines call the member: the name, or the list
     // text where two members share a name.
     std::string Label;
-    std::string ListText;
     // List text, kua and trigram, e.g. "Zevo Dodo, Male, 5 Mar 1999: Kan (1)".
     std::string Line;
     bool HasChart;
@@ -42,7 +40,6 @@ struct THouseholdMember {
 // without a chart, "no chart".
 struct THouseholdCell {
     std::string Text;
-    TSectorKind Kind;
     bool Good;
 };
 

@@ -144,7 +144,7 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
         return ExitCannotStart;
     case TLoadReport::TOutcome::ReadOnly:
         SayOnStandardError("cannot read " + Quoted(dataFile) + ": " +
-                           FileProblemText(loaded.ReadOnlyReason.Code).toStdString());
+                           FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString());
         return ExitCannotStart;
     case TLoadReport::TOutcome::Damaged:
         SayOnStandardError(Quoted(dataFile) + " is damaged; " +

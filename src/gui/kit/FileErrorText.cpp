@@ -57,6 +57,9 @@ constexpr TProblemWords ProblemWords[] = {
     {TFileProblem::LockHeld, "another window holds it"},
 };
 
+// Followed by nothing; %1 is the link's full path.
+constexpr const char* LinkOnTheWayWords = "it leads through %1, a link that another user made";
+
 const char* DoingOf(TFileOperation operation) {
     for (const TOperationWords& words : OperationWords) {
         if (words.Operation == operation) {
@@ -77,6 +80,13 @@ QString FileProblemText(std::error_code code) {
         }
     }
     return QString::fromStdString(code.message());
+}
+
+QString FileReasonText(const TFileError& reason, const std::filesystem::path& file) {
+    if (reason.Code == ProblemError(TFileProblem::UntrustedLink) && reason.Path != file) {
+        return QString::fromLatin1(LinkOnTheWayWords).arg(FullPathText(reason.Path));
+    }
+    return FileProblemText(reason.Code);
 }
 
 QString FullPathText(const std::filesystem::path& path) {

@@ -23,4 +23,8 @@ QString FullPathText(const std::filesystem::path& path);
 // Only the why: "Permission denied", "the file is read-only".
 QString FileProblemText(std::error_code code);
 
+// The why of a refusal of `file`, naming the link another user made where it
+// is not `file` itself but one on the way to it.
+QString FileReasonText(const TFileError& reason, const std::filesystem::path& file);
+
 } // namespace tessivar

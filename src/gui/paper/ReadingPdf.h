@@ -36,7 +36,8 @@ QString CreatorText();
 
 // Composes the readings of one profile of those being written.
 using TReadingsOf = std::function<std::vector<TReading>(std::size_t profile)>;
-// Told how many profiles are done; false stops the export.
+// Told how many profiles are done (0 while the pages are being counted);
+// false stops the export.
 using TPdfProgress = std::function<bool(std::size_t done)>;
 // Takes the PDF's bytes as they come; a refusal stops the painting.
 using TPdfBytes = std::function<TFileStatus(TPieces pieces)>;

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
 #include <vector>
 
 namespace tessivar {
@@ -44,10 +45,10 @@ QString DamagedFileText(int profilesRead) {
         .arg(QString::fromLatin1(ProfileFileName), count);
 }
 
-QString ReadOnlyFileText(const TFileError& reason) {
+QString ReadOnlyFileText(const TFileError& reason, const std::filesystem::path& file) {
     return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
                           "shown, and changes cannot be saved.")
-        .arg(QString::fromLatin1(ProfileFileName), FileProblemText(reason.Code));
+        .arg(QString::fromLatin1(ProfileFileName), FileReasonText(reason, file));
 }
 
 QString FolderReadOnlyText(const TFileError& reason) {
@@ -67,12 +68,12 @@ QString NotLockedText(const TLockDoubt& doubt) {
 }
 
 // What the file alone tells; empty when all is well.
-QString FileWarningText(const TLoadReport& loaded) {
+QString FileWarningText(const TLoadReport& loaded, const std::filesystem::path& file) {
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Damaged:
         return DamagedFileText(loaded.ProfilesRead);
     case TLoadReport::TOutcome::ReadOnly:
-        return ReadOnlyFileText(loaded.ReadOnlyReason);
+        return ReadOnlyFileText(loaded.ReadOnlyReason, file);
     case TLoadReport::TOutcome::Loaded:
     case TLoadReport::TOutcome::Missing:
         break;
@@ -82,13 +83,14 @@ QString FileWarningText(const TLoadReport& loaded) {
 
 // What the user is told once the window is up, in one box; empty when all is
 // well.
-QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocked) {
+QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocked,
+                           const std::filesystem::path& file) {
     QStringList warnings;
     if (notLocked) {
         warnings << NotLockedText(notLocked);
     }
-    if (const QString file = FileWarningText(loaded); !file.isEmpty()) {
-        warnings << file;
+    if (const QString fileWarning = FileWarningText(loaded, file); !fileWarning.isEmpty()) {
+        warnings << fileWarning;
     }
     if (loaded.FolderReadOnly.Code) {
         warnings << FolderReadOnlyText(loaded.FolderReadOnly);
@@ -245,7 +247,7 @@ TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
 }
 
 void TMainWindow::WarnAtStartUp(const TLoadReport& loaded, const TLockDoubt& notLocked) {
-    const QString warning = StartUpWarningText(loaded, notLocked);
+    const QString warning = StartUpWarningText(loaded, notLocked, Document.File());
     if (warning.isEmpty()) {
         return;
     }

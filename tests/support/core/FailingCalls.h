@@ -56,6 +56,10 @@ public:
         return Fails(TCall::CreateNamed) ? -1 : TSystemCalls::CreateNamed(nameTemplate);
     }
     int Link(const char* existing, const char* name) override {
+        if (NoHardLinks) {
+            errno = EPERM;
+            return -1;
+        }
         return Fails(TCall::Link) ? -1 : TSystemCalls::Link(existing, name);
     }
     int SetMode(int fd, mode_t mode) override {
@@ -80,6 +84,8 @@ public:
 
     bool NoUnnamedFiles = false;
     bool NoExchange = false;
+    // As vfat, which has no unnamed files either.
+    bool NoHardLinks = false;
 
 private:
     bool Fails(TCall call) const {

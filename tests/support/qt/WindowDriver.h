@@ -185,10 +185,18 @@ public:
     // Closes the window, if one is open, and starts the program on the folder,
     // as a later run would.
     void Start(std::optional<bool> fromStartOfSpring = std::nullopt) {
+        ShowAndWait(Open(fromStartOfSpring));
+    }
+
+    // The same, but the window not shown yet: for what its making does alone.
+    TMainWindow& Open(std::optional<bool> fromStartOfSpring = std::nullopt) {
         Window.reset();
         Window = std::make_unique<TMainWindow>(std::filesystem::path(), fromStartOfSpring);
-        ShowAndWait(*Window);
+        return *Window;
     }
+
+    // The window gone, as at the end of a run; the folder stays.
+    void Close() { Window.reset(); }
 
     TMainWindow& MainWindow() { return *Window; }
     QListView& List() { return ListOf(*Window); }
