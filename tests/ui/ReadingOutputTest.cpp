@@ -352,7 +352,7 @@ void ReadingOutputTest::aHouseholdPrintsAndSavesItsPages() {
     const QTemporaryDir out;
     const QString file = out.filePath("household.pdf");
     QString suggested;
-    ChooseFile(file, &suggested);
+    ChoosePdfFile(file, &suggested);
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ann, Zed - Household Reading.pdf"));
     const QString text = PdfText(file);
