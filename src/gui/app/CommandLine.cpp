@@ -224,7 +224,8 @@ std::string HelpText(const QCommandLineParser& parser) {
            CommandName +
            " --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]\n" +
            "       " + CommandName +
-           " --export-pdf FILE --household --profile TEXT --profile TEXT... [folder]\n" +
+           " --export-pdf FILE --household --profile TEXT --profile TEXT...\n"
+           "                [--solar-year|--calendar-year] [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 
