@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -45,6 +46,10 @@ const TCase Cases[] = {
     {"nothing in the runtime folder", std::nullopt, true, TBusPlace::Nothing, NoSessionBusAddress},
     {"no runtime folder", std::nullopt, false, TBusPlace::Nothing, NoSessionBusAddress},
 };
+
+void PrintTo(const TCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 class TEnvironmentKept {
 public:

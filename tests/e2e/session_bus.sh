@@ -44,7 +44,8 @@ buses_left() {
   for process in /proc/[0-9]*; do
     case $(cat "$process/comm" 2>/dev/null) in
     dbus-daemon | dbus-launch)
-      if tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qxF "HOME=$HOME"; then
+      # Another user's process cannot be read, and is not this run's.
+      if { tr '\0' '\n' <"$process/environ"; } 2>/dev/null | grep -qxF "HOME=$HOME"; then
         printf '%s\n' "${process#/proc/}"
       fi
       ;;

@@ -59,31 +59,6 @@ QString PdfText(const QString& file) {
                                        : QString();
 }
 
-// Answers the PDF file dialog with `file` once it shows, after noting what it
-// suggested. Found by its name: it may stand where the dialog before it stood.
-void ChooseFile(const QString& file, QString* suggested = nullptr) {
-    auto* timer = new QTimer;
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, ticks, file, suggested] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->objectName() == "PdfFileDialog" && dialog->isVisible()) {
-            timer->deleteLater();
-            timer->stop();
-            if (suggested != nullptr) {
-                *suggested = dialog->selectedFiles().value(0);
-            }
-            // Typed into the name box, as the user does.
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            name->setText(file);
-            QTest::keyClick(name, Qt::Key_Return);
-        } else if (++*ticks > 500) {
-            timer->deleteLater();
-            timer->stop();
-        }
-    });
-    timer->start(10);
-}
-
 // Answers every message box that comes up while this lives, Yes where it
 // asks and OK where it tells, noting what each said.
 class TBoxAnswers {
@@ -228,7 +203,7 @@ void ReadingOutputTest::saveAsPdfWritesTheFileNamed() {
     QString suggested;
     QVERIFY(session.RunReport([&] { session.Action(report.Action).trigger(); },
                               [&](QDialog& dialog) {
-                                  ChooseFile(file, &suggested);
+                                  ChoosePdfFile(file, &suggested);
                                   QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
                                                     Qt::LeftButton);
                               }));
@@ -305,14 +280,14 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
             focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
             titleHasRoom =
                 modal->width() > modal->fontMetrics().horizontalAdvance(modal->windowTitle());
-            ChooseFile(file, &suggested);
+            ChoosePdfFile(file, &suggested);
             if (chooseAll) {
                 QTest::keyClick(modal->focusWidget(), Qt::Key_Up);
             }
             QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
         });
     } else {
-        ChooseFile(file, &suggested);
+        ChoosePdfFile(file, &suggested);
     }
     const QString before = session.Status();
     session.Action("cmExportReadings").trigger();
@@ -377,7 +352,7 @@ void ReadingOutputTest::aHouseholdPrintsAndSavesItsPages() {
     const QTemporaryDir out;
     const QString file = out.filePath("household.pdf");
     QString suggested;
-    ChooseFile(file, &suggested);
+    ChoosePdfFile(file, &suggested);
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ann, Zed - Household Reading.pdf"));
     const QString text = PdfText(file);
@@ -395,13 +370,13 @@ void ReadingOutputTest::theLastPdfFolderIsKept() {
     const QTemporaryDir out;
     QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
                               [&](QDialog& dialog) {
-                                  ChooseFile(out.filePath("first.pdf"));
+                                  ChoosePdfFile(out.filePath("first.pdf"));
                                   QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
                                                     Qt::LeftButton);
                               }));
     QString suggested;
     WhenModal([&](QWidget* modal) {
-        ChooseFile(out.filePath("second.pdf"), &suggested);
+        ChoosePdfFile(out.filePath("second.pdf"), &suggested);
         QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
     });
     session.Action("cmExportReadings").trigger();
@@ -424,7 +399,7 @@ void ReadingOutputTest::cancelledExportLeavesNoFile() {
         }
     });
     // Nothing selected: the file dialog comes first.
-    ChooseFile(out.filePath("cancelled.pdf"));
+    ChoosePdfFile(out.filePath("cancelled.pdf"));
     canceller->start(20);
     session.Action("cmExportReadings").trigger();
     delete canceller;
@@ -518,14 +493,14 @@ void ReadingOutputTest::noPdfPathWritesOverTheProfileFile() {
     const TBoxAnswers answers;
     if (command == "cmExportReadings") {
         WhenModal([&](QWidget* choice) {
-            ChooseFile(file);
+            ChoosePdfFile(file);
             static_cast<QDialog*>(choice)->accept();
         });
         session.Action("cmExportReadings").trigger();
     } else {
         QVERIFY(session.RunReport([&] { session.Action(qPrintable(command)).trigger(); },
                                   [&](QDialog& dialog) {
-                                      ChooseFile(file);
+                                      ChoosePdfFile(file);
                                       QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
                                                         Qt::LeftButton);
                                   }));

@@ -5,11 +5,11 @@
 #include "gui/app/EndingSignals.h"
 
 #include "core/files/FileDescriptor.h"
+#include "core/process/EndingRequest.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -20,12 +20,12 @@
 namespace tessivar {
 namespace {
 
-constexpr std::array EndingSignalNumbers{SIGTERM, SIGINT, SIGHUP};
-
-// The handler may only write(2): the event loop reads what it wrote.
+// The handler may only write(2): the event loop reads what it wrote. Work
+// that keeps the loop from running sees the signal noted.
 int SignalWriteEnd = -1;
 
-extern "C" void NoteEndingSignal(int number) {
+extern "C" void WakeTheLoop(int number) {
+    NoteEndingSignal(number);
     const int saved = errno;
     const char byte = static_cast<char>(number);
     [[maybe_unused]] const ssize_t written = ::write(SignalWriteEnd, &byte, 1);
@@ -91,13 +91,7 @@ void EndOnSignals(QObject* owner, TBeforeEnding beforeEnding) {
     TFileDescriptor writeEnd(ends[1]);
     SignalWriteEnd = writeEnd.Get();
     new TEndingSignals(owner, std::move(readEnd), std::move(writeEnd), std::move(beforeEnding));
-    struct sigaction action {};
-    action.sa_handler = NoteEndingSignal;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int number : EndingSignalNumbers) {
-        ::sigaction(number, &action, nullptr);
-    }
+    CatchEndingSignals(WakeTheLoop);
 }
 
 } // namespace tessivar

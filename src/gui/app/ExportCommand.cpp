@@ -6,6 +6,7 @@
 
 #include "core/files/ProtectedFiles.h"
 #include "core/files/SystemCalls.h"
+#include "core/process/EndingRequest.h"
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileMatch.h"
@@ -126,6 +127,9 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
         SayOnStandardError(Quoted(request.File) + " is the profile file itself");
         return ExitUsage;
     }
+    // Nothing to save: a signal ends the export where it is, taking its
+    // temporary file away.
+    EndAtOnceOnSignals();
     // No display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const TRuntimeFolderNoteFilter quiet;

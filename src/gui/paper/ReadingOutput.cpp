@@ -4,6 +4,7 @@
 
 #include "gui/paper/ReadingOutput.h"
 
+#include "core/process/EndingRequest.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/FileErrorText.h"
 #include "gui/kit/ModalResult.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -48,12 +50,21 @@ void PreviewPages(QWidget& parent, const QString& title,
     printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&paint](QPrinter* target) {
-                         TReadingPages pages(*target);
-                         paint(pages);
-                         pages.Finish();
-                     });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* target) {
+            TReadingPages pages(*target);
+            paint(pages);
+            // Not the preview's pictures: the print itself, to a file.
+            const bool toPdfFile = target->paintEngine()->type() == QPaintEngine::Pdf &&
+                                   target->outputFormat() == QPrinter::PdfFormat &&
+                                   !target->outputFileName().isEmpty();
+            pages.Finish();
+            // Qt's printers cannot take back what they began
+            // (QPrinter::abort fails), so the cut-short file goes.
+            if (EndingSignalNoted() != 0 && toPdfFile) {
+                QFile::remove(target->outputFileName());
+            }
+        });
     ExecModal(preview);
 }
 

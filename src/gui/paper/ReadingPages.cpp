@@ -5,6 +5,7 @@
 #include "gui/paper/ReadingPages.h"
 
 #include "core/ProgramFacts.h"
+#include "core/process/EndingRequest.h"
 #include "core/reading/PaperTexts.h"
 #include "core/templates/DialogTemplates.h"
 #include "gui/kit/Cp1252.h"
@@ -79,6 +80,10 @@ void TReadingPages::AddAll(std::span<const TReading> readings) {
     }
     SetPageCount(pages);
     for (const TReading& reading : readings) {
+        // The event loop that would end the program waits for the print.
+        if (EndingSignalNoted() != 0) {
+            return;
+        }
         Add(reading);
     }
 }

@@ -31,7 +31,7 @@ public:
     int PagesOf(const TReading& reading);
     void SetPageCount(int pageCount) { Flow.SetPageCount(pageCount); }
     void Add(const TReading& reading);
-    // Counts the pages of all, then adds them.
+    // Counts the pages of all, then adds them; an ending signal stops it.
     void AddAll(std::span<const TReading> readings);
     // A household's reading alone, its pages counted first: the heading and
     // the members, the table of sectors by direction and member, the lines

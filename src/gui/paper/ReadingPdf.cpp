@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
+#include "core/process/EndingRequest.h"
 #include "core/reading/PaperTexts.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/paper/ReadingPages.h"
@@ -146,7 +147,8 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
             for (const TReading& reading : readingsOf(profile)) {
                 pageCount += pages.PagesOf(reading);
             }
-            if (progress && !progress(0)) {
+            // The event loop that would end the program waits for this loop.
+            if (EndingSignalNoted() != 0 || (progress && !progress(0))) {
                 return false;
             }
         }
@@ -155,7 +157,7 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);
             }
-            if (progress && !progress(profile + 1)) {
+            if (EndingSignalNoted() != 0 || (progress && !progress(profile + 1))) {
                 return false;
             }
         }

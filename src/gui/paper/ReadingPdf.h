@@ -43,7 +43,7 @@ using TPdfProgress = std::function<bool(std::size_t done)>;
 using TPdfBytes = std::function<TFileStatus(TPieces pieces)>;
 
 // Paints the readings of `count` profiles as one PDF into `bytes`. Stopped by
-// `progress`, the status says ECANCELED (WasCancelled).
+// `progress` or by an ending signal, the status says ECANCELED (WasCancelled).
 TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress = {});
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -110,6 +111,31 @@ inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBu
         }
     });
     return seen;
+}
+
+// Answers the PDF file dialog with `file` once it shows, after noting what it
+// suggested. Found by its name: it may stand where the dialog before it stood.
+inline void ChoosePdfFile(const QString& file, QString* suggested = nullptr) {
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, ticks, file, suggested] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->objectName() == "PdfFileDialog" && dialog->isVisible()) {
+            timer->deleteLater();
+            timer->stop();
+            if (suggested != nullptr) {
+                *suggested = dialog->selectedFiles().value(0);
+            }
+            // Typed into the name box, as the user does.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            name->setText(file);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (++*ticks > 500) {
+            timer->deleteLater();
+            timer->stop();
+        }
+    });
+    timer->start(10);
 }
 
 // What a user enters in the profile dialog.
