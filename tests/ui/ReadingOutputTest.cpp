@@ -384,16 +384,21 @@ void ReadingOutputTest::theLastPdfFolderIsKept() {
     QVERIFY(QFile::exists(out.filePath("second.pdf")));
 }
 
-// A long export shows its progress; Cancel there leaves no file at all.
+// A long export shows its progress already while it counts the pages (the
+// first half of its steps); Cancel there leaves no file at all.
 void ReadingOutputTest::cancelledExportLeavesNoFile() {
-    TWindowSession session(NumberedRecords(3000));
+    constexpr int Profiles = 3000;
+    TWindowSession session(NumberedRecords(Profiles));
     const QTemporaryDir out;
     bool progressSeen = false;
+    bool stillCounting = false;
     auto* canceller = new QTimer;
     QObject::connect(canceller, &QTimer::timeout, [&] {
         auto* progress = session.MainWindow().findChild<QProgressDialog*>("ExportProgress");
         if (progress != nullptr && progress->isVisible()) {
             progressSeen = true;
+            // Two steps a profile: its pages counted, then painted.
+            stillCounting = progress->maximum() == 2 * Profiles && progress->value() <= Profiles;
             canceller->stop();
             progress->cancel();
         }
@@ -404,6 +409,7 @@ void ReadingOutputTest::cancelledExportLeavesNoFile() {
     session.Action("cmExportReadings").trigger();
     delete canceller;
     QVERIFY(progressSeen);
+    QVERIFY(stillCounting);
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
 }

@@ -97,9 +97,15 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
     if (count < ProgressFrom || ::isatty(STDERR_FILENO) == 0) {
         return {};
     }
-    return [count](std::size_t done) {
-        std::fprintf(stderr, "\r%s: %zu of %zu profiles", ProgramCommand, done, count);
-        if (done == count) {
+    return [count](std::size_t stepsDone) {
+        if (stepsDone <= count) {
+            std::fprintf(stderr, "\r%s: pages of %zu of %zu profiles counted", ProgramCommand,
+                         stepsDone, count);
+        } else {
+            std::fprintf(stderr, "\r%s: %zu of %zu profiles written", ProgramCommand,
+                         stepsDone - count, count);
+        }
+        if (stepsDone == count || stepsDone == PdfSteps(count)) {
             std::fputc('\n', stderr);
         }
         return true;

@@ -148,7 +148,7 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
                 pageCount += pages.PagesOf(reading);
             }
             // The event loop that would end the program waits for this loop.
-            if (EndingSignalNoted() != 0 || (progress && !progress(0))) {
+            if (EndingSignalNoted() != 0 || (progress && !progress(profile + 1))) {
                 return false;
             }
         }
@@ -157,7 +157,7 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
             for (const TReading& reading : readingsOf(profile)) {
                 pages.Add(reading);
             }
-            if (EndingSignalNoted() != 0 || (progress && !progress(profile + 1))) {
+            if (EndingSignalNoted() != 0 || (progress && !progress(count + profile + 1))) {
                 return false;
             }
         }

@@ -111,7 +111,7 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     }
     const std::size_t count = one ? 1 : static_cast<std::size_t>(profiles.ProfileCount());
     QProgressDialog progress(QStringLiteral("Writing the readings\u2026"), QStringLiteral("Cancel"),
-                             0, static_cast<int>(count), &parent);
+                             0, static_cast<int>(PdfSteps(count)), &parent);
     progress.setObjectName(QStringLiteral("ExportProgress"));
     progress.setWindowTitle(QString::fromLatin1(ExportTitle));
     progress.setWindowModality(Qt::WindowModal);
@@ -122,8 +122,8 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
             const auto row = static_cast<std::int16_t>(one ? *selectedRow : profile);
             return ComposeReadings(profiles.ProfileAt(row).Data, fromStartOfSpring);
         },
-        [&progress](std::size_t done) {
-            progress.setValue(static_cast<int>(done));
+        [&progress](std::size_t stepsDone) {
+            progress.setValue(static_cast<int>(stepsDone));
             return !progress.wasCanceled();
         });
     progress.reset();
