@@ -99,10 +99,6 @@ TFileStatus LookForReplacing(const TResolvedPath& target, TNewFileLook& look) {
     return {};
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // What linkat(2) can give a name to: the open file as /proc shows it.
 std::string ProcPathOf(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
@@ -112,7 +108,7 @@ bool ProcShows(int fd) {
     struct stat opened {};
     struct stat shown {};
     return ::fstat(fd, &opened) == 0 && ::stat(ProcPathOf(fd).c_str(), &shown) == 0 &&
-           opened.st_dev == shown.st_dev && opened.st_ino == shown.st_ino;
+           SameFile(opened, shown);
 }
 
 // The filesystem, or a kernel before 3.11, has no unnamed files.
@@ -136,7 +132,7 @@ struct TTemporaryFile {
 // For an output, a folder that takes no new file from this user is what to
 // name; a save names its file (its folder was told at start-up).
 TFileStatus CreatingFailed(const fs::path& target, int error, TReplacing replacing) {
-    const bool folderRefuses = error == EACCES || error == EPERM || error == EROFS;
+    const bool folderRefuses = FolderTakesNoFile(error);
     return folderRefuses && replacing == TReplacing::Output
                ? Failed(WriteDirectory, DirectoryOf(target), error)
                : Failed(CreateTemporary, target, error);

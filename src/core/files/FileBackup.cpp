@@ -87,30 +87,30 @@ TBackupResult CopyIntoBackup(const TFileDescriptor& in, const fs::path& source,
     return moved;
 }
 
-} // namespace
-
-TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TSystemCalls& calls) {
+// Puts the file under the first backup name that is free; `put` gives errno,
+// or 0 once it is done.
+template <typename TPut>
+TBackupResult UnderFreeBackupName(const fs::path& file, TPut put) {
     for (int number = 0;; ++number) {
         fs::path name = BackupName(file, number);
-        if (const int error = RenameIfFree(from, name, calls); error != EEXIST) {
-            if (error != 0) {
-                return {Failed(RenameBackup, std::move(name), error), {}};
-            }
-            return {{}, std::move(name)};
+        if (const int error = put(name); error != EEXIST) {
+            return error != 0 ? TBackupResult{Failed(RenameBackup, std::move(name), error), {}}
+                              : TBackupResult{{}, std::move(name)};
         }
     }
 }
 
+} // namespace
+
+TBackupResult MoveToBackup(const fs::path& from, const fs::path& file, TSystemCalls& calls) {
+    return UnderFreeBackupName(
+        file, [&](const fs::path& name) { return RenameIfFree(from, name, calls); });
+}
+
 TBackupResult LinkToBackup(const fs::path& existing, const fs::path& file, TSystemCalls& calls) {
-    for (int number = 0;; ++number) {
-        fs::path name = BackupName(file, number);
-        if (calls.Link(existing.c_str(), name.c_str()) == 0) {
-            return {{}, std::move(name)};
-        }
-        if (errno != EEXIST) {
-            return {Failed(RenameBackup, std::move(name), errno), {}};
-        }
-    }
+    return UnderFreeBackupName(file, [&](const fs::path& name) {
+        return calls.Link(existing.c_str(), name.c_str()) == 0 ? 0 : errno;
+    });
 }
 
 TBackupResult BackUpFile(const fs::path& file, TSystemCalls& calls) {

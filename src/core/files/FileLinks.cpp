@@ -4,6 +4,8 @@
 
 #include "core/files/FileLinks.h"
 
+#include "core/files/FileStamp.h"
+
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -27,10 +29,6 @@ bool Trusted(const fs::path& link, const struct stat& info) {
     }
     struct stat folder {};
     return ::stat(DirectoryOf(link).c_str(), &folder) == 0 && folder.st_uid == info.st_uid;
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 } // namespace
@@ -119,6 +117,10 @@ TCheckedOpen OpenResolved(const fs::path& file, int flags, const TMayOpen& mayOp
 
 fs::path DirectoryOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+bool FolderTakesNoFile(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
 }
 
 } // namespace tessivar

@@ -55,4 +55,8 @@ TCheckedOpen OpenResolved(const std::filesystem::path& file, int flags, const TM
 // The directory that holds `file`; "." for a bare name.
 std::filesystem::path DirectoryOf(const std::filesystem::path& file);
 
+// An errno of making a file that says the folder takes no new file from this
+// user, so no save or output could write one there.
+bool FolderTakesNoFile(int error);
+
 } // namespace tessivar

@@ -31,6 +31,11 @@ struct TFileStamp {
     bool operator==(const TFileStamp&) const = default;
 };
 
+// The same file: the same inode on the same device.
+inline bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The times alone; ContentHash 0.
 TFileStamp StampOf(const struct stat& info);
 

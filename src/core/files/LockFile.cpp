@@ -4,6 +4,8 @@
 
 #include "core/files/LockFile.h"
 
+#include "core/files/FileStamp.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,10 +19,6 @@ namespace {
 // A file unlinked or replaced after it was opened is tried again this often.
 constexpr int TakeAttempts = 8;
 constexpr int OpenFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
-
-bool SameFile(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
 
 bool WithoutLocks(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;

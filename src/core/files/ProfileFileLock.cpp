@@ -64,11 +64,6 @@ mode_t FolderLockMode(const struct stat& folder) {
     return S_IRUSR | S_IWUSR | ((folder.st_mode & S_IWGRP) != 0 ? S_IRGRP | S_IWGRP : 0);
 }
 
-// The folder takes no new file from this user: no save could write one.
-bool FolderTakesNoFile(int error) {
-    return error == EACCES || error == EPERM || error == EROFS;
-}
-
 } // namespace
 
 TProfileFileLock::TProfileFileLock(const fs::path& file, const TRuntimeFolder& runtime) {

@@ -4,6 +4,8 @@
 
 #include "core/files/ProtectedFiles.h"
 
+#include "core/files/FileStamp.h"
+
 #include <algorithm>
 #include <mutex>
 #include <sys/stat.h>
@@ -31,11 +33,11 @@ fs::path PlaceOf(const fs::path& file) {
     return place.empty() ? file : place;
 }
 
-bool SameFile(const fs::path& target, const struct stat* targetInfo,
-              const fs::path& protectedFile) {
+bool IsThatFile(const fs::path& target, const struct stat* targetInfo,
+                const fs::path& protectedFile) {
     struct stat info {};
     if (targetInfo != nullptr && ::stat(protectedFile.c_str(), &info) == 0) {
-        return info.st_dev == targetInfo->st_dev && info.st_ino == targetInfo->st_ino;
+        return SameFile(info, *targetInfo);
     }
     return PlaceOf(target) == PlaceOf(protectedFile);
 }
@@ -62,7 +64,7 @@ bool IsProtected(const fs::path& target) {
     TProtectedList& list = Protected();
     const std::lock_guard lock(list.Guard);
     return std::any_of(list.Paths.begin(), list.Paths.end(), [&](const fs::path& file) {
-        return SameFile(target, exists ? &info : nullptr, file);
+        return IsThatFile(target, exists ? &info : nullptr, file);
     });
 }
 

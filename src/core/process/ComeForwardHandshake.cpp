@@ -9,7 +9,6 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -104,18 +103,15 @@ TFileDescriptor Connect(const TSocketAddress& address, milliseconds wait) {
 TComeForwardListener::TComeForwardListener(fs::path socket) : Path(std::move(socket)) {
     const TSocketAddress address = AddressOf(Path);
     if (!address.Fits) {
-        Why = {TFileOperation::Lock, Path, SystemError(ENAMETOOLONG)};
         return;
     }
     // Only the lock's holder gets here, so a name there is one left behind.
     if (::unlink(Path.c_str()) != 0 && errno != ENOENT) {
-        Why = {TFileOperation::Lock, Path, SystemError(errno)};
         return;
     }
     TFileDescriptor listening = NewSocket(SOCK_NONBLOCK);
     if (!listening || ::bind(listening.Get(), Generic(address), address.Length) != 0 ||
         ::listen(listening.Get(), SOMAXCONN) != 0) {
-        Why = {TFileOperation::Lock, Path, SystemError(errno)};
         return;
     }
     Socket = std::move(listening);
@@ -128,7 +124,6 @@ TComeForwardListener& TComeForwardListener::operator=(TComeForwardListener&& oth
         }
         Path = std::move(other.Path);
         Socket = std::move(other.Socket);
-        Why = std::move(other.Why);
     }
     return *this;
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "core/files/FileDescriptor.h"
-#include "core/files/FileError.h"
 
 #include <chrono>
 #include <cstddef>
@@ -36,8 +35,6 @@ public:
 
     // Readable while a later start waits to be taken; -1 when not listening.
     int Descriptor() const { return Socket.Get(); }
-    // Why it does not listen.
-    const TFileError& Failure() const { return Why; }
     // Takes at most `limit` of the later starts that wait, and returns those
     // of this user; any other's connection is closed at once, unanswered.
     std::vector<TFileDescriptor> TakeLaterStarts(std::size_t limit) const;
@@ -45,7 +42,6 @@ public:
 private:
     std::filesystem::path Path;
     TFileDescriptor Socket;
-    TFileError Why;
 };
 
 enum class THolderAnswer {

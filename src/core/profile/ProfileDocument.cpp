@@ -80,6 +80,10 @@ TStoreResult TProfileDocument::Add(const TProfileRecord& record) {
         return {TStoreOutcome::Duplicate, Collection->FindKey(FieldText(listed.ListText)).Index,
                 listed};
     }
+    return Store(std::move(listed));
+}
+
+TStoreResult TProfileDocument::Store(TProfileRecord listed) {
     auto profile = std::make_unique<TProfile>(listed);
     const TAddResult place = Collection->PlaceFor(ProfileKey(*profile));
     if (!place.Stored) {
@@ -111,9 +115,9 @@ TStoreResult TProfileDocument::Replace(std::int16_t index, const TProfileRecord&
         return {TStoreOutcome::Duplicate, index, listed};
     }
     Remove(index);
-    // The old version has just made room and no other has its key, so the
-    // new one is stored.
-    return Add(listed);
+    // The old version has just made room, and no other is the same person or
+    // has its key: nothing is left to check.
+    return Store(std::move(listed));
 }
 
 void TProfileDocument::Remove(std::int16_t index) {

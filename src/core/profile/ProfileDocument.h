@@ -81,6 +81,9 @@ public:
     void WatchRows(TProfileRows* rows) { Rows = rows; }
 
 private:
+    // Stores a record whose list text is built and which no check refuses.
+    TStoreResult Store(TProfileRecord listed);
+
     std::filesystem::path Path;
     TProtectedFile KeptFromOutputs;
     std::unique_ptr<TProfileCollection> Collection;

@@ -150,6 +150,8 @@ private:
 TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
     const fs::path file = ProfileFileIn(folder);
     const TRuntimeFolder runtime = UserRuntimeFolder();
+    // Asked for once a holder is found: on Wayland it costs a connection of its own.
+    std::optional<std::string> token;
     for (int attempt = 0; attempt < LockAttempts; ++attempt) {
         TProfileFileLock lock(file, runtime);
         if (lock.State() != TProfileFileLock::TState::HeldElsewhere) {
@@ -161,8 +163,11 @@ TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
             new TLockHolder(std::move(lock), QApplication::instance());
             return {.Ended = std::nullopt, .NotLocked = doubt};
         }
-        const THolderAnswer answer = AskHolderToComeForward(
-            lock.ComeForwardSocket(), HolderAnswerWait, ActivationTokenForAnotherWindow());
+        if (!token) {
+            token = ActivationTokenForAnotherWindow();
+        }
+        const THolderAnswer answer =
+            AskHolderToComeForward(lock.ComeForwardSocket(), HolderAnswerWait, *token);
         if (answer == THolderAnswer::CameForward) {
             std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
             return {.Ended = 0, .NotLocked = {}};
