@@ -6,6 +6,7 @@
 
 #include "core/profile/FieldText.h"
 #include "core/reading/PaperTexts.h"
+#include "core/reading/Reading.h"
 #include "core/reading/ReportTexts.h"
 #include "core/reading/SolarYearNotice.h"
 #include "core/readings/DirectionChart.h"
@@ -60,24 +61,21 @@ struct THouseholdTexts {
 };
 constexpr THouseholdTexts Texts;
 
-// The chart's cells in compass order, the centre left out.
-constexpr std::array<std::size_t, 8> CompassCells = {1, 2, 3, 4, 6, 7, 8, 9};
-
-// One bit per compass direction, by its place in CompassCells.
-using TDirections = std::bitset<CompassCells.size()>;
+// One bit per compass direction, by its place in OuterCells.
+using TDirections = std::bitset<OuterCells.size()>;
 
 struct TMemberChart {
     TDirectionChart Chart{};
     bool HasChart = false;
     TDirections Good;
-    std::size_t Excellent = 0; // place in CompassCells
+    std::size_t Excellent = 0; // place in OuterCells
 };
 
 TMemberChart ChartOf(std::int16_t kua) {
     TMemberChart member;
     FillDirectionChart(member.Chart, kua);
-    for (std::size_t at = 0; at < CompassCells.size(); ++at) {
-        const TSectorKind kind = member.Chart[CompassCells[at]];
+    for (std::size_t at = 0; at < OuterCells.size(); ++at) {
+        const TSectorKind kind = member.Chart[OuterCells[at]];
         member.Good[at] = IsGoodSector(kind);
         if (kind == ExcellentSector) {
             member.Excellent = at;
@@ -101,7 +99,7 @@ void AppendJoined(TDetailsText& text, const TItems& items, TTextOf textOf) {
 
 void AppendDirections(TDetailsText& text, const TDirections& directions) {
     std::vector<std::size_t> places;
-    for (std::size_t at = 0; at < CompassCells.size(); ++at) {
+    for (std::size_t at = 0; at < OuterCells.size(); ++at) {
         if (directions[at]) {
             places.push_back(at);
         }
@@ -110,7 +108,7 @@ void AppendDirections(TDetailsText& text, const TDirections& directions) {
         text.Append(Texts.None);
         return;
     }
-    AppendJoined(text, places, [](std::size_t at) { return DirectionName(CompassCells[at]); });
+    AppendJoined(text, places, [](std::size_t at) { return DirectionName(OuterCells[at]); });
 }
 
 class THouseholdComposer {
@@ -137,9 +135,7 @@ public:
 private:
     void ReadMembers() {
         for (const TProfileRecord& record : Records) {
-            const TKuaYear year = KuaYearOf(FieldText(record.Year), FieldText(record.Month),
-                                            FieldText(record.Day), FromStartOfSpring);
-            const std::int16_t kua = KuaNumber(year.Text, record.Male);
+            const auto [year, kua] = HouseKuaOf(record, FromStartOfSpring);
             Charts.push_back(ChartOf(kua));
             TDetailsText line;
             line.Assign(FieldText(record.ListText));
@@ -152,6 +148,11 @@ private:
         }
         Counted = static_cast<std::size_t>(
             std::count_if(Charts.begin(), Charts.end(), [](const auto& c) { return c.HasChart; }));
+        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
+            GoodCounts[at] = static_cast<std::size_t>(
+                std::count_if(Charts.begin(), Charts.end(),
+                              [at](const auto& c) { return c.HasChart && c.Good[at]; }));
+        }
     }
 
     // The last member's line on the year counted, if the year needs one.
@@ -191,10 +192,10 @@ private:
     }
 
     void ComposeRows() {
-        for (std::size_t at = 0; at < CompassCells.size(); ++at) {
-            THouseholdRow row{std::string(DirectionName(CompassCells[at])), {}};
+        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
+            THouseholdRow row{std::string(DirectionName(OuterCells[at])), {}};
             for (const TMemberChart& member : Charts) {
-                const TSectorKind kind = member.Chart[CompassCells[at]];
+                const TSectorKind kind = member.Chart[OuterCells[at]];
                 std::string text(member.HasChart ? SectorName(kind) : Texts.NoChartCell);
                 if (member.HasChart) {
                     text += std::string(Texts.GroupWordOpening) +
@@ -207,17 +208,10 @@ private:
         }
     }
 
-    // How many of the counted members each direction is good for.
-    std::size_t GoodCount(std::size_t at) const {
-        return static_cast<std::size_t>(
-            std::count_if(Charts.begin(), Charts.end(),
-                          [at](const auto& c) { return c.HasChart && c.Good[at]; }));
-    }
-
     TDirections GoodFor(std::size_t count) const {
         TDirections directions;
-        for (std::size_t at = 0; at < CompassCells.size(); ++at) {
-            directions[at] = GoodCount(at) == count;
+        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
+            directions[at] = GoodCounts[at] == count;
         }
         return directions;
     }
@@ -292,18 +286,18 @@ private:
         const TDirections forEveryone = GoodFor(Counted);
         TDetailsText line;
         bool any = false;
-        for (std::size_t at = 0; at < CompassCells.size(); ++at) {
+        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
             const auto excellentHere = [at](const TMemberChart& c) {
                 return c.HasChart && c.Excellent == at;
             };
-            if (!forEveryone[at] || MembersWhere(excellentHere).empty()) {
+            const std::vector<std::string_view> excellent = MembersWhere(excellentHere);
+            if (!forEveryone[at] || excellent.empty()) {
                 continue;
             }
             line.Append(any ? Texts.DoorOr : Texts.DoorOpening);
-            line.Append(DirectionName(CompassCells[at]));
+            line.Append(DirectionName(OuterCells[at]));
             line.Append(Texts.DoorExcellentOpening);
-            AppendJoined(line, MembersWhere(excellentHere),
-                         [](std::string_view label) { return label; });
+            AppendJoined(line, excellent, [](std::string_view label) { return label; });
             line.Append(Texts.DoorExcellentClosing);
             any = true;
         }
@@ -312,10 +306,7 @@ private:
             AddLine(line);
             return;
         }
-        std::size_t most = 0;
-        for (std::size_t at = 0; at < CompassCells.size(); ++at) {
-            most = std::max(most, GoodCount(at));
-        }
+        const std::size_t most = *std::max_element(GoodCounts.begin(), GoodCounts.end());
         line.Assign(Texts.DoorMostOpening);
         line.Append(std::to_string(most));
         line.Append(Texts.Of);
@@ -345,6 +336,8 @@ private:
     std::vector<std::string> YearNotes;
     std::vector<std::string> PaperYearNotes;
     std::size_t Counted = 0;
+    // By direction: how many of the counted members it is good for.
+    std::array<std::size_t, OuterCells.size()> GoodCounts{};
 };
 
 } // namespace

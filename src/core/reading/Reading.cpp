@@ -16,11 +16,9 @@
 namespace tessivar {
 namespace {
 
-// By chart cell 1..9, row by row from North West: the direction a screen
-// reader gives for the painted compass.
-constexpr std::array<std::string_view, 9> SectorDirections = {
-    "North West", "North",      "North East", "West",      "Centre: your kua",
-    "East",       "South West", "South",      "South East"};
+// What a screen reader gives for the painted compass's centre; the other
+// cells give their direction.
+constexpr std::string_view CentreDescription = "Centre: your kua";
 
 // On paper the answer comes first: the centre, then the eight sectors in cell order.
 constexpr std::array<std::size_t, 9> HousePageOrder = {4, 0, 1, 2, 3, 5, 6, 7, 8};
@@ -40,7 +38,8 @@ TReadingButton SectorButton(std::size_t cell, const TDirectionChart& chart, std:
         ComposeSectorHeading(details, caption);
         AppendSectorDescription(details, chart[cell]);
     }
-    return {std::move(caption), TextOf(details), SectorDirections[cell - 1]};
+    return {std::move(caption), TextOf(details),
+            cell == CentreCell ? CentreDescription : DirectionName(cell)};
 }
 
 TReadingButton NumberButton(std::string caption, const TDetailsText& details) {
@@ -49,10 +48,15 @@ TReadingButton NumberButton(std::string caption, const TDetailsText& details) {
 
 } // namespace
 
-TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSpring) {
-    const TKuaYear year = KuaYearOf(FieldText(record.Year), FieldText(record.Month),
-                                    FieldText(record.Day), fromStartOfSpring);
+THouseKua HouseKuaOf(const TProfileRecord& record, bool fromStartOfSpring) {
+    TKuaYear year = KuaYearOf(FieldText(record.Year), FieldText(record.Month),
+                              FieldText(record.Day), fromStartOfSpring);
     const std::int16_t kua = KuaNumber(year.Text, record.Male);
+    return {std::move(year), kua};
+}
+
+TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSpring) {
+    const auto [year, kua] = HouseKuaOf(record, fromStartOfSpring);
     TDirectionChart chart{};
     FillDirectionChart(chart, kua);
     TReading reading{.Kind = TReadingKind::House,

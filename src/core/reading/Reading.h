@@ -6,6 +6,7 @@
 
 #include "core/profile/ProfileRecord.h"
 #include "core/readings/DirectionChart.h"
+#include "core/readings/KuaYear.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,12 @@ struct TReading {
 // which year was counted; without, the notice says what the solar year would
 // give, where that differs.
 TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSpring = false);
+// The year the house reading counts the kua from, and that kua.
+struct THouseKua {
+    TKuaYear Year;
+    std::int16_t Kua = 0;
+};
+THouseKua HouseKuaOf(const TProfileRecord& record, bool fromStartOfSpring);
 TReading ComposeNumerologyReading(const TProfileRecord& record);
 // Both, in the order a printed profile gives them.
 std::vector<TReading> ComposeReadings(const TProfileRecord& record, bool fromStartOfSpring = false);

@@ -17,8 +17,7 @@ struct TButtonPlace {
 };
 
 // Where a reading's dialog puts its buttons, one place for each button of the
-// reading, in the reading's order, `Columns` of them to a row on screen. The
-// printed chart is drawn from the same places.
+// reading, in the reading's order, `Columns` of them to a row on screen.
 struct TReadingLayout {
     std::span<const TButtonPlace> ButtonPlaces;
     int Columns;

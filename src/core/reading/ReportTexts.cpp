@@ -67,9 +67,6 @@ constexpr std::array<std::string_view, 10> DirectionTexts = {
     "", "North West.", "North.",      "North East.", "West.",
     "", "East.",       "South West.", "South.",      "South East."};
 
-// The cells the centre button looks through for the Excellent sector.
-constexpr std::array<std::size_t, 8> DoorSearchCells = {1, 2, 3, 4, 6, 7, 8, 9};
-
 // Life Numbers 1..9.
 constexpr std::array<std::string_view, 10> LifeTraits = {
     "",
@@ -187,7 +184,8 @@ void ComposeCentreText(TDetailsText& details, std::string_view caption,
     details.Append(LineBreak);
     details.Append(LineBreak);
     details.Append("Your most suitable house is a house with the main door facing ");
-    for (std::size_t cell : DoorSearchCells) {
+    // The centre button looks through them for the Excellent sector.
+    for (std::size_t cell : OuterCells) {
         if (chart[cell] == ExcellentSector) {
             details.Append(DirectionTexts[cell]);
             break;

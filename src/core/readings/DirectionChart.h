@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tessivar {
@@ -25,6 +26,8 @@ constexpr bool IsBadSector(TSectorKind kind) {
     return kind >= 6 && kind <= 9;
 }
 inline constexpr int CentreCell = 5;
+// The chart's cells in compass order, the centre left out.
+inline constexpr std::array<std::size_t, 8> OuterCells = {1, 2, 3, 4, 6, 7, 8, 9};
 
 // Writes cells 1..9: the kua's ratings, or all 0 for a kua without them.
 void FillDirectionChart(TDirectionChart& chart, std::int16_t kua);

@@ -14,10 +14,10 @@
 #include "core/reading/Reading.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/RuntimeFolderNote.h"
-#include "gui/app/SolarYearSetting.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/kit/FileErrorText.h"
+#include "gui/kit/SolarYearSetting.h"
 #include "gui/paper/ReadingPdf.h"
 
 #include <cstdio>
@@ -140,7 +140,8 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const TRuntimeFolderNoteFilter quiet;
     TTessivarApp app(argc, argv);
-    const bool solarYear = fromStartOfSpring.value_or(SavedSolarYearChoice());
+    // The settings are read only where the command line did not choose.
+    const bool solarYear = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
 
     TLoadReport loaded;
     const std::unique_ptr<TProfileCollection> profiles = ReadProfilesOnly(dataFile, &loaded);
@@ -165,27 +166,25 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     if (!chosen) {
         return ExitUsage;
     }
-    std::vector<TProfileRecord> members;
+    TFileStatus written;
     if (request.Household) {
         // Two texts may name one profile.
         if (!HouseholdSizeFits(static_cast<qsizetype>(chosen->size()))) {
             SayOnStandardError(HouseholdSizeProblem());
             return ExitUsage;
         }
+        std::vector<TProfileRecord> members;
         for (std::int16_t index : *chosen) {
             members.push_back(profiles->ProfileAt(index).Data);
         }
-    }
-    const auto readingsOf = [&](std::size_t profile) {
-        return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
-    };
-    const TPdfProgress progress = ProgressOnTerminal(chosen->size());
-    TFileStatus written;
-    if (request.Household) {
         const THouseholdReading household = ComposeHouseholdReading(members, solarYear);
         written = toStandardOutput ? PaintHouseholdPdf(WriteToStandardOutput, household)
                                    : WriteHouseholdPdf(request.File, household);
     } else {
+        const auto readingsOf = [&](std::size_t profile) {
+            return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
+        };
+        const TPdfProgress progress = ProgressOnTerminal(chosen->size());
         written =
             toStandardOutput
                 ? PaintReadingsPdf(WriteToStandardOutput, chosen->size(), readingsOf, progress)

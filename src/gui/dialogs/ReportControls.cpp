@@ -71,9 +71,7 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
 }
 
 void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
-    QString text = DecodeCp1252(details);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box.setPlainText(text);
+    box.setPlainText(DecodeCp1252Lines(details));
 }
 
 } // namespace tessivar

@@ -42,6 +42,12 @@ QString DecodeCp1252(std::string_view bytes) {
     return text;
 }
 
+QString DecodeCp1252Lines(std::string_view bytes) {
+    QString text = DecodeCp1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
 std::string EncodeCp1252(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));

@@ -19,6 +19,9 @@ namespace tessivar {
 // "a\u20AC\u0109\u2603b" gives 61 80 1A 1A 62), where this program wants the
 // '?' that Windows' own conversion puts in.
 QString DecodeCp1252(std::string_view bytes);
+// The same for a text of the readings, whose lines end in CR LF: as Qt's
+// plain text, each line ending in LF.
+QString DecodeCp1252Lines(std::string_view bytes);
 
 // Characters without a Windows-1252 byte become '?', which no field accepts.
 std::string EncodeCp1252(const QString& text);

@@ -7,7 +7,6 @@
 #include "core/ProgramFacts.h"
 #include "core/process/EndingRequest.h"
 #include "core/reading/PaperTexts.h"
-#include "core/templates/DialogTemplates.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/paper/ReportPainting.h"
 
@@ -43,12 +42,6 @@ constexpr double Unbounded = 1e6;
 
 // The buttons in cell order; the compass points are the middle ones' directions.
 constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
-
-QString PageText(std::string_view text) {
-    QString decoded = DecodeCp1252(text);
-    decoded.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return decoded;
-}
 
 QColor FillOf(TSectorKind kind) {
     if (IsGoodSector(kind)) {
@@ -103,15 +96,15 @@ void TReadingPages::Lay(const TReading& reading) {
 
 // The answer first, then the chart, then every sector's text under its name.
 void TReadingPages::LayHouse(const TReading& reading) {
-    Flow.Heading(PageText(reading.KuaLine));
+    Flow.Heading(DecodeCp1252Lines(reading.KuaLine));
     if (!reading.PaperNotice.empty()) {
-        Flow.Paragraph(PageText(reading.PaperNotice));
+        Flow.Paragraph(DecodeCp1252Lines(reading.PaperNotice));
     }
-    Flow.Paragraph(PageText(reading.Buttons[CentreIndex].Text));
+    Flow.Paragraph(DecodeCp1252Lines(reading.Buttons[CentreIndex].Text));
     QStringList directions;
     for (TSectorGroup group : {TSectorGroup::Good, TSectorGroup::Bad}) {
         if (const std::string line = DirectionsLine(reading, group); !line.empty()) {
-            directions << PageText(line);
+            directions << DecodeCp1252Lines(line);
         }
     }
     if (!directions.isEmpty()) {
@@ -122,7 +115,8 @@ void TReadingPages::LayHouse(const TReading& reading) {
     for (std::size_t index : reading.PageOrder) {
         if (index != CentreIndex) {
             const TReadingButton& sector = reading.Buttons[index];
-            sectors.push_back({PageText(SectorPageHeading(sector)), PageText(sector.Text)});
+            sectors.push_back(
+                {DecodeCp1252Lines(SectorPageHeading(sector)), DecodeCp1252Lines(sector.Text)});
         }
     }
     Flow.Blocks(sectors, SectorColumns);
@@ -132,7 +126,7 @@ void TReadingPages::LayHouse(const TReading& reading) {
 void TReadingPages::LayNumerology(const TReading& reading) {
     std::vector<TPageBlock> numbers;
     for (std::size_t index : reading.PageOrder) {
-        const QString text = PageText(reading.Buttons[index].Text);
+        const QString text = DecodeCp1252Lines(reading.Buttons[index].Text);
         numbers.push_back(
             {text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1)});
     }
@@ -204,7 +198,7 @@ void TReadingPages::LayHousehold(const THouseholdReading& household) {
     Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
     PaintHouseholdTable(household);
     for (const std::string& line : household.PaperLines) {
-        Flow.Paragraph(PageText(line));
+        Flow.Paragraph(DecodeCp1252Lines(line));
     }
 }
 

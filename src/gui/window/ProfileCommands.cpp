@@ -5,11 +5,11 @@
 #include "core/profile/ProfileFile.h"
 #include "gui/dialogs/ProfileDialog.h"
 #include "gui/kit/DataErrorBox.h"
+#include "gui/kit/FileErrorText.h"
 #include "gui/kit/ModalResult.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/SaveFailureBoxes.h"
 
-#include <QFile>
 #include <QMessageBox>
 #include <cstring>
 
@@ -23,9 +23,8 @@ QString DuplicateText() {
 // The backup with its folder: more than one window may be open on files of
 // this name.
 QString ChangedFileText(const std::filesystem::path& backup) {
-    const std::filesystem::path shown = std::filesystem::absolute(backup).lexically_normal();
     return QStringLiteral("%1 had been changed by another program. Its version was kept as %2.")
-        .arg(QString::fromLatin1(ProfileFileName), QFile::decodeName(shown.c_str()));
+        .arg(QString::fromLatin1(ProfileFileName), FullPathText(backup));
 }
 
 QString ListFullText(int count) {

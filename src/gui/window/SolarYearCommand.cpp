@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/ProgramFacts.h"
-#include "gui/app/SolarYearSetting.h"
 #include "gui/kit/ModalResult.h"
+#include "gui/kit/SolarYearSetting.h"
 #include "gui/window/MainWindow.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gui/app/SolarYearSetting.h"
+#include "gui/kit/SolarYearSetting.h"
 
 #include "gui/kit/UserSettings.h"
 
