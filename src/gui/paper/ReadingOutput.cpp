@@ -71,8 +71,11 @@ void PreviewPages(QWidget& parent, const QString& title,
 } // namespace
 
 void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
-    PreviewPages(parent, DocumentTitle(1, readings),
-                 [readings](TReadingPages& pages) { pages.AddAll(readings); });
+    PreviewPages(parent, DocumentTitle(1, readings), [readings](TReadingPages& pages) {
+        pages.AddAll(1, [readings](std::size_t) {
+            return std::vector<TReading>(readings.begin(), readings.end());
+        });
+    });
 }
 
 void PrintHousehold(QWidget& parent, const THouseholdReading& household) {

@@ -66,19 +66,33 @@ void TReadingPages::Add(const TReading& reading) {
     Lay(reading);
 }
 
-void TReadingPages::AddAll(std::span<const TReading> readings) {
-    int pages = 0;
-    for (const TReading& reading : readings) {
-        pages += PagesOf(reading);
-    }
-    SetPageCount(pages);
-    for (const TReading& reading : readings) {
-        // The event loop that would end the program waits for the print.
-        if (EndingSignalNoted() != 0) {
-            return;
+bool TReadingPages::AddAll(std::size_t count, const TReadingsOf& readingsOf,
+                           const TPdfProgress& progress) {
+    // The event loop that would end the program waits for this loop.
+    const auto stopped = [&progress](std::size_t stepsDone) {
+        return EndingSignalNoted() != 0 || (progress && !progress(stepsDone));
+    };
+    // Every footer gives the page count, so the pages are counted first; that
+    // may be stopped too, with none done yet.
+    int pageCount = 0;
+    for (std::size_t profile = 0; profile < count; ++profile) {
+        for (const TReading& reading : readingsOf(profile)) {
+            pageCount += PagesOf(reading);
         }
-        Add(reading);
+        if (stopped(profile + 1)) {
+            return false;
+        }
     }
+    SetPageCount(pageCount);
+    for (std::size_t profile = 0; profile < count; ++profile) {
+        for (const TReading& reading : readingsOf(profile)) {
+            Add(reading);
+        }
+        if (stopped(count + profile + 1)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TReadingPages::Lay(const TReading& reading) {

@@ -9,11 +9,23 @@
 #include "gui/paper/PageFlow.h"
 
 #include <QString>
-#include <span>
+#include <cstddef>
+#include <functional>
+#include <vector>
 
 class QPagedPaintDevice;
 
 namespace tessivar {
+
+// Composes the readings of one profile of those being laid out.
+using TReadingsOf = std::function<std::vector<TReading>(std::size_t profile)>;
+// Told how many of the steps are done: each profile's pages are counted, then
+// painted, so there are twice as many steps as profiles (see PdfSteps). False
+// stops the work.
+using TPdfProgress = std::function<bool(std::size_t stepsDone)>;
+constexpr std::size_t PdfSteps(std::size_t profiles) {
+    return 2 * profiles;
+}
 
 // The title of the reading's dialog.
 QString ReadingTitle(const TReading& reading);
@@ -28,11 +40,10 @@ class TReadingPages {
 public:
     explicit TReadingPages(QPagedPaintDevice& device);
 
-    int PagesOf(const TReading& reading);
-    void SetPageCount(int pageCount) { Flow.SetPageCount(pageCount); }
-    void Add(const TReading& reading);
-    // Counts the pages of all, then adds them; an ending signal stops it.
-    void AddAll(std::span<const TReading> readings);
+    // Counts the pages of the readings of `count` profiles, then adds them;
+    // false when `progress` or an ending signal stopped it.
+    bool AddAll(std::size_t count, const TReadingsOf& readingsOf,
+                const TPdfProgress& progress = {});
     // A household's reading alone, its pages counted first: the heading and
     // the members, the table of sectors by direction and member, the lines
     // under it.
@@ -41,6 +52,9 @@ public:
     bool Finish() { return Flow.Finish(); }
 
 private:
+    int PagesOf(const TReading& reading);
+    void SetPageCount(int pageCount) { Flow.SetPageCount(pageCount); }
+    void Add(const TReading& reading);
     void Lay(const TReading& reading);
     void LayHouse(const TReading& reading);
     void LayNumerology(const TReading& reading);

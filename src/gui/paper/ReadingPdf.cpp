@@ -6,7 +6,6 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
-#include "core/process/EndingRequest.h"
 #include "core/reading/PaperTexts.h"
 #include "gui/kit/Cp1252.h"
 #include "gui/paper/ReadingPages.h"
@@ -140,28 +139,7 @@ TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress) {
     const QString title = DocumentTitle(count, count > 0 ? readingsOf(0) : std::vector<TReading>{});
     return PaintPdf(bytes, title, [&](TReadingPages& pages) {
-        // Every footer gives the file's page count, so the pages are counted
-        // first; that may be stopped too, with none done yet.
-        int pageCount = 0;
-        for (std::size_t profile = 0; profile < count; ++profile) {
-            for (const TReading& reading : readingsOf(profile)) {
-                pageCount += pages.PagesOf(reading);
-            }
-            // The event loop that would end the program waits for this loop.
-            if (EndingSignalNoted() != 0 || (progress && !progress(profile + 1))) {
-                return false;
-            }
-        }
-        pages.SetPageCount(pageCount);
-        for (std::size_t profile = 0; profile < count; ++profile) {
-            for (const TReading& reading : readingsOf(profile)) {
-                pages.Add(reading);
-            }
-            if (EndingSignalNoted() != 0 || (progress && !progress(count + profile + 1))) {
-                return false;
-            }
-        }
-        return true;
+        return pages.AddAll(count, readingsOf, progress);
     });
 }
 

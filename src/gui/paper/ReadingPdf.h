@@ -8,6 +8,7 @@
 #include "core/files/SystemCalls.h"
 #include "core/reading/Household.h"
 #include "core/reading/Reading.h"
+#include "gui/paper/ReadingPages.h"
 
 #include <QPageSize>
 #include <QString>
@@ -34,15 +35,6 @@ QString DocumentTitle(std::size_t count, std::span<const TReading> firstReadings
 // The program and its version, as the PDF's creator.
 QString CreatorText();
 
-// Composes the readings of one profile of those being written.
-using TReadingsOf = std::function<std::vector<TReading>(std::size_t profile)>;
-// Told how many of the export's steps are done: each profile's pages are
-// counted, then painted, so there are twice as many steps as profiles (see
-// PdfSteps). False stops the export.
-using TPdfProgress = std::function<bool(std::size_t stepsDone)>;
-constexpr std::size_t PdfSteps(std::size_t profiles) {
-    return 2 * profiles;
-}
 // Takes the PDF's bytes as they come; a refusal stops the painting.
 using TPdfBytes = std::function<TFileStatus(TPieces pieces)>;
 
