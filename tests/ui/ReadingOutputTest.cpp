@@ -110,6 +110,7 @@ private slots:
     void exportWritesEveryProfileOrTheSelectedOne();
     void theLastPdfFolderIsKept();
     void aHouseholdPrintsAndSavesItsPages();
+    void exportStartedOnDotSuggestsTheFolderName();
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
     void aNoticeShowsInTheDialogAndOnThePage();
@@ -382,6 +383,19 @@ void ReadingOutputTest::theLastPdfFolderIsKept() {
     session.Action("cmExportReadings").trigger();
     QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(out.path()).absoluteFilePath());
     QVERIFY(QFile::exists(out.filePath("second.pdf")));
+}
+
+// A window started on "." (`tessivar .`) suggests the folder's own name.
+void ReadingOutputTest::exportStartedOnDotSuggestsTheFolderName() {
+    TWindowSession session({Male1999});
+    TMainWindow window(std::filesystem::path("."), std::nullopt);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QTemporaryDir out;
+    QString suggested;
+    ChoosePdfFile(out.filePath("all.pdf"), &suggested);
+    Child<QAction>(window, "cmExportReadings")->trigger();
+    QCOMPARE(QFileInfo(suggested).fileName(), QDir::current().dirName() + " - Readings.pdf");
 }
 
 // A long export shows its progress already while it counts the pages (the

@@ -76,7 +76,9 @@ QString SuggestedFileName(const QString& subject) {
 
 QString DataFolderName(const std::filesystem::path& dataFile) {
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::absolute(dataFile, error).parent_path();
+    // Normal, so that "./TESSIVAR.DB" (a start on ".") names the folder, not ".".
+    const std::filesystem::path folder =
+        std::filesystem::absolute(dataFile, error).lexically_normal().parent_path();
     return QFile::decodeName(folder.filename().c_str());
 }
 
