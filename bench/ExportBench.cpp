@@ -8,7 +8,7 @@
 #include "BenchProfiles.h"
 #include "ProcessFigures.h"
 #include "core/profile/ProfileFile.h"
-#include "core/reading/Reading.h"
+#include "core/report/Reading.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/paper/ReadingPdf.h"
 #include "tests/support/core/TempDir.h"

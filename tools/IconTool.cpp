@@ -4,7 +4,7 @@
 
 // Writes the program icon as DIR/hicolor/NxN/apps/NAME.png for every size, at
 // build time; QImage painting needs no display.
-#include "gui/kit/TessivarIcon.h"
+#include "gui/widgets/TessivarIcon.h"
 
 #include <QDir>
 #include <QString>

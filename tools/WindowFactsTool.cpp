@@ -8,9 +8,9 @@
 // from the tables the main window is laid out from and from the dialogs as
 // they lay themselves out.
 #include "core/ProgramFacts.h"
+#include "core/layout/DialogTemplates.h"
 #include "core/profile/ProfileRecord.h"
-#include "core/reading/Reading.h"
-#include "core/templates/DialogTemplates.h"
+#include "core/report/Reading.h"
 #include "gui/WindowFacts.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/dialogs/NumerologyDialog.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/readings/DeltaT.h"
+#include "core/astronomy/DeltaT.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/readings/DirectionChart.h"
+#include "core/arithmetic/DirectionChart.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/readings/KuaYear.h"
+#include "core/arithmetic/KuaYear.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

@@ -7,7 +7,7 @@
 // read is of the regular file or refused, never of the other thing. And a
 // link of another user's is named as such, even behind this user's own link.
 #include "FileTestSupport.h"
-#include "core/files/ProfileFileLock.h"
+#include "core/instance/ProfileFileLock.h"
 #include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/PaperTexts.h"
+#include "core/report/PaperTexts.h"
 
 #include "tests/support/core/RecordBuilder.h"
 

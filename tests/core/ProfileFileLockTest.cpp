@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The lock that keeps a profile file to one process, between real processes.
-#include "core/files/ProfileFileLock.h"
+#include "core/instance/ProfileFileLock.h"
 
 #include "FileTestSupport.h"
 #include "core/profile/ProfileFile.h"

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/Reading.h"
+#include "core/report/Reading.h"
 
-#include "core/reading/ReadingLayout.h"
+#include "core/report/ReadingLayout.h"
 #include "tests/support/core/RecordBuilder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/readings/Numbers.h"
+#include "core/arithmetic/Numbers.h"
 
 #include <array>
 #include <cstdint>

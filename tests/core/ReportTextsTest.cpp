@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/ReportTexts.h"
+#include "core/words/ReportTexts.h"
 
-#include "core/readings/DirectionChart.h"
+#include "core/arithmetic/DirectionChart.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

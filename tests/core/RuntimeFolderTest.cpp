@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the lock and the socket that only this user may take are kept.
-#include "core/process/RuntimeFolder.h"
+#include "core/instance/RuntimeFolder.h"
 
 #include "tests/support/core/TempDir.h"
 

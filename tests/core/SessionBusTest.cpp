@@ -5,7 +5,7 @@
 // Which session bus libdbus is left to find: the one the environment names or
 // the user's socket in the runtime folder, else none at all, so that it never
 // starts one of its own that would outlive the program.
-#include "core/process/SessionBus.h"
+#include "core/session/SessionBus.h"
 
 #include "tests/support/core/TempDir.h"
 

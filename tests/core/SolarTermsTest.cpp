@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/readings/SolarTerms.h"
+#include "core/astronomy/SolarTerms.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

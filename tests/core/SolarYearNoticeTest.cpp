@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/SolarYearNotice.h"
+#include "core/report/SolarYearNotice.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

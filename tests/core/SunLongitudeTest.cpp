@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/readings/SunLongitude.h"
+#include "core/astronomy/SunLongitude.h"
 
-#include "core/readings/EarthSeries.h"
-#include "core/readings/Nutation.h"
+#include "core/astronomy/EarthSeries.h"
+#include "core/astronomy/Nutation.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

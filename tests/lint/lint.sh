@@ -8,7 +8,8 @@
 #   lint.sh format SOURCE_DIR   every C++ file as clang-format (.clang-format) writes it
 #   lint.sh reuse SOURCE_DIR    licence and copyright of every file (REUSE)
 #   lint.sh layers SOURCE_DIR   the core (src/core, tests/core) names no Qt and no gui/ header,
-#                               and every source file is in one of the two layers
+#                               every source file is in one of the two layers, and every
+#                               include runs down the folder order below
 # Outside a git checkout the tracked files are unknown (and reuse would read the
 # build folders too), so both are skipped (CTest skip code 77).
 set -euo pipefail
@@ -19,6 +20,29 @@ if ! error=$(git rev-parse --is-inside-work-tree 2>&1); then
   echo "SKIPPED: $check check: git cannot list the tracked files: ${error%%$'\n'*}"
   exit 77
 fi
+
+# The folders of each layer, lowest first: a file may include its own folder and
+# those before it (and a gui file any core folder). Tests in tests/core/FOLDER and
+# tests/ui/FOLDER are held to the folder they test.
+core_order="common files instance rules astronomy arithmetic profile words layout report session"
+gui_order="text settings widgets paper dialogs window instance app"
+folder_order='
+  BEGIN {
+    n = split("'"$core_order"'", c, " "); for (i = 1; i <= n; i++) rank["core/" c[i]] = i
+    n = split("'"$gui_order"'", g, " "); for (i = 1; i <= n; i++) rank["gui/" g[i]] = i
+  }
+  FNR == 1 {
+    split(FILENAME, part, "/"); own = ""
+    if (part[1] == "src") own = part[2] "/" part[3]
+    else if (part[2] == "core" && ("core/" part[3]) in rank) own = "core/" part[3]
+    else if (part[2] == "ui" && ("gui/" part[3]) in rank) own = "gui/" part[3]
+  }
+  own != "" && match($0, /^#include "(core|gui)\/[a-z]+\//) {
+    split(substr($0, RSTART + 10, RLENGTH - 11), inc, "/"); target = inc[1] "/" inc[2]
+    if (!(target in rank)) next
+    layer = substr(own, 1, index(own, "/") - 1)
+    if (inc[1] == layer && rank[target] > rank[own]) printf "%s:%d: %s\n", FILENAME, FNR, $0
+  }'
 
 case "$check" in
   format) git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror ;;
@@ -32,6 +56,11 @@ case "$check" in
     fi
     if found=$(git ls-files 'src/*' | grep -vE '^src/(core|gui)/|^src/CMakeLists.txt$'); then
       echo "Source files outside src/core and src/gui:" >&2; echo "$found" >&2; status=1
+    fi
+    found=$(git ls-files -z 'src/*' 'tests/core/*' 'tests/ui/*' | xargs -0 awk "$folder_order")
+    if [ -n "$found" ]; then
+      echo "Includes that run up the folder order (core: $core_order; gui: $gui_order):" >&2
+      echo "$found" >&2; status=1
     fi
     exit "$status" ;;
   *) echo "unknown check: $check" >&2; exit 2 ;;

@@ -5,7 +5,7 @@
 // What a keyboard user sees of the focus, measured from the painted pixels:
 // the ring each kind of control wears when focused and not otherwise, unlike
 // the default button's frame, and the selected row's contrast.
-#include "gui/kit/AccessibleStyle.h"
+#include "gui/widgets/AccessibleStyle.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -6,7 +6,7 @@
 // uses, Qt's own options let through, and which platforms need which display.
 #include "gui/app/CommandLine.h"
 
-#include "core/process/DisplayCheck.h"
+#include "core/session/DisplayCheck.h"
 #include "gui/app/ArgumentBytes.h"
 #include "tests/support/qt/ModalWatch.h"
 

@@ -4,7 +4,7 @@
 
 // The one conversion between record bytes and Qt's text: every byte comes back
 // as itself, and a character Windows-1252 has no byte for becomes '?'.
-#include "gui/kit/Cp1252.h"
+#include "gui/text/Cp1252.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 
 // The captions and control texts of the four dialog templates, letter for
 // letter: they are the original program's, and a tidier word is a fault.
-#include "core/templates/DialogTemplates.h"
+#include "core/layout/DialogTemplates.h"
 
 #include <QStringList>
 #include <QTest>

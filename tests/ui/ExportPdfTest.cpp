@@ -8,10 +8,10 @@
 #include "ReportTestSupport.h"
 #include "core/ProgramFacts.h"
 #include "core/profile/ProfileFile.h"
-#include "core/reading/PaperTexts.h"
-#include "core/reading/Reading.h"
+#include "core/report/PaperTexts.h"
+#include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
-#include "gui/kit/Cp1252.h"
+#include "gui/text/Cp1252.h"
 #include "tests/support/qt/SystemWords.h"
 
 #include <QDir>

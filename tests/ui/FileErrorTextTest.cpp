@@ -4,7 +4,7 @@
 
 // The one place file refusals become words: what was done, the file's full
 // path, and why, the program's own reasons in its own words.
-#include "gui/kit/FileErrorText.h"
+#include "gui/text/FileErrorText.h"
 
 #include <QDir>
 #include <QTest>

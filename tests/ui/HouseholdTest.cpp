@@ -4,7 +4,7 @@
 
 // The household's two dialogs: choosing the members by keyboard, and the
 // reading's table as a screen reader gets it.
-#include "core/reading/Household.h"
+#include "core/report/Household.h"
 
 #include "ReportTestSupport.h"
 #include "gui/dialogs/HouseholdDialog.h"

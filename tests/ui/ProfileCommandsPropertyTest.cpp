@@ -6,7 +6,7 @@
 // checked after each step against a plain model: a vector of records in key
 // order, where an edit is a removal followed by an add.
 #include "core/profile/FieldText.h"
-#include "gui/kit/Cp1252.h"
+#include "gui/text/Cp1252.h"
 #include "tests/support/qt/WindowDriver.h"
 
 #include <QDate>

@@ -4,13 +4,13 @@
 
 #include "gui/dialogs/ProfileDialog.h"
 
+#include "core/layout/DialogTemplates.h"
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileRecord.h"
-#include "core/templates/DialogTemplates.h"
 #include "gui/dialogs/ValidatingEdits.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/ModalResult.h"
-#include "gui/kit/TemplateLayout.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/ModalResult.h"
+#include "gui/widgets/TemplateLayout.h"
 #include "tests/support/qt/ModalWatch.h"
 
 #include <QClipboard>

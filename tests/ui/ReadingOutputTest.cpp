@@ -5,8 +5,8 @@
 // Print and Save as PDF in both report dialogs and the household's, and File >
 // Export Readings as PDF, worked as the user works them.
 #include "ReportTestSupport.h"
-#include "core/reading/Household.h"
-#include "core/reading/Reading.h"
+#include "core/report/Household.h"
+#include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/dialogs/HouseholdDialog.h"
 #include "gui/paper/ReadingPdf.h"

@@ -4,7 +4,7 @@
 
 // What the house and the numerology dialogs do alike, one row a reading.
 #include "ReportTestSupport.h"
-#include "core/templates/DialogTemplates.h"
+#include "core/layout/DialogTemplates.h"
 
 using namespace tessivar;
 using namespace tessivar::testing;

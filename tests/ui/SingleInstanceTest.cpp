@@ -5,12 +5,12 @@
 // The start-up step that keeps the profile file to one process, in the
 // program's own event loop: a later start brings the main window forward,
 // and a start that finds the file held and gets no answer says so in a box.
-#include "gui/app/SingleInstance.h"
+#include "gui/instance/SingleInstance.h"
 
-#include "core/files/ProfileFileLock.h"
-#include "core/process/RuntimeFolder.h"
+#include "core/instance/ProfileFileLock.h"
+#include "core/instance/RuntimeFolder.h"
 #include "core/profile/ProfileFile.h"
-#include "gui/app/ComeForward.h"
+#include "gui/instance/ComeForward.h"
 #include "gui/window/MainWindow.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/ModalWatch.h"

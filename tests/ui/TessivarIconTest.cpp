@@ -4,7 +4,7 @@
 
 // The program icon at every size it is made in: only palette colours, the
 // border, and the yin-yang's point symmetry with the colours swapped.
-#include "gui/kit/TessivarIcon.h"
+#include "gui/widgets/TessivarIcon.h"
 
 #include <QTest>
 

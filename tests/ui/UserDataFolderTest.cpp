@@ -5,7 +5,7 @@
 // The user's data folder that --user-data chooses: where XDG_DATA_HOME and HOME
 // put it, that every folder it makes is private, and the TESSIVAR.DB that an
 // earlier version left in the home folder.
-#include "core/process/UserDataFolder.h"
+#include "core/session/UserDataFolder.h"
 
 #include "tests/support/qt/SystemWords.h"
 

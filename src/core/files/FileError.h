@@ -11,7 +11,7 @@
 namespace tessivar {
 
 // What the program was doing to a file when the system refused. The words for
-// each are the UI's (gui/kit/FileErrorText); the core only says which it was.
+// each are the UI's (gui/text/FileErrorText); the core only says which it was.
 enum class TFileOperation {
     Save,             // the profile file as a whole: saving was refused before it began
     Write,            // an output (a PDF): refused before anything was written

@@ -4,8 +4,8 @@
 
 #include "core/files/SavingNames.h"
 
+#include "core/common/Joined.h"
 #include "core/files/FileLinks.h"
-#include "core/text/Joined.h"
 
 #include <algorithm>
 #include <chrono>

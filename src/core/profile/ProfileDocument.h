@@ -6,8 +6,8 @@
 
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
-#include "core/files/LockDoubt.h"
 #include "core/files/ProtectedFiles.h"
+#include "core/instance/LockDoubt.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
 #include "core/profile/ProfileFile.h"

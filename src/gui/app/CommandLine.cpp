@@ -5,10 +5,10 @@
 #include "gui/app/CommandLine.h"
 
 #include "core/ProgramFacts.h"
-#include "core/process/DisplayCheck.h"
-#include "core/process/UserDataFolder.h"
+#include "core/common/Joined.h"
 #include "core/profile/ProfileFile.h"
-#include "core/text/Joined.h"
+#include "core/session/DisplayCheck.h"
+#include "core/session/UserDataFolder.h"
 #include "gui/app/ArgumentBytes.h"
 
 #include <QCommandLineParser>

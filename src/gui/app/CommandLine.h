@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "gui/app/ExportCommand.h"
+#include "gui/app/CommandLineExport.h"
 
 #include <QStringList>
 #include <filesystem>

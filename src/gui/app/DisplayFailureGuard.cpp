@@ -4,7 +4,7 @@
 
 #include "gui/app/DisplayFailureGuard.h"
 
-#include "core/process/DisplayCheck.h"
+#include "core/session/DisplayCheck.h"
 #include "gui/app/CommandLine.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 #include "gui/app/EndingSignals.h"
 
 #include "core/files/FileDescriptor.h"
-#include "core/process/EndingRequest.h"
+#include "core/session/EndingRequest.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>

@@ -6,7 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/FileSizeSignal.h"
-#include "gui/kit/AccessibleStyle.h"
+#include "gui/widgets/AccessibleStyle.h"
 #include "gui/window/MainWindow.h"
 
 namespace tessivar {

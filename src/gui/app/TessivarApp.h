@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "core/files/LockDoubt.h"
+#include "core/instance/LockDoubt.h"
 
 #include <QApplication>
 #include <filesystem>

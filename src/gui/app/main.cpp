@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/process/SessionBus.h"
+#include "core/session/SessionBus.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/DisplayFailureGuard.h"
 #include "gui/app/EndingSignals.h"
-#include "gui/app/SingleInstance.h"
 #include "gui/app/TessivarApp.h"
+#include "gui/instance/SingleInstance.h"
 
 int main(int argc, char** argv) {
     // Before Qt, whose accessibility bridge asks for the session bus.

@@ -4,9 +4,9 @@
 
 #include "gui/dialogs/AboutDialog.h"
 
-#include "core/templates/DialogTemplates.h"
-#include "gui/kit/TemplateLayout.h"
-#include "gui/kit/TessivarIcon.h"
+#include "core/layout/DialogTemplates.h"
+#include "gui/widgets/TemplateLayout.h"
+#include "gui/widgets/TessivarIcon.h"
 
 #include <QKeyEvent>
 #include <QLabel>

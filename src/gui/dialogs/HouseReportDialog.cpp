@@ -4,10 +4,10 @@
 
 #include "gui/dialogs/HouseReportDialog.h"
 
-#include "core/templates/DialogTemplates.h"
+#include "core/layout/DialogTemplates.h"
 #include "gui/dialogs/NoticeLine.h"
-#include "gui/kit/Cp1252.h"
 #include "gui/paper/ReportPainting.h"
+#include "gui/text/Cp1252.h"
 
 #include <QPainter>
 

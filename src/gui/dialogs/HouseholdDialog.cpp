@@ -4,12 +4,12 @@
 
 #include "gui/dialogs/HouseholdDialog.h"
 
-#include "core/templates/DialogTemplates.h"
+#include "core/layout/DialogTemplates.h"
 #include "gui/dialogs/ReportControls.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/TemplateLayout.h"
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/TemplateLayout.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "core/reading/Household.h"
+#include "core/report/Household.h"
 
 #include <QDialog>
 

@@ -4,12 +4,12 @@
 
 #include "gui/dialogs/HouseholdPicker.h"
 
-#include "core/reading/Household.h"
-#include "core/templates/DialogTemplates.h"
+#include "core/layout/DialogTemplates.h"
+#include "core/report/Household.h"
 #include "gui/dialogs/ReadingAnnouncer.h"
 #include "gui/dialogs/ReportControls.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/TemplateLayout.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/TemplateLayout.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -4,7 +4,7 @@
 
 #include "gui/dialogs/NoticeLine.h"
 
-#include "core/templates/DialogTemplate.h"
+#include "core/layout/DialogTemplate.h"
 #include "gui/dialogs/ReadingAnnouncer.h"
 
 #include <QDialog>

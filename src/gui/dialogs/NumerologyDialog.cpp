@@ -4,7 +4,7 @@
 
 #include "gui/dialogs/NumerologyDialog.h"
 
-#include "core/templates/DialogTemplates.h"
+#include "core/layout/DialogTemplates.h"
 
 #include <array>
 

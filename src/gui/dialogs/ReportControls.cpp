@@ -4,10 +4,10 @@
 
 #include "gui/dialogs/ReportControls.h"
 
-#include "core/reading/ReportTexts.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/TemplateLayout.h"
-#include "gui/kit/TypingLimit.h"
+#include "core/words/ReportTexts.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/TemplateLayout.h"
+#include "gui/widgets/TypingLimit.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>

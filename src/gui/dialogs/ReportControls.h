@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "core/templates/DialogTemplate.h"
+#include "core/layout/DialogTemplate.h"
 
 #include <QPoint>
 #include <QSize>

@@ -4,13 +4,13 @@
 
 #include "gui/dialogs/ReportDialog.h"
 
-#include "core/reading/ReadingLayout.h"
+#include "core/report/ReadingLayout.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/dialogs/ReportKeys.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/TemplateLayout.h"
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/TemplateLayout.h"
 
 #include <QLabel>
 #include <QPainter>

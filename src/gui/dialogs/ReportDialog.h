@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "core/reading/Reading.h"
-#include "core/templates/DialogTemplate.h"
+#include "core/layout/DialogTemplate.h"
+#include "core/report/Reading.h"
 
 #include <QDialog>
 #include <QString>

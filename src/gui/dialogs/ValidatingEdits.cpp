@@ -6,8 +6,8 @@
 
 #include "core/profile/ProfileRecord.h"
 #include "core/rules/FieldRules.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/DataErrorBox.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/DataErrorBox.h"
 
 #include <array>
 #include <string_view>

@@ -4,8 +4,8 @@
 
 #include "gui/paper/PageFlow.h"
 
-#include "core/reading/PaperTexts.h"
-#include "gui/kit/Cp1252.h"
+#include "core/report/PaperTexts.h"
+#include "gui/text/Cp1252.h"
 
 #include <QGuiApplication>
 #include <QPagedPaintDevice>

@@ -4,13 +4,13 @@
 
 #include "gui/paper/ReadingOutput.h"
 
-#include "core/process/EndingRequest.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/FileErrorText.h"
-#include "gui/kit/ModalResult.h"
-#include "gui/kit/UserSettings.h"
+#include "core/session/EndingRequest.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/paper/ReadingPdf.h"
+#include "gui/settings/UserSettings.h"
+#include "gui/text/Cp1252.h"
+#include "gui/text/FileErrorText.h"
+#include "gui/widgets/ModalResult.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "core/files/FileError.h"
-#include "core/reading/Household.h"
-#include "core/reading/Reading.h"
+#include "core/report/Household.h"
+#include "core/report/Reading.h"
 
 #include <QString>
 #include <span>

@@ -5,10 +5,10 @@
 #include "gui/paper/ReadingPages.h"
 
 #include "core/ProgramFacts.h"
-#include "core/process/EndingRequest.h"
-#include "core/reading/PaperTexts.h"
-#include "gui/kit/Cp1252.h"
+#include "core/report/PaperTexts.h"
+#include "core/session/EndingRequest.h"
 #include "gui/paper/ReportPainting.h"
+#include "gui/text/Cp1252.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "core/reading/Household.h"
-#include "core/reading/Reading.h"
+#include "core/report/Household.h"
+#include "core/report/Reading.h"
 #include "gui/paper/PageFlow.h"
 
 #include <QString>

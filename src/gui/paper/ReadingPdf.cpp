@@ -6,9 +6,9 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
-#include "core/reading/PaperTexts.h"
-#include "gui/kit/Cp1252.h"
+#include "core/report/PaperTexts.h"
 #include "gui/paper/ReadingPages.h"
+#include "gui/text/Cp1252.h"
 
 #include <QIODevice>
 #include <QPdfWriter>

@@ -6,8 +6,8 @@
 
 #include "core/files/FileError.h"
 #include "core/files/SystemCalls.h"
-#include "core/reading/Household.h"
-#include "core/reading/Reading.h"
+#include "core/report/Household.h"
+#include "core/report/Reading.h"
 #include "gui/paper/ReadingPages.h"
 
 #include <QPageSize>

@@ -4,9 +4,9 @@
 
 #include "gui/paper/ReportPainting.h"
 
-#include "core/reading/ReadingLayout.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/TextPainting.h"
+#include "core/report/ReadingLayout.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/TextPainting.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "gui/window/Banner.h"
 
 #include "core/ProgramFacts.h"
-#include "gui/kit/TextPainting.h"
+#include "gui/widgets/TextPainting.h"
 
 #include <QFontMetrics>
 #include <QPainter>

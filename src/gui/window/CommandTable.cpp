@@ -4,7 +4,7 @@
 
 #include "gui/window/CommandTable.h"
 
-#include "core/reading/Household.h"
+#include "core/report/Household.h"
 #include "gui/window/MainWindow.h"
 
 #include <array>

@@ -6,11 +6,11 @@
 
 #include "core/profile/FieldText.h"
 #include "core/profile/ProfileCollection.h"
-#include "core/reading/Reading.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/ModalResult.h"
+#include "core/report/Reading.h"
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReadingPdf.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/ModalResult.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

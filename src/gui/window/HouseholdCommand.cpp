@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/profile/FieldText.h"
-#include "core/reading/Household.h"
+#include "core/report/Household.h"
 #include "gui/dialogs/HouseholdDialog.h"
 #include "gui/dialogs/HouseholdPicker.h"
-#include "gui/kit/Cp1252.h"
-#include "gui/kit/ModalResult.h"
+#include "gui/text/Cp1252.h"
+#include "gui/widgets/ModalResult.h"
 #include "gui/window/MainWindow.h"
 
 #include <vector>

@@ -21,7 +21,7 @@
 
 #include "core/profile/ProfileDocument.h"
 #include "core/profile/ProfileRecord.h"
-#include "core/rules/StatusTexts.h"
+#include "core/words/StatusTexts.h"
 #include "gui/window/CommandGuard.h"
 
 #include <QMainWindow>

@@ -4,9 +4,9 @@
 
 #include "core/profile/ProfileFile.h"
 #include "gui/dialogs/ProfileDialog.h"
-#include "gui/kit/DataErrorBox.h"
-#include "gui/kit/FileErrorText.h"
-#include "gui/kit/ModalResult.h"
+#include "gui/text/FileErrorText.h"
+#include "gui/widgets/DataErrorBox.h"
+#include "gui/widgets/ModalResult.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/SaveFailureBoxes.h"
 

@@ -5,7 +5,7 @@
 #include "gui/window/ProfileListModel.h"
 
 #include "core/profile/FieldText.h"
-#include "gui/kit/Cp1252.h"
+#include "gui/text/Cp1252.h"
 
 namespace tessivar {
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/reading/Reading.h"
+#include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/dialogs/NumerologyDialog.h"
-#include "gui/kit/ModalResult.h"
+#include "gui/widgets/ModalResult.h"
 #include "gui/window/ExportReadingsCommand.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/StatusBox.h"

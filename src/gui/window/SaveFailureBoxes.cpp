@@ -4,8 +4,8 @@
 
 #include "gui/window/SaveFailureBoxes.h"
 
-#include "gui/kit/DataErrorBox.h"
-#include "gui/kit/FileErrorText.h"
+#include "gui/text/FileErrorText.h"
+#include "gui/widgets/DataErrorBox.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/ProgramFacts.h"
-#include "gui/kit/ModalResult.h"
-#include "gui/kit/SolarYearSetting.h"
+#include "gui/settings/SolarYearSetting.h"
+#include "gui/widgets/ModalResult.h"
 #include "gui/window/MainWindow.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "gui/window/StatusBox.h"
 
-#include "gui/kit/TypingLimit.h"
+#include "gui/widgets/TypingLimit.h"
 
 namespace tessivar {
 

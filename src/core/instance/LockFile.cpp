@@ -1,0 +1,137 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/instance/LockFile.h"
+
+#include "core/files/FileStamp.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+// A file unlinked or replaced after it was opened is tried again this often.
+constexpr int TakeAttempts = 8;
+constexpr int OpenFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+
+bool WithoutLocks(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+}
+
+} // namespace
+
+TLockFile::TLockFile(int folder, std::string name, mode_t mode, uid_t owner, gid_t group)
+    : Folder(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), Name(std::move(name)) {
+    Result = Take(mode, owner, group);
+    if (Result != TOutcome::Taken) {
+        File.Close();
+    }
+}
+
+TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
+    for (int attempt = 0; attempt < TakeAttempts; ++attempt) {
+        bool made = true;
+        File = TFileDescriptor(
+            ::openat(Folder.Get(), Name.c_str(), OpenFlags | O_CREAT | O_EXCL, mode));
+        if (!File && errno == EEXIST) {
+            made = false;
+            File = TFileDescriptor(::openat(Folder.Get(), Name.c_str(), OpenFlags));
+            if (!File && errno == ENOENT) {
+                continue; // removed meanwhile by the one that let go
+            }
+        }
+        struct stat found {};
+        if (!File) {
+            Errno = errno;
+            if (made) {
+                return TOutcome::NotCreated;
+            }
+            if (::fstatat(Folder.Get(), Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) {
+                FileOwner = found.st_uid;
+            }
+            return TOutcome::NotOpened;
+        }
+        struct stat opened {};
+        if (::fstat(File.Get(), &opened) != 0) {
+            Errno = errno;
+            return TOutcome::NotOpened;
+        }
+        FileOwner = opened.st_uid;
+        if (!S_ISREG(opened.st_mode)) {
+            Errno = EINVAL;
+            return TOutcome::NotOpened;
+        }
+        if (made) {
+            // The mode exactly, whatever the umask; root's file to the user.
+            const bool givenAway = ::geteuid() == 0 && owner != 0;
+            if (::fchmod(File.Get(), mode) != 0 ||
+                (givenAway && ::fchown(File.Get(), owner, group) != 0)) {
+                Errno = errno;
+                ::unlinkat(Folder.Get(), Name.c_str(), 0);
+                return TOutcome::NotCreated;
+            }
+            // For the group's members to open it, where the mode lets them;
+            // a user outside that group leaves it to its own.
+            if (!givenAway && (mode & S_IRWXG) != 0 && opened.st_gid != group) {
+                [[maybe_unused]] const int kept =
+                    ::fchown(File.Get(), static_cast<uid_t>(-1), group);
+            }
+            FileOwner = givenAway ? owner : opened.st_uid;
+        }
+        if (::flock(File.Get(), LOCK_EX | LOCK_NB) != 0) {
+            Errno = errno;
+            if (errno == EWOULDBLOCK) {
+                return TOutcome::Busy;
+            }
+            return WithoutLocks(Errno) ? TOutcome::NoLocks : TOutcome::NotOpened;
+        }
+        // The holder before may have removed the name between the open and
+        // the lock; then the lock is on a file no one else will find.
+        if (::fstatat(Folder.Get(), Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(found, opened)) {
+            return TOutcome::Taken;
+        }
+        File.Close();
+    }
+    Errno = EAGAIN;
+    return TOutcome::Busy;
+}
+
+TLockFile& TLockFile::operator=(TLockFile&& other) noexcept {
+    if (this != &other) {
+        Release();
+        Folder = std::move(other.Folder);
+        Name = std::move(other.Name);
+        File = std::move(other.File);
+        Result = other.Result;
+        Errno = other.Errno;
+        FileOwner = other.FileOwner;
+    }
+    return *this;
+}
+
+TLockFile::~TLockFile() {
+    Release();
+}
+
+void TLockFile::Release() {
+    if (!File) {
+        return;
+    }
+    // Removed while still held, and only while the name is still this file.
+    struct stat named {};
+    struct stat held {};
+    if (::fstatat(Folder.Get(), Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstat(File.Get(), &held) == 0 && SameFile(named, held)) {
+        ::unlinkat(Folder.Get(), Name.c_str(), 0);
+    }
+    File.Close();
+}
+
+} // namespace tessivar

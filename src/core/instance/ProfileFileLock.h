@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/files/FileError.h"
+#include "core/instance/ComeForwardHandshake.h"
+#include "core/instance/LockDoubt.h"
+#include "core/instance/LockFile.h"
+#include "core/instance/RuntimeFolder.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tessivar {
+
+// The name of the lock file beside the profile file, in the folder that
+// really holds it.
+inline constexpr const char* FolderLockName = ".TESSIVAR.DB.lock";
+
+// Only one process at a time may write the profile file of a folder, the
+// folder that really holds the file a save writes, links followed. Two locks
+// keep it so, both flock(2)s on files that the kernel frees with the process
+// however it ends:
+// - one in this user's runtime folder, named after the folder's device and
+//   inode, which no other user may reach; whoever holds it listens there for
+//   later starts of this user's (see ComeForwardHandshake.h);
+// - FolderLockName in the folder itself, with no access for anyone who may
+//   not write the folder, so that no stranger can take it, while this user in
+//   another session or namespace, root, and the folder's group where it may
+//   write there, find it held.
+// Where the folder takes no new file from this user, or has no such locks,
+// the first lock alone does: no save could write there, or only this user's.
+// A start that cannot be sure that no other process writes the file is told
+// so (Unavailable): it must write nothing.
+class TProfileFileLock {
+public:
+    enum class TState {
+        Held,          // by this object, until it goes
+        HeldElsewhere, // by this user's process that listens at ComeForwardSocket
+        Unavailable,   // not sure to be the only writer: Failure says why
+    };
+
+    TProfileFileLock(const std::filesystem::path& file, const TRuntimeFolder& runtime);
+
+    TState State() const { return Current; }
+    const TFileError& Failure() const { return Why; }
+    // The user whose lock or lock file stands in the way, as the system
+    // names users; empty when none is known.
+    const std::string& Holder() const { return HolderName; }
+    // Empty unless Unavailable.
+    TLockDoubt Doubt() const {
+        return Current == TState::Unavailable ? TLockDoubt{Why, HolderName} : TLockDoubt{};
+    }
+    // Where this user's process that holds the lock waits for later starts.
+    const std::filesystem::path& ComeForwardSocket() const { return Socket; }
+    // Readable while a later start waits to be taken; -1 when there is no
+    // socket to listen on (not this one's, or none could be made).
+    int Descriptor() const { return Listener.Descriptor(); }
+    std::vector<TFileDescriptor> TakeLaterStarts(std::size_t limit) const {
+        return Listener.TakeLaterStarts(limit);
+    }
+
+private:
+    void Decide(const std::filesystem::path& directory, const TRuntimeFolder& runtime);
+    void DecideByFolderLock(const std::filesystem::path& directory, int folder,
+                            const struct stat& info);
+
+    // Destroyed in reverse: the socket's name goes while the locks still hold.
+    TLockFile InRuntime;
+    TLockFile InFolder;
+    TComeForwardListener Listener;
+    std::filesystem::path Socket;
+    TState Current = TState::Unavailable;
+    TFileError Why;
+    std::string HolderName;
+};
+
+// Where the holder of the lock on `file` listens, with `runtime` this user's
+// runtime folder; empty when the file's folder cannot be found.
+std::filesystem::path ComeForwardSocketOf(const std::filesystem::path& file,
+                                          const TRuntimeFolder& runtime);
+
+} // namespace tessivar

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/report/Reading.h"
+
+#include "core/arithmetic/DirectionChart.h"
+#include "core/arithmetic/KuaYear.h"
+#include "core/arithmetic/Numbers.h"
+#include "core/profile/FieldText.h"
+#include "core/report/SolarYearNotice.h"
+#include "core/words/ReportTexts.h"
+
+#include <array>
+
+namespace tessivar {
+namespace {
+
+// What a screen reader gives for the painted compass's centre; the other
+// cells give their direction.
+constexpr std::string_view CentreDescription = "Centre: your kua";
+
+// On paper the answer comes first: the centre, then the eight sectors in cell order.
+constexpr std::array<std::size_t, 9> HousePageOrder = {4, 0, 1, 2, 3, 5, 6, 7, 8};
+
+std::string TextOf(const TDetailsText& details) {
+    return std::string(details.View());
+}
+
+TReadingButton SectorButton(std::size_t cell, const TDirectionChart& chart, std::int16_t kua) {
+    TDetailsText details;
+    std::string caption;
+    if (cell == CentreCell) {
+        caption = CentreCaption(kua);
+        ComposeCentreText(details, caption, chart);
+    } else {
+        caption = SectorName(chart[cell]);
+        ComposeSectorHeading(details, caption);
+        AppendSectorDescription(details, chart[cell]);
+    }
+    return {std::move(caption), TextOf(details),
+            cell == CentreCell ? CentreDescription : DirectionName(cell)};
+}
+
+TReadingButton NumberButton(std::string caption, const TDetailsText& details) {
+    return {std::move(caption), TextOf(details), {}};
+}
+
+} // namespace
+
+THouseKua HouseKuaOf(const TProfileRecord& record, bool fromStartOfSpring) {
+    TKuaYear year = KuaYearOf(FieldText(record.Year), FieldText(record.Month),
+                              FieldText(record.Day), fromStartOfSpring);
+    const std::int16_t kua = KuaNumber(year.Text, record.Male);
+    return {std::move(year), kua};
+}
+
+TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSpring) {
+    const auto [year, kua] = HouseKuaOf(record, fromStartOfSpring);
+    TDirectionChart chart{};
+    FillDirectionChart(chart, kua);
+    TReading reading{.Kind = TReadingKind::House,
+                     .Name = std::string(FieldText(record.Name)),
+                     .ListText = std::string(FieldText(record.ListText)),
+                     .KuaLine = KuaLine(kua),
+                     .Instruction = SectorInstructionText};
+    for (std::size_t cell = 1; cell <= 9; ++cell) {
+        reading.Buttons.push_back(SectorButton(cell, chart, kua));
+        reading.Buttons.back().Kind = chart[cell];
+    }
+    reading.PageOrder.assign(HousePageOrder.begin(), HousePageOrder.end());
+    TDetailsText notice;
+    ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring);
+    reading.Notice = notice.View();
+    ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring, TNoticeReader::Paper);
+    reading.PaperNotice = notice.View();
+    return reading;
+}
+
+TReading ComposeNumerologyReading(const TProfileRecord& record) {
+    const std::string_view year = FieldText(record.Year);
+    const std::string_view month = FieldText(record.Month);
+    const std::string_view day = FieldText(record.Day);
+    const std::int16_t talent = TalentNumber(year, month, day);
+    const std::int16_t life = LifeNumber(year, month, day);
+    TReading reading{.Kind = TReadingKind::Numerology,
+                     .Name = std::string(FieldText(record.Name)),
+                     .ListText = std::string(FieldText(record.ListText)),
+                     .Instruction = NumberInstructionText};
+    TDetailsText details;
+    std::string caption = TalentCaption(talent);
+    ComposeTalentText(details, caption);
+    reading.Buttons.push_back(NumberButton(std::move(caption), details));
+    caption = LifeCaption(life);
+    ComposeLifeText(details, caption, life);
+    reading.Buttons.push_back(NumberButton(std::move(caption), details));
+    reading.PageOrder = {0, 1};
+    return reading;
+}
+
+std::vector<TReading> ComposeReadings(const TProfileRecord& record, bool fromStartOfSpring) {
+    return {ComposeHouseReading(record, fromStartOfSpring), ComposeNumerologyReading(record)};
+}
+
+} // namespace tessivar

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/arithmetic/DirectionChart.h"
+#include "core/arithmetic/KuaYear.h"
+#include "core/profile/ProfileRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessivar {
+
+enum class TReadingKind { House, Numerology };
+
+// A button of a reading: its caption, what a screen reader adds to it, and
+// the text a click shows (CR LF line breaks).
+struct TReadingButton {
+    std::string Caption;
+    std::string Text;
+    std::string_view Description;
+    // The house reading's sector kind of the button's cell; 0 elsewhere.
+    TSectorKind Kind = 0;
+};
+
+// One reading of one profile, composed once: the dialog shows it, the pages
+// print it. Texts are Windows-1252 bytes, as the record holds them. Where the
+// buttons stand is the dialog's (ReadingLayout).
+struct TReading {
+    TReadingKind Kind = TReadingKind::House;
+    std::string Name{};
+    std::string ListText{};
+    // The house reading's kua and trigram; empty for numerology.
+    std::string KuaLine{};
+    // One more line under the heading, shown only when set; on paper the
+    // paper's form of it, which names no window control.
+    std::string Notice{};
+    std::string PaperNotice{};
+    std::string_view Instruction{};
+    // In the dialog's keyboard order.
+    std::vector<TReadingButton> Buttons{};
+    // The buttons whose texts a printed reading gives, in the order it gives
+    // them; the house reading's answer, the centre's text, first.
+    std::vector<std::size_t> PageOrder{};
+};
+
+// With `fromStartOfSpring`, the kua is the solar year's and the notice says
+// which year was counted; without, the notice says what the solar year would
+// give, where that differs.
+TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSpring = false);
+// The year the house reading counts the kua from, and that kua.
+struct THouseKua {
+    TKuaYear Year;
+    std::int16_t Kua = 0;
+};
+THouseKua HouseKuaOf(const TProfileRecord& record, bool fromStartOfSpring);
+TReading ComposeNumerologyReading(const TProfileRecord& record);
+// Both, in the order a printed profile gives them.
+std::vector<TReading> ComposeReadings(const TProfileRecord& record, bool fromStartOfSpring = false);
+
+} // namespace tessivar

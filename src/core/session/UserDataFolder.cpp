@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/session/UserDataFolder.h"
+
+#include "core/profile/ProfileFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessivar {
+namespace {
+
+// An absolute path from the environment; anything else counts as not set.
+std::filesystem::path AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] != '/') {
+        return {};
+    }
+    return value;
+}
+
+std::filesystem::path HomeFolder() {
+    std::filesystem::path home = AbsoluteFromEnvironment("HOME");
+    if (home.empty()) {
+        if (const passwd* account = ::getpwuid(::getuid()); account != nullptr) {
+            home = account->pw_dir;
+        }
+    }
+    return home;
+}
+
+bool HasProfileFile(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::exists(folder / ProfileFileName, error);
+}
+
+// Like mkdir -p, but every folder it makes is private to the user.
+std::string MakePrivateFolders(const std::filesystem::path& folder) {
+    std::filesystem::path partial;
+    for (const std::filesystem::path& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            return std::strerror(errno);
+        }
+    }
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return std::strerror(ENOTDIR);
+    }
+    return {};
+}
+
+} // namespace
+
+TUserDataChoice ChooseUserDataFolder() {
+    const std::filesystem::path home = HomeFolder();
+    std::filesystem::path dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME");
+    if (dataHome.empty()) {
+        if (home.empty()) {
+            return {{}, "cannot find the home folder; set HOME or XDG_DATA_HOME"};
+        }
+        dataHome = home / ".local" / "share";
+    }
+    const std::filesystem::path folder = dataHome / "tessivar";
+    if (!HasProfileFile(folder) && !home.empty() && HasProfileFile(home)) {
+        return {home, {}};
+    }
+    if (const std::string problem = MakePrivateFolders(folder); !problem.empty()) {
+        return {{}, "cannot make the data folder '" + folder.string() + "': " + problem};
+    }
+    return {folder, {}};
+}
+
+} // namespace tessivar

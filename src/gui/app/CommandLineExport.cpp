@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/app/CommandLineExport.h"
+
+#include "core/files/ProtectedFiles.h"
+#include "core/files/SystemCalls.h"
+#include "core/profile/FieldText.h"
+#include "core/profile/ProfileFile.h"
+#include "core/profile/ProfileMatch.h"
+#include "core/report/Household.h"
+#include "core/report/Reading.h"
+#include "core/session/EndingRequest.h"
+#include "gui/app/CommandLine.h"
+#include "gui/app/TessivarApp.h"
+#include "gui/instance/RuntimeFolderNote.h"
+#include "gui/paper/ReadingPdf.h"
+#include "gui/settings/SolarYearSetting.h"
+#include "gui/text/Cp1252.h"
+#include "gui/text/FileErrorText.h"
+
+#include <cstdio>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tessivar {
+namespace {
+
+// Fewer profiles are written before anyone would wait for them.
+constexpr std::size_t ProgressFrom = 300;
+
+// The name that sends the PDF to standard output, for a pipe.
+const std::filesystem::path StandardOutputName = "-";
+
+// Where the bytes of `-` go; a link of /proc, so that what it leads to is looked at.
+const std::filesystem::path StandardOutputFile = "/dev/stdout";
+
+bool IsStandardOutput(const std::filesystem::path& file) {
+    return file == StandardOutputName;
+}
+
+// The file layer's refusals of FILE itself, which are the caller's to mend.
+bool RefusesTheFile(const TFileError& error) {
+    return error.Code == ProblemError(TFileProblem::NotRegularFile) ||
+           error.Code == ProblemError(TFileProblem::ProtectedFile);
+}
+
+// As it comes, to whatever standard output is: a pipe may not be replaced.
+TFileStatus WriteToStandardOutput(TPieces pieces) {
+    if (const int error = WriteAll(STDOUT_FILENO, pieces, SystemCalls()); error != 0) {
+        return Failed(TFileOperation::Write, StandardOutputName, error);
+    }
+    return {};
+}
+
+// The collection's indices of the profiles asked for, in list order; nullopt
+// after naming the first text that names no single profile.
+std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection& profiles,
+                                                        const QStringList& texts) {
+    if (texts.isEmpty()) {
+        std::vector<std::int16_t> every(static_cast<std::size_t>(profiles.ProfileCount()));
+        std::iota(every.begin(), every.end(), std::int16_t{0});
+        return every;
+    }
+    std::vector<std::string> encoded;
+    for (const QString& text : texts) {
+        encoded.push_back(EncodeCp1252(text));
+    }
+    const TProfilesMatch match = MatchProfiles(profiles, encoded);
+    const std::string refused = DecodeCp1252(match.RefusedText).toStdString();
+    switch (match.Outcome) {
+    case TProfileMatch::TOutcome::Matched:
+        return match.Indices;
+    case TProfileMatch::TOutcome::NoProfile:
+        SayOnStandardError("no profile '" + refused + "'");
+        return std::nullopt;
+    case TProfileMatch::TOutcome::SharedName:
+        break;
+    }
+    std::string sharing;
+    for (std::int16_t index : match.Indices) {
+        sharing += (sharing.empty() ? "'" : ", '") +
+                   DecodeCp1252(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
+                   "'";
+    }
+    SayOnStandardError(std::to_string(match.Indices.size()) + " profiles are named '" + refused +
+                       "': " + sharing + "; give the list text of one");
+    return std::nullopt;
+}
+
+// Only where someone watches, and only for a long export.
+TPdfProgress ProgressOnTerminal(std::size_t count) {
+    if (count < ProgressFrom || ::isatty(STDERR_FILENO) == 0) {
+        return {};
+    }
+    return [count](std::size_t stepsDone) {
+        if (stepsDone <= count) {
+            std::fprintf(stderr, "\r%s: pages of %zu of %zu profiles counted", ProgramCommand,
+                         stepsDone, count);
+        } else {
+            std::fprintf(stderr, "\r%s: %zu of %zu profiles written", ProgramCommand,
+                         stepsDone - count, count);
+        }
+        if (stepsDone == count || stepsDone == PdfSteps(count)) {
+            std::fputc('\n', stderr);
+        }
+        return true;
+    };
+}
+
+} // namespace
+
+bool HouseholdSizeFits(qsizetype members) {
+    return members >= static_cast<qsizetype>(HouseholdMinMembers) &&
+           members <= static_cast<qsizetype>(HouseholdMaxMembers);
+}
+
+std::string HouseholdSizeProblem() {
+    return "--household needs " + std::to_string(HouseholdMinMembers) + " to " +
+           std::to_string(HouseholdMaxMembers) + " profiles, each named by a --profile";
+}
+
+int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
+              const TExportRequest& request, std::optional<bool> fromStartOfSpring) {
+    const std::filesystem::path dataFile = ProfileFileIn(folder);
+    const TProtectedFile kept(dataFile);
+    const bool toStandardOutput = IsStandardOutput(request.File);
+    if (IsProtected(toStandardOutput ? StandardOutputFile : request.File)) {
+        SayOnStandardError(Quoted(request.File) + " is the profile file itself");
+        return ExitUsage;
+    }
+    // Nothing to save: a signal ends the export where it is, taking its
+    // temporary file away.
+    EndAtOnceOnSignals();
+    // No display is needed, whatever the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const TRuntimeFolderNoteFilter quiet;
+    TTessivarApp app(argc, argv);
+    // The settings are read only where the command line did not choose.
+    const bool solarYear = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
+
+    TLoadReport loaded;
+    const std::unique_ptr<TProfileCollection> profiles = ReadProfilesOnly(dataFile, &loaded);
+    switch (loaded.Outcome) {
+    case TLoadReport::TOutcome::Missing:
+        SayOnStandardError("cannot read " + Quoted(dataFile) + ": no such file");
+        return ExitCannotStart;
+    case TLoadReport::TOutcome::ReadOnly:
+        SayOnStandardError("cannot read " + Quoted(dataFile) + ": " +
+                           FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString());
+        return ExitCannotStart;
+    case TLoadReport::TOutcome::Damaged:
+        SayOnStandardError(Quoted(dataFile) + " is damaged; " +
+                           std::to_string(loaded.ProfilesRead) +
+                           " profiles could be read from it, and the file is left as it is");
+        break;
+    case TLoadReport::TOutcome::Loaded:
+        break;
+    }
+    const std::optional<std::vector<std::int16_t>> chosen =
+        ChosenProfiles(*profiles, request.Profiles);
+    if (!chosen) {
+        return ExitUsage;
+    }
+    TFileStatus written;
+    if (request.Household) {
+        // Two texts may name one profile.
+        if (!HouseholdSizeFits(static_cast<qsizetype>(chosen->size()))) {
+            SayOnStandardError(HouseholdSizeProblem());
+            return ExitUsage;
+        }
+        std::vector<TProfileRecord> members;
+        for (std::int16_t index : *chosen) {
+            members.push_back(profiles->ProfileAt(index).Data);
+        }
+        const THouseholdReading household = ComposeHouseholdReading(members, solarYear);
+        written = toStandardOutput ? PaintHouseholdPdf(WriteToStandardOutput, household)
+                                   : WriteHouseholdPdf(request.File, household);
+    } else {
+        const auto readingsOf = [&](std::size_t profile) {
+            return ComposeReadings(profiles->ProfileAt((*chosen)[profile]).Data, solarYear);
+        };
+        const TPdfProgress progress = ProgressOnTerminal(chosen->size());
+        written =
+            toStandardOutput
+                ? PaintReadingsPdf(WriteToStandardOutput, chosen->size(), readingsOf, progress)
+                : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
+    }
+    if (toStandardOutput && !written) {
+        SayOnStandardError("cannot write the PDF to standard output: " +
+                           FileProblemText(written.Failure.Code).toStdString());
+        return ExitCannotStart;
+    }
+    if (!written) {
+        SayOnStandardError(FileErrorText(written.Failure).toStdString());
+        return RefusesTheFile(written.Failure) ? ExitUsage : ExitCannotStart;
+    }
+    return 0;
+}
+
+} // namespace tessivar

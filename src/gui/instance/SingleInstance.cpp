@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/instance/SingleInstance.h"
+
+#include "core/instance/ProfileFileLock.h"
+#include "core/profile/ProfileFile.h"
+#include "gui/instance/ActivationToken.h"
+#include "gui/instance/ComeForward.h"
+#include "gui/text/FileErrorText.h"
+#include "gui/widgets/DataErrorBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <deque>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace tessivar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A holder that takes longer is taken to be stuck.
+constexpr std::chrono::milliseconds HolderAnswerWait{1000};
+// A holder may end just as a later start asks it, or not listen yet just after
+// it took the lock; then the lock is tried again a little later.
+constexpr int LockAttempts = 3;
+constexpr std::chrono::milliseconds LockRetryWait{50};
+// Connections taken per turn of the event loop, so that a flood of them
+// cannot keep the window from its own events.
+constexpr std::size_t LaterStartsPerTurn = 32;
+// Later starts of this user whose request is still on its way; for one more,
+// the one that has waited longest gives way.
+constexpr std::size_t WaitingLaterStartsLimit = 8;
+// A later start's request comes at once; one that does not is dropped.
+constexpr std::chrono::milliseconds RequestWait{1000};
+
+fs::path FolderShown(const fs::path& folder) {
+    if (folder.empty()) {
+        return fs::current_path();
+    }
+    const fs::path absolute = fs::absolute(folder).lexically_normal();
+    return absolute.has_filename() ? absolute : absolute.parent_path();
+}
+
+std::string AlreadyOpenText(const fs::path& folder) {
+    return std::string(ProfileFileName) + " in " + FolderShown(folder).string() +
+           " is already open in another window.";
+}
+
+// One later start of this user, until its request is read and answered.
+class TLaterStart : public QObject {
+public:
+    TLaterStart(TFileDescriptor connection, TComeForward& comeForward, QObject* parent)
+        : QObject(parent), Connection(std::move(connection)), Forward(comeForward),
+          Readable(Connection.Get(), QSocketNotifier::Read, this) {
+        connect(&Readable, &QSocketNotifier::activated, this, &TLaterStart::Read);
+        QTimer::singleShot(RequestWait, this, [this] { Finish(); });
+        Read();
+    }
+
+    bool Finished() const { return Done; }
+
+    // A real later start sends its whole request at once: one that has not by
+    // now gives its place to the next.
+    void GiveWay() {
+        Read();
+        if (!Done) {
+            Finish();
+        }
+    }
+
+private:
+    void Read() {
+        switch (ReadComeForwardRequest(Connection.Get(), Received)) {
+        case TRequestReading::Incomplete:
+            return;
+        case TRequestReading::Complete:
+            AnswerComeForward(Connection.Get());
+            Forward.Request(ActivationTokenOf(Received));
+            break;
+        case TRequestReading::Refused:
+            break;
+        }
+        Finish();
+    }
+
+    void Finish() {
+        if (!Done) {
+            Done = true;
+            Readable.setEnabled(false);
+            deleteLater();
+        }
+    }
+
+    TFileDescriptor Connection;
+    TComeForward& Forward;
+    std::string Received;
+    QSocketNotifier Readable;
+    bool Done = false;
+};
+
+// Holds the lock for the application's lifetime and answers later starts.
+class TLockHolder : public QObject {
+public:
+    TLockHolder(TProfileFileLock lock, QObject* parent)
+        : QObject(parent), Lock(std::move(lock)), Forward(this) {
+        if (Lock.Descriptor() < 0) {
+            return;
+        }
+        auto* laterStarts = new QSocketNotifier(Lock.Descriptor(), QSocketNotifier::Read, this);
+        connect(laterStarts, &QSocketNotifier::activated, this, &TLockHolder::TakeLaterStarts);
+    }
+
+private:
+    void TakeLaterStarts() {
+        for (TFileDescriptor& later : Lock.TakeLaterStarts(LaterStartsPerTurn)) {
+            std::erase_if(Waiting, [](const QPointer<TLaterStart>& waiting) {
+                return waiting.isNull() || waiting->Finished();
+            });
+            if (Waiting.size() >= WaitingLaterStartsLimit) {
+                Waiting.front()->GiveWay();
+                Waiting.pop_front();
+            }
+            auto* laterStart = new TLaterStart(std::move(later), Forward, this);
+            if (!laterStart->Finished()) {
+                Waiting.push_back(laterStart);
+            }
+        }
+    }
+
+    TProfileFileLock Lock;
+    TComeForward Forward;
+    // Oldest first.
+    std::deque<QPointer<TLaterStart>> Waiting;
+};
+
+} // namespace
+
+TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
+    const fs::path file = ProfileFileIn(folder);
+    const TRuntimeFolder runtime = UserRuntimeFolder();
+    // Asked for once a holder is found: on Wayland it costs a connection of its own.
+    std::optional<std::string> token;
+    for (int attempt = 0; attempt < LockAttempts; ++attempt) {
+        TProfileFileLock lock(file, runtime);
+        if (lock.State() != TProfileFileLock::TState::HeldElsewhere) {
+            const TLockDoubt doubt = lock.Doubt();
+            if (doubt) {
+                std::fprintf(stderr, "%s\n", qPrintable(FileErrorText(doubt.Failure)));
+            }
+            // Even a start that may not write answers the later ones.
+            new TLockHolder(std::move(lock), QApplication::instance());
+            return {.Ended = std::nullopt, .NotLocked = doubt};
+        }
+        if (!token) {
+            token = ActivationTokenForAnotherWindow();
+        }
+        const THolderAnswer answer =
+            AskHolderToComeForward(lock.ComeForwardSocket(), HolderAnswerWait, *token);
+        if (answer == THolderAnswer::CameForward) {
+            std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
+            return {.Ended = 0, .NotLocked = {}};
+        }
+        // Gone: the holder may have ended meanwhile, or not listen yet.
+        if (answer != THolderAnswer::Gone) {
+            break;
+        }
+        std::this_thread::sleep_for(LockRetryWait);
+    }
+    ShowDataError(nullptr, QFile::decodeName(AlreadyOpenText(folder).c_str()));
+    return {.Ended = 1, .NotLocked = {}};
+}
+
+} // namespace tessivar

@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/widgets/DataErrorBox.h"
+
+#include "gui/widgets/ModalResult.h"
+
+#include <QMessageBox>
+
+namespace tessivar {
+
+void ShowDataError(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle), text,
+                    QMessageBox::Ok, owner);
+    ExecModal(box);
+}
+
+} // namespace tessivar
