@@ -71,7 +71,7 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
 }
 
 void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
-    box.setPlainText(DecodeCp1252Lines(details));
+    box.setPlainText(DecodeTextLines(details));
 }
 
 } // namespace tessivar

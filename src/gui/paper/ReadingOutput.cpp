@@ -79,7 +79,7 @@ void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+    PreviewPages(parent, DecodeText(household.PdfTitle),
                  [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
@@ -107,7 +107,7 @@ void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& err
 
 void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const QString suggested =
-        QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
+        QStringLiteral("%1 - %2.pdf").arg(DecodeText(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return;
@@ -123,7 +123,7 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
-            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+            .arg(DecodeText(household.Household), DecodeText(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return;
