@@ -8,11 +8,13 @@
 #include "core/instance/ComeForwardHandshake.h"
 #include "core/instance/LockDoubt.h"
 #include "core/instance/LockFile.h"
+#include "core/instance/ProfileFileName.h"
 #include "core/instance/RuntimeFolder.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace tessivar {
 // The name of the lock file beside the profile file, in the folder that
 // really holds it.
 inline constexpr const char* FolderLockName = ".TESSIVAR.DB.lock";
+static_assert(std::string_view(FolderLockName) == std::string(".") + ProfileFileName + ".lock");
 
 // Only one process at a time may write the profile file of a folder, the
 // folder that really holds the file a save writes, links followed. Two locks
