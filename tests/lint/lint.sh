@@ -83,11 +83,12 @@ case "$check" in
   paths)
     # A path is a backquoted word or a link's target that starts with a tracked
     # top-level folder; a source named without its suffix (`src/gui/text/Cp1252`)
-    # stands for its .h and .cpp. Words in capitals (FOLDER) are placeholders.
+    # stands for its .h and .cpp. Words in capitals (FOLDER, tessivar_LANGUAGE.ts) are
+    # placeholders.
     tops=$(git ls-files | awk -F/ 'NF > 1 { print $1 }' | sort -u | paste -sd'|')
     missing=$(grep -noE '`[^`]+`|\]\([^)]+\)' README.md CONTRIBUTING.md |
       sed -E 's/^([^:]+:[0-9]+:)(`"?|\]\()([^ `")]*).*/\1\3/' |
-      grep -E "^[^:]+:[0-9]+:($tops)/" | grep -vE ':[^:]*(/[A-Z_]+(/|$)|\.\.\.|…|<|\*)' |
+      grep -E "^[^:]+:[0-9]+:($tops)/" | grep -vE ':[^:]*(/.*[/_][A-Z]{3,}([._/]|$)|\.\.\.|…|<|\*)' |
       while IFS=: read -r doc line path; do
         [ -e "$path" ] || [ -e "$path.h" ] || [ -e "$path.cpp" ] || echo "$doc:$line: $path"
       done)
