@@ -5,6 +5,7 @@
 #include "gui/dialogs/ReportDialog.h"
 
 #include "core/report/ReadingLayout.h"
+#include "gui/dialogs/NoticeLine.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/dialogs/ReportKeys.h"
 #include "gui/paper/ReadingOutput.h"
@@ -86,10 +87,10 @@ void TReportDialog::CreateOutputButtons(const TDialogTemplate& layout, int detai
     const TOutputButtons buttons = tessivar::CreateOutputButtons(
         *this, *Ok, {details.left(), y}, {details.right() + 1 - OutputButtonSize.width(), y});
     connect(buttons.Print, &QPushButton::clicked, this, [this] {
-        PrintReadings(*this, {&Reading, 1});
+        ShowSavedLine(*this, PrintReadings(*this, {&Reading, 1}));
     });
     connect(buttons.SavePdf, &QPushButton::clicked, this,
-            [this] { SaveReadingAsPdf(*this, Reading); });
+            [this] { ShowSavedLine(*this, SaveReadingAsPdf(*this, Reading)); });
 }
 
 void TReportDialog::PaintChart(QPainter&) {}
