@@ -67,8 +67,8 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
         const TReadingButton& reading = Reading.Buttons[index];
         const TButtonPlace& place = layout.ButtonPlaces[index];
         QPushButton* button = PlaceRunTimeButton(
-            *NewReadingButton(DecodeText(reading.Caption), reading.Kind, *this),
-            buttonName(index), QRect(place.X, place.Y, place.Width, place.Height));
+            *NewReadingButton(DecodeText(reading.Caption), reading.Kind, *this), buttonName(index),
+            QRect(place.X, place.Y, place.Width, place.Height));
         if (!reading.Description.empty()) {
             button->setAccessibleDescription(DecodeText(reading.Description));
         }
