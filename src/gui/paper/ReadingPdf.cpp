@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/PdfFontTags.h"
 #include "core/report/PaperTexts.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/text/Cp1252.h"
@@ -34,6 +35,25 @@ public:
 
     bool isSequential() const override { return true; }
 
+    // The PDF is complete.
+    const TFileStatus& Finish() {
+        FontTags.Finish(Buffer);
+        return Flush();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+        FontTags.Pass({bytes, static_cast<std::size_t>(size)}, Buffer);
+        if (Buffer.size() >= BufferSize && !Flush()) {
+            return -1;
+        }
+        return size;
+    }
+
+private:
     const TFileStatus& Flush() {
         if (Status && !Buffer.empty()) {
             const std::span<const unsigned char> piece(Buffer);
@@ -43,21 +63,9 @@ public:
         return Status;
     }
 
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-
-    qint64 writeData(const char* data, qint64 size) override {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-        Buffer.insert(Buffer.end(), bytes, bytes + size);
-        if (Buffer.size() >= BufferSize && !Flush()) {
-            return -1;
-        }
-        return size;
-    }
-
-private:
     static constexpr std::size_t BufferSize = 64 * 1024;
     const TPdfBytes& Bytes;
+    TPdfFontTags FontTags;
     std::vector<unsigned char> Buffer;
     TFileStatus Status;
 };
@@ -82,7 +90,7 @@ TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesP
     if (cancelled) {
         return Failed(TFileOperation::Write, {}, ECANCELED);
     }
-    if (const TFileStatus& flushed = device.Flush(); !flushed) {
+    if (const TFileStatus& flushed = device.Finish(); !flushed) {
         return flushed;
     }
     return painted ? TFileStatus{} : Failed(TFileOperation::Write, {}, EIO);
