@@ -12,6 +12,7 @@
 #include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/text/Cp1252.h"
+#include "tests/support/core/SourceWords.h"
 #include "tests/support/qt/SystemWords.h"
 
 #include <QDir>
@@ -213,14 +214,16 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
         const bool house = reading.Kind == TReadingKind::House;
         words << (house ? "Finding your Suitable House" : "Your Numerology Reading")
               << "Vore Vade Vudoruda"
-              << "Profile: " + DecodeCp1252(reading.ListText);
+              << "Profile: " + DecodeCp1252(SourceWords(reading.ListText));
         if (house) {
-            words << DecodeCp1252(reading.KuaLine) << DecodeCp1252(reading.PaperNotice)
-                  << DecodeCp1252(reading.Buttons[4].Text)
-                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Good))
-                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Bad));
+            words << DecodeCp1252(SourceWords(reading.KuaLine))
+                  << DecodeCp1252(SourceWords(reading.PaperNotice))
+                  << DecodeCp1252(SourceWords(reading.Buttons[4].Text))
+                  << DecodeCp1252(SourceWords(DirectionsLine(reading, TSectorGroup::Good)))
+                  << DecodeCp1252(SourceWords(DirectionsLine(reading, TSectorGroup::Bad)));
             for (const TReadingButton& button : reading.Buttons) {
-                words << DecodeCp1252(button.Caption) << DecodeCp1252(SectorGroupWord(button.Kind));
+                words << DecodeCp1252(SourceWords(button.Caption))
+                      << DecodeCp1252(SourceWords(SectorGroupWord(button.Kind)));
             }
             words << "North South West East";
         }
@@ -229,9 +232,9 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
                 continue;
             }
             if (house) {
-                words << DecodeCp1252(SectorPageHeading(reading.Buttons[index]));
+                words << DecodeCp1252(SourceWords(SectorPageHeading(reading.Buttons[index])));
             }
-            words << DecodeCp1252(reading.Buttons[index].Text);
+            words << DecodeCp1252(SourceWords(reading.Buttons[index].Text));
         }
     }
     return Normalised(words.join(' '));
@@ -524,7 +527,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
             ++reading;
         }
         QVERIFY2(reading < readings.size(), qPrintable(footer));
-        QCOMPARE(footer, DecodeCp1252(readings[reading].ListText) + " Page " +
+        QCOMPARE(footer, DecodeCp1252(SourceWords(readings[reading].ListText)) + " Page " +
                              QString::number(page + 1) + " of " + total);
         ++pagesOfReading[reading];
         body += rest + ' ';
@@ -534,7 +537,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     // The house reading on at most two pages, the numerology on one.
     for (std::size_t index = 0; index < readings.size(); ++index) {
         QVERIFY2(pagesOfReading[index] <= (readings[index].Kind == TReadingKind::House ? 2 : 1),
-                 qPrintable(DecodeCp1252(readings[index].ListText)));
+                 qPrintable(DecodeCp1252(SourceWords(readings[index].ListText))));
     }
 
     // Spot checks in the system's own words, written out here: the answer

@@ -5,7 +5,7 @@
 #include "gui/dialogs/ReportControls.h"
 
 #include "core/words/ReportTexts.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 #include "gui/widgets/TypingLimit.h"
 
@@ -70,8 +70,8 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
     return box;
 }
 
-void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
-    box.setPlainText(DecodeCp1252Lines(details));
+void ShowDetailsText(QPlainTextEdit& box, const TPhrase& details) {
+    box.setPlainText(Translated(details));
 }
 
 } // namespace tessivar

@@ -4,12 +4,12 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "core/layout/DialogTemplate.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <string_view>
 
 class QDialog;
 class QPlainTextEdit;
@@ -43,6 +43,6 @@ TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint prin
 QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& parent);
 
 // Shows a composed text; its CR LF line breaks become the box's lines.
-void ShowDetailsText(QPlainTextEdit& box, std::string_view details);
+void ShowDetailsText(QPlainTextEdit& box, const TPhrase& details);
 
 } // namespace tessivar

@@ -10,6 +10,7 @@
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 
 #include <QLabel>
@@ -34,7 +35,7 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
     ApplyDialogTemplate(*this, layout, ownerClientArea);
     Ok = CreateOkButton(layout, *this);
     DetailsBox = CreateDetailsBox(layout.Control(detailsBoxId), *this);
-    setAccessibleDescription(DecodeCp1252(Reading.ListText));
+    setAccessibleDescription(Translated(Reading.ListText));
     CreateProfileLine();
     CreateReadingButtons(buttonName);
     CreateOutputButtons(layout, detailsBoxId);
@@ -44,7 +45,7 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
 // text to the mouse as a tool tip and to a screen reader as a name, also
 // where the line shows it cut short.
 void TReportDialog::CreateProfileLine() {
-    const QString listText = DecodeCp1252(Reading.ListText);
+    const QString listText = Translated(Reading.ListText);
     auto* line = new QLabel(this);
     line->setObjectName(QStringLiteral("ProfileLine"));
     line->setGeometry(ProfileListTextArea(width(), fontMetrics().height()));
@@ -53,7 +54,7 @@ void TReportDialog::CreateProfileLine() {
 }
 
 QString TReportDialog::HeadingListText() const {
-    return FittedListText(fontMetrics(), DecodeCp1252(Reading.Name), DecodeCp1252(Reading.ListText),
+    return FittedListText(fontMetrics(), DecodeCp1252(Reading.Name), Translated(Reading.ListText),
                           ProfileListTextArea(width(), fontMetrics().height()).width());
 }
 
@@ -65,10 +66,10 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
         const TReadingButton& reading = Reading.Buttons[index];
         const TButtonPlace& place = layout.ButtonPlaces[index];
         QPushButton* button =
-            CreateRunTimeButton(DecodeCp1252(reading.Caption), buttonName(index),
+            CreateRunTimeButton(Translated(reading.Caption), buttonName(index),
                                 QRect(place.X, place.Y, place.Width, place.Height), *this);
-        if (!reading.Description.empty()) {
-            button->setAccessibleDescription(DecodeCp1252(reading.Description));
+        if (*reading.Description.Text != '\0') {
+            button->setAccessibleDescription(Translated(reading.Description));
         }
         connect(button, &QPushButton::clicked, this,
                 [this, index] { Keys->ShowReading(Reading.Buttons[index].Text); });
@@ -97,7 +98,7 @@ void TReportDialog::PaintChart(QPainter&) {}
 void TReportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        ShowDetailsText(*DetailsBox, Reading.Instruction);
+        ShowDetailsText(*DetailsBox, TPhrase::Of(Reading.Instruction));
     }
 }
 

@@ -41,7 +41,7 @@ TReportKeys::TReportKeys(std::span<QPushButton* const> buttons, int columns,
     Buttons.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void TReportKeys::ShowReading(std::string_view details) {
+void TReportKeys::ShowReading(const TPhrase& details) {
     ShowDetailsText(DetailsBox, details);
     Announcer->Announce(DetailsBox.toPlainText());
 }

@@ -4,9 +4,10 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
+
 #include <QObject>
 #include <span>
-#include <string_view>
 #include <vector>
 
 class QDialog;
@@ -31,7 +32,7 @@ public:
 
     // Puts a composed reading into the details box and has a screen reader
     // speak it, while the focus stays on the button that asked for it.
-    void ShowReading(std::string_view details);
+    void ShowReading(const TPhrase& details);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+    PreviewPages(parent, Translated(household.PdfTitle),
                  [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
@@ -123,7 +124,7 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
-            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+            .arg(Translated(household.Household), Translated(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return;
