@@ -21,35 +21,58 @@
     <name>Direction</name>
     <message>
         <source>North West</source>
-        <translation>Nordwesten</translation>
+        <translation>Nordwest</translation>
     </message>
     <message>
         <source>North</source>
-        <translation>Norden</translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>North East</source>
-        <translation>Nordosten</translation>
+        <translation>Nordost</translation>
     </message>
     <message>
         <source>West</source>
-        <translation>Westen</translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>East</source>
-        <translation>Osten</translation>
+        <translation>Ost</translation>
     </message>
     <message>
         <source>South West</source>
-        <translation>Südwesten</translation>
+        <translation>Südwest</translation>
     </message>
     <message>
         <source>South</source>
-        <translation>Süden</translation>
+        <translation>Süd</translation>
     </message>
     <message>
         <source>South East</source>
-        <translation>Südosten</translation>
+        <translation>Südost</translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
     </message>
 </context>
 <context>
@@ -123,7 +146,7 @@
     <message>
         <source>%1 (Excellent for %2)</source>
         <extracomment>A direction for the main door: %1 the direction, %2 the members it is Excellent for.</extracomment>
-        <translation>%1 (Exzellenz von %2)</translation>
+        <translation>%1 (Exzellent für %2)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -133,7 +156,7 @@
     <message>
         <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
         <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
-        <translation>Haupteingang: Die Exzellenz-Richtung keines Mitglieds ist gut für alle; gut für die meisten Mitglieder (%1 von %2): %3.</translation>
+        <translation>Haupteingang: Keine Exzellent-Richtung eines Mitglieds ist gut für alle; gut für die meisten Mitglieder (%1 von %2): %3.</translation>
     </message>
     <message>
         <source>Main door: no member has a chart.</source>
@@ -218,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>Placement</name>
+    <message>
+        <source>Main door</source>
+        <translation>Haustür</translation>
+    </message>
+    <message>
+        <source>Bed and bedroom</source>
+        <translation>Bett und Schlafzimmer</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Dining table</source>
+        <translation>Esstisch</translation>
+    </message>
+    <message>
+        <source>Altar</source>
+        <translation>Altar</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.</source>
+        <translation>Die Texte der Sektoren nennen für die Küche einen guten und einen schlechten Sektor; beide stehen hier, der gute zuerst.</translation>
+    </message>
+    <message>
+        <source>Storeroom and toilet</source>
+        <translation>Abstellraum und Toilette</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item (%1) and the directions that suit it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>What goes where:</source>
+        <translation>Was wohin gehört:</translation>
+    </message>
+    <message>
+        <source>%1: East group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kan (1)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: Ostgruppe, Element %2</translation>
+    </message>
+    <message>
+        <source>%1: West group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kun (2)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: Westgruppe, Element %2</translation>
+    </message>
+</context>
+<context>
     <name>Reading</name>
     <message>
         <source>Centre: your kua</source>
@@ -226,6 +308,11 @@
 </context>
 <context>
     <name>ReportTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s caption: %1 the trigram, %2 the kua number.</extracomment>
@@ -391,11 +478,6 @@
         <translation>Klicken Sie auf eine der Schaltflächen oben, um die Einzelheiten zur Zahl zu sehen.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>This is your Spirtual Talent Number.</source>
         <translation>Dies ist Ihre spirituelle Talentzahl.</translation>
     </message>
@@ -439,12 +521,12 @@
     <message>
         <source>Longevity</source>
         <extracomment>A good sector of the compass chart, in Chinese Yan Nian.</extracomment>
-        <translation>Langes Leben</translation>
+        <translation>Langlebigkeit</translation>
     </message>
     <message>
         <source>Excellent</source>
         <extracomment>The best sector of the compass chart, in Chinese Fu Wei.</extracomment>
-        <translation>Exzellenz</translation>
+        <translation>Exzellent</translation>
     </message>
     <message>
         <source>Disaster</source>
@@ -459,7 +541,7 @@
     <message>
         <source>Irritation</source>
         <extracomment>A bad sector of the compass chart, in Chinese Liu Sha.</extracomment>
-        <translation>Ärger</translation>
+        <translation>Ärgernis</translation>
     </message>
     <message>
         <source>Death</source>

@@ -53,6 +53,29 @@
     </message>
 </context>
 <context>
+    <name>Elements</name>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+</context>
+<context>
     <name>Household</name>
     <message>
         <source>Tick the profiles of the household, %1 to %2:</source>
@@ -123,7 +146,7 @@
     <message>
         <source>%1 (Excellent for %2)</source>
         <extracomment>A direction for the main door: %1 the direction, %2 the members it is Excellent for.</extracomment>
-        <translation>%1 (Excelencia de %2)</translation>
+        <translation>%1 (Excelente para %2)</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -133,7 +156,7 @@
     <message>
         <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
         <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
-        <translation>Puerta principal: la dirección de Excelencia de ningún miembro es buena para todos; buena para la mayoría de los miembros (%1 de %2): %3.</translation>
+        <translation>Puerta principal: la dirección Excelente de ningún miembro es buena para todos; buena para la mayoría de los miembros (%1 de %2): %3.</translation>
     </message>
     <message>
         <source>Main door: no member has a chart.</source>
@@ -218,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>Placement</name>
+    <message>
+        <source>Main door</source>
+        <translation>Puerta principal</translation>
+    </message>
+    <message>
+        <source>Bed and bedroom</source>
+        <translation>Cama y dormitorio</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Dining table</source>
+        <translation>Mesa de comedor</translation>
+    </message>
+    <message>
+        <source>Altar</source>
+        <translation>Altar</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Cocina</translation>
+    </message>
+    <message>
+        <source>The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.</source>
+        <translation>Los textos de los sectores asignan la cocina a un sector bueno y a uno malo; se dan los dos, primero el bueno.</translation>
+    </message>
+    <message>
+        <source>Storeroom and toilet</source>
+        <translation>Trastero y baño</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item (%1) and the directions that suit it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>What goes where:</source>
+        <translation>Qué va dónde:</translation>
+    </message>
+    <message>
+        <source>%1: East group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kan (1)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: grupo del Este, elemento %2</translation>
+    </message>
+    <message>
+        <source>%1: West group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kun (2)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: grupo del Oeste, elemento %2</translation>
+    </message>
+</context>
+<context>
     <name>Reading</name>
     <message>
         <source>Centre: your kua</source>
@@ -226,6 +308,11 @@
 </context>
 <context>
     <name>ReportTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s caption: %1 the trigram, %2 the kua number.</extracomment>
@@ -391,11 +478,6 @@
         <translation>Haga clic en cada uno de los botones de arriba para ver los detalles del número.</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>This is your Spirtual Talent Number.</source>
         <translation>Este es su número del talento espiritual.</translation>
     </message>
@@ -444,7 +526,7 @@
     <message>
         <source>Excellent</source>
         <extracomment>The best sector of the compass chart, in Chinese Fu Wei.</extracomment>
-        <translation>Excelencia</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Disaster</source>

@@ -53,6 +53,29 @@
     </message>
 </context>
 <context>
+    <name>Elements</name>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火</translation>
+    </message>
+</context>
+<context>
     <name>Household</name>
     <message>
         <source>Tick the profiles of the household, %1 to %2:</source>
@@ -218,6 +241,65 @@
     </message>
 </context>
 <context>
+    <name>Placement</name>
+    <message>
+        <source>Main door</source>
+        <translation>大門</translation>
+    </message>
+    <message>
+        <source>Bed and bedroom</source>
+        <translation>床和臥室</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>書桌</translation>
+    </message>
+    <message>
+        <source>Dining table</source>
+        <translation>餐桌</translation>
+    </message>
+    <message>
+        <source>Altar</source>
+        <translation>神檯</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>廚房</translation>
+    </message>
+    <message>
+        <source>The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.</source>
+        <translation>各方位的說明把廚房同時歸於一個吉方和一個凶方；兩者都列在這裡，吉方在前。</translation>
+    </message>
+    <message>
+        <source>Storeroom and toilet</source>
+        <translation>儲藏室和廁所</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item (%1) and the directions that suit it (%2).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>What goes where:</source>
+        <translation>各物宜放何處：</translation>
+    </message>
+    <message>
+        <source>%1: East group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kan (1)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1：東四命，五行屬%2</translation>
+    </message>
+    <message>
+        <source>%1: West group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kun (2)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1：西四命，五行屬%2</translation>
+    </message>
+</context>
+<context>
     <name>Reading</name>
     <message>
         <source>Centre: your kua</source>
@@ -226,6 +308,11 @@
 </context>
 <context>
     <name>ReportTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s caption: %1 the trigram, %2 the kua number.</extracomment>
@@ -389,11 +476,6 @@
     <message>
         <source>Click each of the above buttons to view the details for the number.</source>
         <translation>點擊上面的各個按鈕，查看該數字的詳細說明。</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
-        <translation>%1、%2</translation>
     </message>
     <message>
         <source>This is your Spirtual Talent Number.</source>

@@ -7,6 +7,7 @@
 #include "core/arithmetic/DirectionChart.h"
 #include "core/arithmetic/KuaYear.h"
 #include "core/arithmetic/Numbers.h"
+#include "core/common/PhraseList.h"
 #include "core/layout/DialogTemplates.h"
 #include "core/profile/FieldText.h"
 #include "core/report/PaperTexts.h"
@@ -103,7 +104,7 @@ TPhrase DirectionsPhrase(const TDirections& directions) {
             names.push_back(TPhrase::Of(DirectionName(OuterCells[at])));
         }
     }
-    return names.empty() ? TPhrase::Of(NoneWord) : ListPhrase(std::move(names));
+    return names.empty() ? TPhrase::Of(NoneWord) : PhraseList(std::move(names));
 }
 
 class THouseholdComposer {
@@ -180,7 +181,7 @@ private:
     void ComposeTitle() {
         std::vector<std::size_t> everyone(Reading.Members.size());
         std::iota(everyone.begin(), everyone.end(), std::size_t{0});
-        Reading.Household = ListPhrase(Labels(everyone)).BoundedTo(DetailsTextLimit);
+        Reading.Household = PhraseList(Labels(everyone)).BoundedTo(DetailsTextLimit);
         Reading.PdfTitle = Line(LabelledWords, {Reading.Title, Reading.Household});
     }
 
@@ -239,7 +240,7 @@ private:
             const std::vector<std::size_t> members = MembersWhere(
                 [&group](const TMemberChart& c) { return c.HasChart && c.Good == group; });
             Reading.Lines.push_back(
-                Line(GroupWords, {DirectionsPhrase(group), ListPhrase(Labels(members))}));
+                Line(GroupWords, {DirectionsPhrase(group), PhraseList(Labels(members))}));
         }
         if (groups.size() > 1) {
             Reading.Lines.push_back(TPhrase::Of(MixedWords));
@@ -274,7 +275,7 @@ private:
             }
             TPhrase door =
                 TPhrase::Of(DoorExcellentWords, {TPhrase::Of(DirectionName(OuterCells[at])),
-                                                 ListPhrase(Labels(excellent))});
+                                                 PhraseList(Labels(excellent))});
             doors = doors ? TPhrase::Of(DoorOrWords, {std::move(*doors), std::move(door)})
                           : std::move(door);
         }
@@ -291,7 +292,7 @@ private:
         const std::vector<std::size_t> leftOut =
             MembersWhere([](const TMemberChart& c) { return !c.HasChart; });
         if (!leftOut.empty()) {
-            Reading.Lines.push_back(Line(LeftOutWords, {ListPhrase(Labels(leftOut))}));
+            Reading.Lines.push_back(Line(LeftOutWords, {PhraseList(Labels(leftOut))}));
         }
     }
 

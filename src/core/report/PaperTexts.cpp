@@ -4,6 +4,7 @@
 
 #include "core/report/PaperTexts.h"
 
+#include "core/common/PhraseList.h"
 #include "core/layout/DialogTemplates.h"
 #include "core/words/ReportTexts.h"
 
@@ -66,7 +67,7 @@ std::optional<TPhrase> DirectionsLine(const TReading& reading, TSectorGroup grou
         return std::nullopt;
     }
     return TPhrase::Of(group == TSectorGroup::Good ? GoodDirectionsWords : BadDirectionsWords,
-                       {ListPhrase(std::move(directions))});
+                       {PhraseList(std::move(directions))});
 }
 
 TSourceText SectorGroupWord(TSectorKind kind) {

@@ -84,6 +84,10 @@ constexpr std::array<TSectorDescription, 10> SectorDescriptions = {{
      TESSIVAR_TEXT("ReportTexts", "Storeroom or Toilet.")},
 }};
 
+const TSectorDescription& DescriptionOf(TSectorKind kind) {
+    return SectorDescriptions[kind >= 0 && kind <= 9 ? static_cast<std::size_t>(kind) : 0];
+}
+
 // By chart cell; the centre names no direction.
 constexpr std::array<TSourceText, 10> DirectionTexts = {TSourceText{},
                                                         TESSIVAR_TEXT("Direction", "North West"),
@@ -131,19 +135,6 @@ const TSourceText SectorInstructionText = TESSIVAR_TEXT(
 const TSourceText NumberInstructionText = TESSIVAR_TEXT(
     "ReportTexts", "Click each of the above buttons to view the details for the number.");
 
-TPhrase ListPhrase(std::vector<TPhrase> items) {
-    //: A list: %1 the items before, %2 the next one.
-    constexpr TSourceText ListWords = TESSIVAR_TEXT("ReportTexts", "%1, %2");
-    if (items.empty()) {
-        return Blank;
-    }
-    TPhrase list = std::move(items.front());
-    for (std::size_t at = 1; at < items.size(); ++at) {
-        list = TPhrase::Of(ListWords, {std::move(list), std::move(items[at])});
-    }
-    return list;
-}
-
 TPhrase CentreCaption(std::int16_t kua) {
     return TPhrase::Of(CentreCaptionWords,
                        {TPhrase::Of(TrigramSource(kua)), TPhrase::NumberOf(kua)});
@@ -169,18 +160,21 @@ TPhrase LifeCaption(std::int16_t lifeValue) {
     return TPhrase::Of(LifeCaptionWords, {TPhrase::NumberOf(lifeValue)});
 }
 
+std::string_view SectorRoomsText(TSectorKind kind) {
+    return DescriptionOf(kind).Rooms.Text;
+}
+
 TPhrase SectorText(const TPhrase& caption, TSectorKind kind) {
-    const TSectorDescription* description =
-        kind >= 0 && kind <= 9 ? &SectorDescriptions[static_cast<std::size_t>(kind)] : nullptr;
-    const bool described = description != nullptr && *description->Verdict.Text != '\0';
+    const TSectorDescription& description = DescriptionOf(kind);
+    const bool described = *description.Verdict.Text != '\0';
     std::vector<TPhrase> lines = {
         described ? TPhrase::Of(SectorHeadingWords,
                                 {caption, TPhrase::Verbatim(std::string(SectorPinyin(kind)))})
                   : TPhrase::Of(NoSectorHeadingWords, {caption})};
     if (described) {
         lines.insert(lines.end(),
-                     {Blank, Line(description->Verdict), Blank, Line(description->Meaning), Blank,
-                      Line(SuitableWords), Line(SuitableUnderline), Line(description->Rooms)});
+                     {Blank, Line(description.Verdict), Blank, Line(description.Meaning), Blank,
+                      Line(SuitableWords), Line(SuitableUnderline), Line(description.Rooms)});
     }
     lines.push_back(Blank);
     return Details(std::move(lines));

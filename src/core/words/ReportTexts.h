@@ -31,9 +31,6 @@ extern const TSourceText NumberInstructionText;
 TPhrase CentreCaption(std::int16_t kua);
 // The kua and trigram under a printed reading's heading, e.g. "Kua and trigram: Kan (1)".
 TPhrase KuaLine(std::int16_t kua);
-// The items one after another as a list: "North, East, South"; the last alone
-// when there is one, nothing when there is none.
-TPhrase ListPhrase(std::vector<TPhrase> items);
 
 // A chart cell's direction, e.g. "North West"; empty for the centre.
 TSourceText DirectionName(std::size_t cell);
@@ -45,6 +42,10 @@ TPhrase LifeCaption(std::int16_t lifeValue);
 // "This is your <caption> sector." with the sector's verdict, meaning and
 // suitable rooms under it; the heading alone for 0, 5 or anything outside 1..9.
 TPhrase SectorText(const TPhrase& caption, TSectorKind kind);
+
+// What a sector suits, as its description's last line gives it; empty for 0,
+// 5 or anything outside 1..9.
+std::string_view SectorRoomsText(TSectorKind kind);
 
 // The kua group and the direction of the Excellent sector, the one the main
 // door should face; no direction when the chart has no Excellent sector.

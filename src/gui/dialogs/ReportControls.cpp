@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 
 namespace tessivar {
 namespace {
@@ -76,6 +77,18 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
 
 void ShowDetailsText(QPlainTextEdit& box, const TPhrase& details) {
     box.setPlainText(Translated(details));
+}
+
+QString ReadingButtonText(const TReadingButton& button) {
+    QString text = Translated(button.Text);
+    if (!button.AddedLines.empty()) {
+        QStringList lines;
+        for (const TPhrase& line : button.AddedLines) {
+            lines << Translated(line);
+        }
+        text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    }
+    return text;
 }
 
 } // namespace tessivar

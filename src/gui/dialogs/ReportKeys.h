@@ -4,9 +4,8 @@
 
 #pragma once
 
-#include "core/common/Phrase.h"
-
 #include <QObject>
+#include <QString>
 #include <span>
 #include <vector>
 
@@ -32,7 +31,7 @@ public:
 
     // Puts a composed reading into the details box and has a screen reader
     // speak it, while the focus stays on the button that asked for it.
-    void ShowReading(const TPhrase& details);
+    void ShowReading(const QString& details);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
