@@ -7,6 +7,7 @@
 #include "core/arithmetic/DirectionChart.h"
 #include "core/arithmetic/KuaYear.h"
 #include "core/arithmetic/Numbers.h"
+#include "core/common/TextEncoding.h"
 #include "core/profile/FieldText.h"
 #include "core/report/Placement.h"
 #include "core/report/SolarYearNotice.h"
@@ -67,7 +68,7 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
     TDirectionChart chart{};
     FillDirectionChart(chart, kua);
     TReading reading{.Kind = TReadingKind::House,
-                     .Name = std::string(FieldText(record.Name)),
+                     .Name = Utf8Text(FieldText(record.Name)),
                      .ListText = ListTextPhrase(record),
                      .KuaLine = KuaLine(kua),
                      .Instruction = SectorInstructionText};
@@ -90,7 +91,7 @@ TReading ComposeNumerologyReading(const TProfileRecord& record) {
     const std::int16_t talent = TalentNumber(year, month, day);
     const std::int16_t life = LifeNumber(year, month, day);
     TReading reading{.Kind = TReadingKind::Numerology,
-                     .Name = std::string(FieldText(record.Name)),
+                     .Name = Utf8Text(FieldText(record.Name)),
                      .ListText = ListTextPhrase(record),
                      .Instruction = NumberInstructionText};
     const TPhrase talentCaption = TalentCaption(talent);

@@ -56,7 +56,7 @@ void TReportDialog::CreateProfileLine() {
 }
 
 QString TReportDialog::HeadingListText() const {
-    return FittedListText(fontMetrics(), DecodeCp1252(Reading.Name), Translated(Reading.ListText),
+    return FittedListText(fontMetrics(), DecodeText(Reading.Name), Translated(Reading.ListText),
                           ProfileListTextArea(width(), fontMetrics().height()).width());
 }
 

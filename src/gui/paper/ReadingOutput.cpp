@@ -136,7 +136,7 @@ void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& err
 
 QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const QString suggested =
-        QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
+        QStringLiteral("%1 - %2.pdf").arg(DecodeText(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};

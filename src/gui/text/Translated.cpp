@@ -54,9 +54,9 @@ int FieldValue(const QString& field) {
 // The reader's date format filled by hand rather than through QDate, so that
 // a 31 February that an old file holds is written too.
 QString FormattedDate(const TPhrase& date, const TReader& reader) {
-    const QString day = DecodeCp1252(date.Values.at(0).Literal);
-    const QString month = DecodeCp1252(date.Values.at(1).Literal);
-    const QString year = DecodeCp1252(date.Values.at(2).Literal);
+    const QString day = DecodeText(date.Values.at(0).Literal);
+    const QString month = DecodeText(date.Values.at(1).Literal);
+    const QString year = DecodeText(date.Values.at(2).Literal);
     const int dayValue = FieldValue(day);
     const int monthValue = FieldValue(month);
     const bool namedMonth = monthValue >= 1 && monthValue <= 12;
@@ -117,7 +117,7 @@ QString Bounded(QString text, std::size_t limit) {
 QString InWords(const TPhrase& phrase, const TReader& reader) {
     using enum TPhrase::TKind;
     if (reader.Source && phrase.Stored) {
-        return Bounded(DecodeCp1252(*phrase.Stored), phrase.Limit);
+        return Bounded(DecodeText(*phrase.Stored), phrase.Limit);
     }
     QString text;
     switch (phrase.Kind) {
@@ -128,7 +128,7 @@ QString InWords(const TPhrase& phrase, const TReader& reader) {
         text = QString::fromStdString(phrase.Literal);
         break;
     case Field:
-        text = DecodeCp1252(phrase.Literal);
+        text = DecodeText(phrase.Literal);
         break;
     case Number:
         text = reader.Locale.toString(static_cast<qlonglong>(phrase.Number));

@@ -107,7 +107,7 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     const bool one = scope == TExportScope::SelectedProfile;
     const QString file = AskPdfFileName(
         parent,
-        SuggestedFileName(one ? DecodeCp1252(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
+        SuggestedFileName(one ? DecodeText(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
                               : DataFolderName(dataFile)));
     if (file.isEmpty()) {
         return {};

@@ -12,6 +12,7 @@
 #include "core/profile/ProfileCollection.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileRecord.h"
+#include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 #include "gui/window/CommandTable.h"
 #include "gui/window/MainWindow.h"

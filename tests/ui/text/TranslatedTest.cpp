@@ -26,7 +26,7 @@ namespace {
 
 // The original's texts: cp1252 bytes whose CR LF became the box's lines.
 QString Original(const TPhrase& phrase) {
-    return DecodeCp1252Lines(SourceWords(phrase));
+    return DecodeTextLines(SourceWords(phrase));
 }
 
 // Every text a record's readings and a household of them compose.
