@@ -6,7 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
-#include "core/files/PdfFontTags.h"
+#include "core/files/PdfFonts.h"
 #include "core/report/PaperTexts.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/text/Translated.h"
@@ -37,7 +37,7 @@ public:
 
     // The PDF is complete.
     const TFileStatus& Finish() {
-        FontTags.Finish(Buffer);
+        Fonts.Finish(Buffer);
         return Flush();
     }
 
@@ -46,7 +46,7 @@ protected:
 
     qint64 writeData(const char* data, qint64 size) override {
         const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-        FontTags.Pass({bytes, static_cast<std::size_t>(size)}, Buffer);
+        Fonts.Pass({bytes, static_cast<std::size_t>(size)}, Buffer);
         if (Buffer.size() >= BufferSize && !Flush()) {
             return -1;
         }
@@ -65,7 +65,7 @@ private:
 
     static constexpr std::size_t BufferSize = 64 * 1024;
     const TPdfBytes& Bytes;
-    TPdfFontTags FontTags;
+    TPdfFonts Fonts;
     std::vector<unsigned char> Buffer;
     TFileStatus Status;
 };

@@ -648,7 +648,8 @@ void TExportPdfTest::namesOfEveryScriptInTheirOwnLetters_data() {
 }
 
 // Chinese, Polish and Greek names (UTF-8 in the file) beside a Windows-1252
-// one: pdftotext gives each back; the fonts are embedded subsets, the
+// one: pdftotext gives each back, Chinese in its own code points, never as
+// the radicals that share their glyphs; the fonts are embedded subsets, the
 // Chinese one in the reader's forms of the characters.
 void TExportPdfTest::namesOfEveryScriptInTheirOwnLetters() {
     QFETCH(QString, language);
@@ -669,6 +670,10 @@ void TExportPdfTest::namesOfEveryScriptInTheirOwnLetters() {
                              "\u039D\u03AF\u03BA\u03BF\u03C2", "Jos\u00E9 M\u00FCller"}) {
         QVERIFY2(text.contains(QString::fromUtf8(name)), name);
     }
+    static const QRegularExpression radical("[\\x{2E80}-\\x{2FDF}]");
+    const QRegularExpressionMatch found = radical.match(text);
+    QVERIFY2(!found.hasMatch(), qPrintable(text.mid(found.capturedStart() - 40, 80)));
+
     const QStringList fonts = EmbeddedSubsets(folder.Path("out.pdf"));
     QVERIFY(!fonts.isEmpty());
     const QStringList han = fonts.filter("NotoSansCJK");
