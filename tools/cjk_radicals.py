@@ -40,10 +40,10 @@ def pairs(path):
 
 def main():
     version, table = pairs(sys.argv[1] if len(sys.argv) > 1 else SOURCE)
-    print("// SPDX-FileCopyrightText: 2026 The Tessivar developers")
-    print("//")
-    print("// SPDX-License-Identifier: GPL-3.0-or-later")
-    print()
+    print("""// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+""")
     print(f"// Made by tools/cjk_radicals.py from EquivalentUnifiedIdeograph-{version}; do not edit.")
     print()
     print("#pragma once")
