@@ -5,10 +5,11 @@
 #include "gui/dialogs/HouseholdDialog.h"
 
 #include "core/layout/DialogTemplates.h"
+#include "gui/dialogs/NoticeLine.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 
 #include <QHeaderView>
@@ -21,12 +22,12 @@
 namespace tessivar {
 namespace {
 
-QString JoinedLines(const std::vector<std::string>& lines) {
-    QStringList decoded;
-    for (const std::string& line : lines) {
-        decoded << DecodeCp1252(line);
+QString JoinedLines(const std::vector<TPhrase>& lines) {
+    QStringList translated;
+    for (const TPhrase& line : lines) {
+        translated << Translated(line);
     }
-    return decoded.join(QLatin1Char('\n'));
+    return translated.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -36,9 +37,9 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     : QDialog(&parent), Reading(std::move(reading)) {
     const TDialogTemplate& layout = HouseholdReportDialogTemplate;
     ApplyDialogTemplate(*this, layout, ownerClientArea);
-    setAccessibleDescription(DecodeCp1252(Reading.Household));
+    setAccessibleDescription(Translated(Reading.Household));
 
-    std::vector<std::string> memberLines;
+    std::vector<TPhrase> memberLines;
     for (const THouseholdMember& member : Reading.Members) {
         memberLines.push_back(member.Line);
     }
@@ -63,9 +64,10 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     const int y = okPlace.center().y() - OutputButtonSize.height() / 2;
     const TOutputButtons output = CreateOutputButtons(
         *this, *ok, {linesPlace.left(), y}, {linesPlace.right() + 1 - OutputButtonSize.width(), y});
-    connect(output.Print, &QPushButton::clicked, this, [this] { PrintHousehold(*this, Reading); });
+    connect(output.Print, &QPushButton::clicked, this,
+            [this] { ShowSavedLine(*this, PrintHousehold(*this, Reading)); });
     connect(output.SavePdf, &QPushButton::clicked, this,
-            [this] { SaveHouseholdAsPdf(*this, Reading); });
+            [this] { ShowSavedLine(*this, SaveHouseholdAsPdf(*this, Reading)); });
 }
 
 // Row and column headers name each cell for a screen reader; good and bad
@@ -78,16 +80,16 @@ void THouseholdDialog::CreateTable() {
     table->setColumnCount(static_cast<int>(Reading.Members.size()));
     QStringList columns;
     for (const THouseholdMember& member : Reading.Members) {
-        columns << DecodeCp1252(member.Label);
+        columns << Translated(member.Label);
     }
     table->setHorizontalHeaderLabels(columns);
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row) {
         const THouseholdRow& direction = Reading.Rows[static_cast<std::size_t>(row)];
-        rows << DecodeCp1252(direction.Direction);
+        rows << Translated(direction.Direction);
         for (int column = 0; column < table->columnCount(); ++column) {
             const THouseholdCell& cell = direction.Cells[static_cast<std::size_t>(column)];
-            auto* item = new QTableWidgetItem(DecodeCp1252(cell.Text));
+            auto* item = new QTableWidgetItem(Translated(cell.Text));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (Reading.Members[static_cast<std::size_t>(column)].HasChart) {
                 item->setBackground(cell.Good ? GoodSectorColour : BadSectorColour);
@@ -118,7 +120,7 @@ void THouseholdDialog::CreateTable() {
 void THouseholdDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintReportBackground(painter, rect());
-    PaintHouseholdHeading(painter, DecodeCp1252(Reading.Household));
+    PaintHouseholdHeading(painter, Translated(Reading.Household));
 }
 
 } // namespace tessivar

@@ -5,7 +5,7 @@
 #include "gui/dialogs/ReportControls.h"
 
 #include "core/words/ReportTexts.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 #include "gui/widgets/TypingLimit.h"
 
@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 
 namespace tessivar {
 namespace {
@@ -45,12 +46,16 @@ QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dial
 
 QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
                                  const QRect& place, QDialog& dialog) {
-    auto* button = new QPushButton(caption, &dialog);
-    button->setObjectName(objectName);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
+    return PlaceRunTimeButton(*new QPushButton(caption, &dialog), objectName, place);
+}
+
+QPushButton* PlaceRunTimeButton(QPushButton& button, const QString& objectName,
+                                const QRect& place) {
+    button.setObjectName(objectName);
+    button.setGeometry(place);
+    button.setAutoDefault(false);
+    button.setFocusPolicy(Qt::StrongFocus);
+    return &button;
 }
 
 TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint print, QPoint savePdf) {
@@ -70,8 +75,20 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
     return box;
 }
 
-void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
-    box.setPlainText(DecodeCp1252Lines(details));
+void ShowDetailsText(QPlainTextEdit& box, const TPhrase& details) {
+    box.setPlainText(Translated(details));
+}
+
+QString ReadingButtonText(const TReadingButton& button) {
+    QString text = Translated(button.Text);
+    if (!button.AddedLines.empty()) {
+        QStringList lines;
+        for (const TPhrase& line : button.AddedLines) {
+            lines << Translated(line);
+        }
+        text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    }
+    return text;
 }
 
 } // namespace tessivar

@@ -4,12 +4,13 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "core/layout/DialogTemplate.h"
+#include "core/report/Reading.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <string_view>
 
 class QDialog;
 class QPlainTextEdit;
@@ -26,6 +27,8 @@ QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dial
 // stop that never takes the default from OK.
 QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
                                  const QRect& place, QDialog& dialog);
+// The same for a button made already, as a child of the dialog.
+QPushButton* PlaceRunTimeButton(QPushButton& button, const QString& objectName, const QRect& place);
 
 inline constexpr QSize OutputButtonSize(100, 24);
 
@@ -43,6 +46,9 @@ TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint prin
 QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& parent);
 
 // Shows a composed text; its CR LF line breaks become the box's lines.
-void ShowDetailsText(QPlainTextEdit& box, std::string_view details);
+void ShowDetailsText(QPlainTextEdit& box, const TPhrase& details);
+
+// What a click on the button shows: its text, then the lines added to it.
+QString ReadingButtonText(const TReadingButton& button);
 
 } // namespace tessivar

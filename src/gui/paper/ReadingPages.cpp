@@ -7,21 +7,21 @@
 #include "core/ProgramFacts.h"
 #include "core/report/PaperTexts.h"
 #include "core/session/EndingRequest.h"
+#include "gui/paper/PaperTable.h"
 #include "gui/paper/ReportPainting.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QStringList>
 #include <algorithm>
-#include <numeric>
+#include <optional>
 #include <vector>
 
 namespace tessivar {
 namespace {
 
 // The chart, in points: three cells a row, the compass points around them.
-constexpr double CellSize = 92;
+constexpr double CellSize = 84;
 constexpr double SideLabelWidth = 48;
 constexpr double LabelHeight = 22;
 constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
@@ -35,10 +35,9 @@ const QColor BadFill = BadSectorColour;
 const QColor CentreFill(Qt::white);
 const QColor CellLine(96, 96, 96);
 
-// The household's table, in points.
+// The household's table and what goes where, in points.
 constexpr int TableSize = 9;
-constexpr double CellPadding = 3;
-constexpr double Unbounded = 1e6;
+constexpr int PlacementSize = 8;
 
 // The buttons in cell order; the compass points are the middle ones' directions.
 constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
@@ -53,7 +52,7 @@ QColor FillOf(TSectorKind kind) {
 } // namespace
 
 QString ReadingTitle(const TReading& reading) {
-    return DecodeCp1252(ReadingTitleText(reading));
+    return Translated(ReadingTitleText(reading));
 }
 
 TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
@@ -96,7 +95,7 @@ bool TReadingPages::AddAll(std::size_t count, const TReadingsOf& readingsOf,
 }
 
 void TReadingPages::Lay(const TReading& reading) {
-    const QString listText = DecodeCp1252(reading.ListText);
+    const QString listText = Translated(reading.ListText);
     Flow.StartPart(listText);
     Flow.Title(ReadingTitle(reading));
     Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLabel() +
@@ -110,27 +109,32 @@ void TReadingPages::Lay(const TReading& reading) {
 
 // The answer first, then the chart, then every sector's text under its name.
 void TReadingPages::LayHouse(const TReading& reading) {
-    Flow.Heading(DecodeCp1252Lines(reading.KuaLine));
-    if (!reading.PaperNotice.empty()) {
-        Flow.Paragraph(DecodeCp1252Lines(reading.PaperNotice));
+    if (reading.KuaLine) {
+        Flow.Heading(Translated(*reading.KuaLine));
     }
-    Flow.Paragraph(DecodeCp1252Lines(reading.Buttons[CentreIndex].Text));
+    if (reading.PaperNotice) {
+        Flow.Paragraph(Translated(*reading.PaperNotice));
+    }
+    Flow.Paragraph(Translated(reading.Buttons[CentreIndex].Text));
+    if (reading.GroupLine) {
+        Flow.Paragraph(Translated(*reading.GroupLine));
+    }
     QStringList directions;
     for (TSectorGroup group : {TSectorGroup::Good, TSectorGroup::Bad}) {
-        if (const std::string line = DirectionsLine(reading, group); !line.empty()) {
-            directions << DecodeCp1252Lines(line);
+        if (const std::optional<TPhrase> line = DirectionsLine(reading, group)) {
+            directions << Translated(*line);
         }
     }
     if (!directions.isEmpty()) {
         Flow.Paragraph(directions.join(QLatin1Char('\n')));
     }
+    PaintPlacement(reading);
     PaintChart(reading);
     std::vector<TPageBlock> sectors;
     for (std::size_t index : reading.PageOrder) {
         if (index != CentreIndex) {
             const TReadingButton& sector = reading.Buttons[index];
-            sectors.push_back(
-                {DecodeCp1252Lines(SectorPageHeading(sector)), DecodeCp1252Lines(sector.Text)});
+            sectors.push_back({Translated(SectorPageHeading(sector)), Translated(sector.Text)});
         }
     }
     Flow.Blocks(sectors, SectorColumns);
@@ -140,7 +144,7 @@ void TReadingPages::LayHouse(const TReading& reading) {
 void TReadingPages::LayNumerology(const TReading& reading) {
     std::vector<TPageBlock> numbers;
     for (std::size_t index : reading.PageOrder) {
-        const QString text = DecodeCp1252Lines(reading.Buttons[index].Text);
+        const QString text = Translated(reading.Buttons[index].Text);
         numbers.push_back(
             {text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1)});
     }
@@ -171,10 +175,10 @@ void TReadingPages::PaintChart(const TReading& reading) {
         const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
         painter->setFont(PaperFont(CellNameSize, true));
         painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                          DecodeCp1252(cell.Caption));
+                          Translated(cell.Caption));
         painter->setFont(PaperFont(CellWordSize, false));
         painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
-                          DecodeCp1252(SectorGroupWord(cell.Kind)));
+                          Translated(SectorGroupWord(cell.Kind)));
     }
     painter->setFont(PaperFont(CompassSize, true));
     const double gridSize = 3 * CellSize;
@@ -189,7 +193,7 @@ void TReadingPages::PaintChart(const TReading& reading) {
     };
     for (const auto& point : compass) {
         painter->drawText(point.Place, Qt::AlignCenter,
-                          DecodeCp1252(reading.Buttons[point.Cell].Description));
+                          Translated(reading.Buttons[point.Cell].Description));
     }
     painter->restore();
 }
@@ -200,95 +204,61 @@ void TReadingPages::AddHousehold(const THouseholdReading& household) {
 }
 
 void TReadingPages::LayHousehold(const THouseholdReading& household) {
-    const QString members = DecodeCp1252(household.Household);
+    const QString members = Translated(household.Household);
     Flow.StartPart(members);
-    Flow.Title(DecodeCp1252(household.Title));
+    Flow.Title(Translated(household.Title));
     Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + HouseholdLabel() +
                    QLatin1Char(' ') + members);
     QStringList memberLines;
     for (const THouseholdMember& member : household.Members) {
-        memberLines << DecodeCp1252(member.Line);
+        memberLines << Translated(member.Line);
     }
     Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
     PaintHouseholdTable(household);
-    for (const std::string& line : household.PaperLines) {
-        Flow.Paragraph(DecodeCp1252Lines(line));
+    for (const TPhrase& line : household.PaperLines) {
+        Flow.Paragraph(Translated(line));
     }
 }
 
 // The dialog's table, whole on one page: a column of directions, one column
 // per member, each cell on its sector's colour.
 void TReadingPages::PaintHouseholdTable(const THouseholdReading& household) {
-    const QFont headerFont = PaperFont(TableSize, true);
-    const QFont bodyFont = PaperFont(TableSize, false);
-    const QFontMetricsF header(headerFont);
-    const QFontMetricsF body(bodyFont);
-    double directionWidth = 0;
-    for (const THouseholdRow& row : household.Rows) {
-        directionWidth =
-            std::max(directionWidth, header.horizontalAdvance(DecodeCp1252(row.Direction)));
-    }
-    // A point to spare, so that rounding wraps no direction.
-    directionWidth += 2 * CellPadding + 1;
-    const double memberWidth =
-        (Flow.TextWidth() - directionWidth) /
-        static_cast<double>(std::max<std::size_t>(1, household.Members.size()));
-    const auto heightOf = [](const QFontMetricsF& metrics, const QString& text, double width) {
-        return metrics
-                   .boundingRect(QRectF(0, 0, width - 2 * CellPadding, Unbounded), Qt::TextWordWrap,
-                                 text)
-                   .height() +
-               2 * CellPadding;
-    };
-
-    // The header row first; each row as tall as its tallest cell.
-    std::vector<std::vector<QString>> texts(1, {QString()});
+    TPaperTable table{.BoldRows = 1, .FontSize = TableSize};
+    std::vector<QString>& header = table.Cells.emplace_back(1, QString());
     for (const THouseholdMember& member : household.Members) {
-        texts[0].push_back(DecodeCp1252(member.Label));
+        header.push_back(Translated(member.Label));
     }
     for (const THouseholdRow& row : household.Rows) {
-        std::vector<QString>& line = texts.emplace_back(1, DecodeCp1252(row.Direction));
+        std::vector<QString>& line = table.Cells.emplace_back(1, Translated(row.Direction));
         for (const THouseholdCell& cell : row.Cells) {
-            line.push_back(DecodeCp1252(cell.Text));
+            line.push_back(Translated(cell.Text));
         }
     }
-    std::vector<double> heights;
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        double height = heightOf(header, texts[row][0], directionWidth);
-        for (std::size_t column = 1; column < texts[row].size(); ++column) {
-            height = std::max(height,
-                              heightOf(row == 0 ? header : body, texts[row][column], memberWidth));
+    table.Fill = [&household](std::size_t row, std::size_t column) {
+        if (row == 0 || column == 0 || !household.Members[column - 1].HasChart) {
+            return QBrush(Qt::NoBrush);
         }
-        heights.push_back(height);
-    }
-    QRectF band;
-    QPainter* painter = Flow.Band(std::accumulate(heights.begin(), heights.end(), 0.0), band);
-    if (painter == nullptr) {
+        return QBrush(household.Rows[row - 1].Cells[column - 1].Good ? GoodFill : BadFill);
+    };
+    PaintPaperTable(Flow, table);
+}
+
+// What goes where: each item beside its directions, a note under them where
+// the reading gives one.
+void TReadingPages::PaintPlacement(const TReading& reading) {
+    if (reading.Placement.empty()) {
         return;
     }
-    painter->save();
-    double y = band.top();
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        double x = band.left();
-        for (std::size_t column = 0; column < texts[row].size(); ++column) {
-            const double width = column == 0 ? directionWidth : memberWidth;
-            QBrush fill = Qt::NoBrush;
-            if (row > 0 && column > 0 && household.Members[column - 1].HasChart) {
-                fill = household.Rows[row - 1].Cells[column - 1].Good ? GoodFill : BadFill;
-            }
-            const QRectF place(x, y, width, heights[row]);
-            painter->setPen(QPen(CellLine, 0.5));
-            painter->setBrush(fill);
-            painter->drawRect(place);
-            painter->setPen(Qt::black);
-            painter->setFont(row == 0 || column == 0 ? headerFont : bodyFont);
-            painter->drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texts[row][column]);
-            x += width;
+    Flow.Heading(Translated(PlacementHeading()));
+    TPaperTable table{.FontSize = PlacementSize};
+    for (const TPlacementLine& line : reading.Placement) {
+        QString sectors = Translated(line.Sectors);
+        if (line.Note) {
+            sectors += QLatin1Char('\n') + Translated(*line.Note);
         }
-        y += heights[row];
+        table.Cells.push_back({Translated(line.Item), sectors});
     }
-    painter->restore();
+    PaintPaperTable(Flow, table);
 }
 
 } // namespace tessivar

@@ -11,7 +11,9 @@
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/DataErrorBox.h"
+#include "gui/widgets/FittingRows.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/TessivarIcon.h"
 #include "gui/window/ClientArea.h"
@@ -235,6 +237,7 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
 
 TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
     auto* list = new TProfileListView(&client);
+    new TFittingRows(*list);
     list->setModel(ProfileModel);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMainWindow::ShowCommandState);
@@ -297,7 +300,7 @@ void TMainWindow::ShowReportStatus() {
 }
 
 void TMainWindow::ShowStatus(TStatus status) {
-    StatusBox->ShowText(DecodeCp1252(StatusTextOf(status)));
+    StatusBox->ShowText(Translated(StatusTextOf(status)));
 }
 
 void TMainWindow::ShowCountCommandsState() {

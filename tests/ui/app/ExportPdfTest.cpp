@@ -11,6 +11,8 @@
 #include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
+#include "tests/support/core/SourceWords.h"
 #include "tests/support/qt/ReportTestSupport.h"
 #include "tests/support/qt/SystemWords.h"
 
@@ -212,14 +214,28 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
         const bool house = reading.Kind == TReadingKind::House;
         words << (house ? "Finding your Suitable House" : "Your Numerology Reading")
               << "Vore Vade Vudoruda"
-              << "Profile: " + DecodeCp1252(reading.ListText);
+              << "Profile: " + DecodeText(SourceWords(reading.ListText));
         if (house) {
-            words << DecodeCp1252(reading.KuaLine) << DecodeCp1252(reading.PaperNotice)
-                  << DecodeCp1252(reading.Buttons[4].Text)
-                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Good))
-                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Bad));
+            words << DecodeText(SourceWords(reading.KuaLine))
+                  << DecodeText(SourceWords(reading.PaperNotice))
+                  << DecodeText(SourceWords(reading.Buttons[4].Text));
+            if (reading.GroupLine) {
+                words << Translated(*reading.GroupLine);
+            }
+            words << DecodeText(SourceWords(DirectionsLine(reading, TSectorGroup::Good)))
+                  << DecodeText(SourceWords(DirectionsLine(reading, TSectorGroup::Bad)));
+            if (!reading.Placement.empty()) {
+                words << "What goes where:";
+            }
+            for (const TPlacementLine& line : reading.Placement) {
+                words << Translated(line.Item) << Translated(line.Sectors);
+                if (line.Note) {
+                    words << Translated(*line.Note);
+                }
+            }
             for (const TReadingButton& button : reading.Buttons) {
-                words << DecodeCp1252(button.Caption) << DecodeCp1252(SectorGroupWord(button.Kind));
+                words << DecodeText(SourceWords(button.Caption))
+                      << DecodeText(SourceWords(SectorGroupWord(button.Kind)));
             }
             words << "North South West East";
         }
@@ -228,9 +244,9 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
                 continue;
             }
             if (house) {
-                words << DecodeCp1252(SectorPageHeading(reading.Buttons[index]));
+                words << DecodeText(SourceWords(SectorPageHeading(reading.Buttons[index])));
             }
-            words << DecodeCp1252(reading.Buttons[index].Text);
+            words << DecodeText(SourceWords(reading.Buttons[index].Text));
         }
     }
     return Normalised(words.join(' '));
@@ -523,7 +539,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
             ++reading;
         }
         QVERIFY2(reading < readings.size(), qPrintable(footer));
-        QCOMPARE(footer, DecodeCp1252(readings[reading].ListText) + " Page " +
+        QCOMPARE(footer, DecodeText(SourceWords(readings[reading].ListText)) + " Page " +
                              QString::number(page + 1) + " of " + total);
         ++pagesOfReading[reading];
         body += rest + ' ';
@@ -533,7 +549,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     // The house reading on at most two pages, the numerology on one.
     for (std::size_t index = 0; index < readings.size(); ++index) {
         QVERIFY2(pagesOfReading[index] <= (readings[index].Kind == TReadingKind::House ? 2 : 1),
-                 qPrintable(DecodeCp1252(readings[index].ListText)));
+                 qPrintable(DecodeText(SourceWords(readings[index].ListText))));
     }
 
     // Spot checks in the system's own words, written out here: the answer
@@ -541,18 +557,26 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     const QString words = Normalised(body);
     for (const char* said :
          {"Kua and trigram: Kan (1) You belong to the Kan (1) kua group. Your most suitable house "
-          "is a house with the main door facing North. Good directions: North (Excellent), East "
-          "(Health), South (Longevity), South East (Prosperity) Bad directions: North West "
-          "(Irritation), North East (Spook), West (Disaster), South West (Death) Irritation bad "
-          "Excellent good Spook bad Disaster bad Kan (1) Health good",
+          "is a house with the main door facing North. Kan (1): East group, element Water Good "
+          "directions: North (Excellent), East (Health), South (Longevity), South East "
+          "(Prosperity) Bad directions: North West (Irritation), North East (Spook), West "
+          "(Disaster), South West (Death) What goes where: Main door North (Excellent), South "
+          "East (Prosperity), East (Health), South (Longevity) Bed and bedroom North (Excellent), "
+          "South East (Prosperity), East (Health), South (Longevity) Desk South East (Prosperity) "
+          "Dining table East (Health), South (Longevity) Altar North (Excellent) Kitchen South "
+          "East (Prosperity), North West (Irritation) The sector texts name a good sector and a "
+          "bad one for the kitchen; both are given, the good one first. Storeroom and toilet West "
+          "(Disaster), North East (Spook), North West (Irritation), South West (Death) Irritation "
+          "bad Excellent good Spook bad Disaster bad Kan (1) Health good",
           "North: Excellent This is your Excellent sector. Very Good Sector! The Prime Location "
           "This sector is ideal for vitality. Suitable for:-. --------------- Front Door. beds "
           "and religious altars. North East: Spook This is your Spook sector.",
+          // Kua 0 has no group and no table.
           "Kua and trigram: (0) You belong to the (0) kua group. Your most suitable house is a "
           "house with the main door facing (0) North South West East North West This is your "
           "sector. North This is your sector.",
           "You belong to the Gen (8) kua group. Your most suitable house is a house with the main "
-          "door facing North East. Good directions:",
+          "door facing North East. Gen (8): West group, element Earth Good directions:",
           "The larger the number the more mature you are inhandling matters. Life Number: 4",
           "Life Number represents your character. Neat and Orderly. However, likes changes and "
           "feel insecure.",

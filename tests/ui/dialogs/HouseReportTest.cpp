@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/qt/ReaderLanguage.h"
 #include "tests/support/qt/ReportTestSupport.h"
 
 #include <QApplication>
@@ -51,6 +52,59 @@ QString CentreText(const QString& caption, const QString& direction) {
            direction;
 }
 
+// What the centre adds after its own lines: the group line, then each item
+// with its directions. `good` holds the Excellent, Prosperity, Health and
+// Longevity directions, `bad` the Disaster, Spook, Irritation and Death ones.
+QString AnswerText(const QString& group, const QStringList& good, const QStringList& bad) {
+    const auto at = [](const QString& direction, const char* sector) {
+        return direction + QStringLiteral(" (") + QLatin1String(sector) + QLatin1Char(')');
+    };
+    const QString allGood = at(good[0], "Excellent") + ", " + at(good[1], "Prosperity") + ", " +
+                            at(good[2], "Health") + ", " + at(good[3], "Longevity");
+    return QStringLiteral("\n\n") + group + "\n\nWhat goes where:\nMain door: " + allGood +
+           "\nBed and bedroom: " + allGood + "\nDesk: " + at(good[1], "Prosperity") +
+           "\nDining table: " + at(good[2], "Health") + ", " + at(good[3], "Longevity") +
+           "\nAltar: " + at(good[0], "Excellent") + "\nKitchen: " + at(good[1], "Prosperity") +
+           ", " + at(bad[2], "Irritation") +
+           "\nThe sector texts name a good sector and a bad one for the kitchen; both are given, "
+           "the good one first.\nStoreroom and toilet: " +
+           at(bad[0], "Disaster") + ", " + at(bad[1], "Spook") + ", " + at(bad[2], "Irritation") +
+           ", " + at(bad[3], "Death");
+}
+
+// How a button looks: green or red above grey, or grey; and whether anything
+// dark is painted in the band under a one-line caption, where the group's
+// word stands.
+struct TButtonLook {
+    QString Tint;
+    bool WordUnderName = false;
+};
+
+TButtonLook LookOf(QPushButton& button) {
+    const QImage image = button.grab().toImage();
+    // Inside the bevel, clear of the text.
+    const QColor fill = image.pixelColor(6, image.height() / 2);
+    const int margin = 12;
+    TButtonLook look;
+    if (fill.green() > fill.red() + margin && fill.green() > fill.blue() + margin) {
+        look.Tint = QStringLiteral("green");
+    } else if (fill.red() > fill.green() + margin && fill.red() > fill.blue() + margin) {
+        look.Tint = QStringLiteral("red");
+    } else {
+        look.Tint = QStringLiteral("grey");
+    }
+    const int lineHeight = button.fontMetrics().height();
+    const int below = image.height() / 2 + lineHeight / 2 + 2;
+    for (int y = below; y < below + lineHeight && y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                look.WordUnderName = true;
+            }
+        }
+    }
+    return look;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(tessivar::TProfileRecord)
@@ -62,6 +116,8 @@ private slots:
     void compassFollowsTheSelectedProfile_data();
     void compassFollowsTheSelectedProfile();
     void directionButtonsExplainTheirOwnSector();
+    void directionButtonsShowTheirGroup_data();
+    void directionButtonsShowTheirGroup();
     void blankChartAnswersEveryClick();
     void opensWithTheInstructionAndRepaintsKeepAClickedText();
     void typingAndOkChangeNothing();
@@ -70,6 +126,7 @@ private slots:
     void paintsTheProfileHeadingAndTheCompassPoints();
     void aLongNameIsCutButGenderAndDateStay_data();
     void aLongNameIsCutButGenderAndDateStay();
+    void inChineseEverySectorHasItsClassicalName();
 };
 
 void HouseReportTest::compassFollowsTheSelectedProfile_data() {
@@ -79,16 +136,25 @@ void HouseReportTest::compassFollowsTheSelectedProfile_data() {
     QTest::newRow("male 1999, kua 1")
         << Male1999 << QStringList{"Irritation", "Excellent", "Spook",     "Disaster",  "Kan (1)",
                                    "Health",     "Death",     "Longevity", "Prosperity"}
-        << CentreText("Kan (1)", "North.");
+        << CentreText("Kan (1)", "North.") +
+               AnswerText("Kan (1): East group, element Water",
+                          {"North", "South East", "East", "South"},
+                          {"West", "North East", "North West", "South West"});
     QTest::newRow("female 1999, kua 8")
         << Female1999
         << QStringList{"Health",     "Spook",      "Excellent", "Longevity", "Gen (8)",
                        "Irritation", "Prosperity", "Disaster",  "Death"}
-        << CentreText("Gen (8)", "North East.");
+        << CentreText("Gen (8)", "North East.") +
+               AnswerText("Gen (8): West group, element Earth",
+                          {"North East", "South West", "North West", "West"},
+                          {"South", "North", "East", "South East"});
     QTest::newRow("male 1950, kua 2")
         << Male1950 << QStringList{"Longevity", "Death",     "Prosperity", "Health", "Kun (2)",
                                    "Disaster",  "Excellent", "Irritation", "Spook"}
-        << CentreText("Kun (2)", "South West.");
+        << CentreText("Kun (2)", "South West.") +
+               AnswerText("Kun (2): West group, element Earth",
+                          {"South West", "North East", "West", "North West"},
+                          {"East", "South East", "South", "North"});
     QTest::newRow("male 2999, kua 0")
         << Male2999 << QStringList{"", "", "", "", " (0)", "", "", "", ""}
         << CentreText(" (0)", "");
@@ -145,6 +211,57 @@ void HouseReportTest::directionButtonsExplainTheirOwnSector() {
              QStringLiteral("\nGood Sector!\n\nThis sector is ideal situation for speedy "
                             "recovery.\n\nSuitable for:-.\n---------------\nBeds, Doors, Master "
                             "Bedroom and the dining table.\n"));
+}
+
+void HouseReportTest::directionButtonsShowTheirGroup_data() {
+    QTest::addColumn<TProfileRecord>("record");
+    QTest::addColumn<QStringList>("words");
+    // Row by row from North West; the centre has none.
+    QTest::newRow("male 1999, kua 1")
+        << Male1999 << QStringList{"bad", "good", "bad", "bad", "", "good", "bad", "good", "good"};
+    QTest::newRow("male 1950, kua 2")
+        << Male1950 << QStringList{"good", "bad", "good", "good", "", "bad", "good", "bad", "bad"};
+    QTest::newRow("male 2999, kua 0")
+        << Male2999 << QStringList{"", "", "", "", "", "", "", "", ""};
+}
+
+// Green and "good", red and "bad", to the eye and to a screen reader; the
+// caption itself stays the sector's name.
+void HouseReportTest::directionButtonsShowTheirGroup() {
+    QFETCH(TProfileRecord, record);
+    QFETCH(QStringList, words);
+    TWindowSession session(AllProfiles());
+    session.Select(record);
+    QStringList tints;
+    QStringList spoken;
+    QList<bool> wordsPainted;
+    QStringList captions;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  for (const QString& name : SectorButtonNames) {
+                                      auto* button = Child<QPushButton>(dialog, name);
+                                      const TButtonLook look = LookOf(*button);
+                                      tints << look.Tint;
+                                      wordsPainted << look.WordUnderName;
+                                      spoken << button->accessibleName();
+                                      captions << button->text();
+                                  }
+                              }));
+    QStringList expectedTints;
+    QStringList expectedSpoken;
+    QList<bool> expectedPainted;
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        const QString& word = words[index];
+        expectedTints << (word == "good" ? "green" : word == "bad" ? "red" : "grey");
+        expectedPainted << !word.isEmpty();
+        expectedSpoken << (word.isEmpty() ? QString() : captions[index] + ", " + word);
+    }
+    QCOMPARE(tints, expectedTints);
+    QCOMPARE(wordsPainted, expectedPainted);
+    QCOMPARE(spoken, expectedSpoken);
+    for (const QString& caption : captions) {
+        QVERIFY2(!caption.contains('\n'), qPrintable(caption));
+    }
 }
 
 void HouseReportTest::blankChartAnswersEveryClick() {
@@ -311,6 +428,33 @@ void HouseReportTest::aLongNameIsCutButGenderAndDateStay() {
             QCOMPARE(dialog.grab(heading).toImage().convertToFormat(QImage::Format_RGB32),
                      expected);
         }));
+}
+
+// The reading in Chinese: the buttons and the texts name the sectors and the
+// trigram as feng shui does, the profile line writes the date as Chinese does.
+void HouseReportTest::inChineseEverySectorHasItsClassicalName() {
+    const TReaderLanguage chinese(QStringLiteral("zh_TW"));
+    QVERIFY(chinese.Loaded);
+    TWindowSession session(AllProfiles());
+    session.Select(Male1999);
+    QStringList captions;
+    QString north;
+    QString centre;
+    QString profileLine;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  captions = Captions(dialog);
+                                  north = ClickAndRead(dialog, "SectorButton1003");
+                                  centre = ClickAndRead(dialog, CentreButton);
+                                  profileLine = Child<QLabel>(dialog, "ProfileLine")->toolTip();
+                              }));
+    QCOMPARE(captions, QStringList({"六煞", "伏位", "五鬼", "禍害", "坎（1）", "天醫", "絕命",
+                                    "延年", "生氣"}));
+    QCOMPARE(north.section('\n', 0, 0), QStringLiteral("這是你的伏位方位。"));
+    QCOMPARE(centre.section(QStringLiteral("\n\n"), 0, 1),
+             QStringLiteral("你屬於坎（1）命卦。\n\n最適合你的房屋是大門朝向北的房屋。"));
+    QVERIFY2(centre.contains(QStringLiteral("東四命")), qPrintable(centre));
+    QCOMPARE(profileLine, QStringLiteral("Zevo Dodo，男，1999年3月5日"));
 }
 
 QTEST_MAIN(HouseReportTest)

@@ -37,13 +37,13 @@ int CompareListTexts(std::string_view a, std::string_view b) {
 
 // Without the blanks around it, as the dialog stores it.
 std::string StoredName(const TProfileEntry& entry) {
-    return EncodeCp1252(entry.Name.trimmed());
+    return EncodeText(entry.Name.trimmed());
 }
 
 // One person, however typed: names without case, dates as numbers.
 bool SamePerson(const TProfileRecord& a, const TProfileRecord& b) {
     const auto name = [](const TProfileRecord& record) {
-        return DecodeCp1252(FieldText(record.Name)).trimmed().toUpper();
+        return DecodeText(FieldText(record.Name)).trimmed().toUpper();
     };
     const auto number = [](std::string_view text) { return std::stoi(std::string(text)); };
     return (a.Male == 1) == (b.Male == 1) && name(a) == name(b) &&
@@ -67,24 +67,22 @@ public:
         StoreFieldText(start.Name, StoredName(entry));
         start.Male = entry.Male ? 1 : 0;
         start.Female = entry.Male ? 0 : 1;
-        StoreFieldText(start.Day, EncodeCp1252(entry.Day));
-        StoreFieldText(start.Month, EncodeCp1252(entry.Month));
-        StoreFieldText(start.Year, EncodeCp1252(entry.Year));
+        StoreFieldText(start.Day, EncodeText(entry.Day));
+        StoreFieldText(start.Month, EncodeText(entry.Month));
+        StoreFieldText(start.Year, EncodeText(entry.Year));
         const int month = std::stoi(entry.Month.toStdString());
         static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
         const std::string listText = StoredName(entry) + ", " + (entry.Male ? "Male" : "Female") +
-                                     ", " + EncodeCp1252(entry.Day) + " " + Months[month - 1] +
-                                     " " + EncodeCp1252(entry.Year);
+                                     ", " + EncodeText(entry.Day) + " " + Months[month - 1] + " " +
+                                     EncodeText(entry.Year);
         StoreFieldText(start.ListText, listText);
         return start;
     }
 
+    static constexpr std::size_t NoneExcepted = static_cast<std::size_t>(-1);
+
     void Add(const TProfileRecord& record) {
-        constexpr std::size_t NoneExcepted = static_cast<std::size_t>(-1);
-        if (TakenByAnother(record, NoneExcepted)) {
-            return;
-        }
         const std::string_view key = FieldText(record.ListText);
         const auto place = std::find_if(Records.begin(), Records.end(), [key](const auto& stored) {
             return CompareListTexts(FieldText(stored.ListText), key) >= 0;
@@ -154,15 +152,18 @@ private slots:
             QString what;
             if (kind < 2) {
                 what = QStringLiteral("create '%1'").arg(entry.Name);
-                changed = changed && TModel::Accepted(entry);
+                TProfileRecord fresh{};
+                fresh.Male = 1;
+                // A duplicate is refused in the dialog, which is then cancelled.
+                changed =
+                    changed && TModel::Accepted(entry) &&
+                    !model.TakenByAnother(TModel::Entered(fresh, entry), TModel::NoneExcepted);
                 if (cancel) {
                     CancelThrough(create, entry);
                 } else if (!changed) {
                     QVERIFY(EnterThrough(create, entry)->Box->Shown);
                 } else {
-                    EnterThrough(create, entry);
-                    TProfileRecord fresh{};
-                    fresh.Male = 1;
+                    QVERIFY(!EnterThrough(create, entry)->Box->Shown);
                     model.Add(TModel::Entered(fresh, entry));
                 }
             } else {
@@ -205,7 +206,7 @@ private slots:
 
             QStringList expectedRows;
             for (const TProfileRecord& record : model.Records) {
-                expectedRows << DecodeCp1252(FieldText(record.ListText));
+                expectedRows << DecodeText(FieldText(record.ListText));
             }
             QVERIFY2(session.Rows() == expectedRows, context);
             QVERIFY2(session.SelectedRows().isEmpty() == !selected, context);
