@@ -1,4 +1,652 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Tessivar Feng Shui Self Evaluation v%1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>Tessivar Feng-Shui-Selbstbewertung v%1</translation>
+    </message>
+    <message>
+        <source>For personal use.</source>
+        <translation>Für den persönlichen Gebrauch.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Self Evaluation Zizi Vira Tools</source>
+        <translation>Zizi Vira Werkzeuge zur Selbstbewertung</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>Liste der Benutzerprofile</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>List of Reports</source>
+        <translation>Liste der Deutungen</translation>
+    </message>
+    <message>
+        <source>Software for home &amp; office</source>
+        <translation>Software für Heim &amp; Büro</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProfileDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Geburtstag (Tag)</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Birthdate:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create a New Profile</source>
+        <translation>Neues Profil anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>DataErrorBox</name>
+    <message>
+        <source>Data error</source>
+        <translation>Datenfehler</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadings</name>
+    <message>
+        <source>Export Readings as PDF</source>
+        <translation>Deutungen als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Write both readings of:</source>
+        <translation>Beide Deutungen schreiben für:</translation>
+    </message>
+    <message>
+        <source>every profile, %1 in all</source>
+        <extracomment>%1 is the number of profiles</extracomment>
+        <translation>jedes Profil, %1 insgesamt</translation>
+    </message>
+    <message>
+        <source>the selected profile, %1</source>
+        <extracomment>%1 is the profile&apos;s list text: name, gender, birth date</extracomment>
+        <translation>das ausgewählte Profil, %1</translation>
+    </message>
+    <message>
+        <source>Readings.pdf</source>
+        <extracomment>A file name</extracomment>
+        <translation>Deutungen.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Readings.pdf</source>
+        <extracomment>A file name; %1 is a profile&apos;s name or the folder&apos;s</extracomment>
+        <translation>%1 - Deutungen.pdf</translation>
+    </message>
+    <message>
+        <source>The readings were written to %1</source>
+        <extracomment>%1 is the PDF file&apos;s path</extracomment>
+        <translation>Die Deutungen wurden in %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>There are no profiles to export.</source>
+        <translation>Es gibt keine Profile zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>Die Deutungen werden geschrieben…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s full path, %2 why it failed, as &quot;the file is read-only&quot;; so in each below</extracomment>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: %2</source>
+        <translation>Der Verknüpfung %1 kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the directory %1: %2</source>
+        <translation>Das Verzeichnis %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file for %1: %2</source>
+        <translation>Für %1 kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the temporary file for %1: %2</source>
+        <translation>Die Rechte der temporären Datei für %1 können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht benannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename the temporary file to %1: %2</source>
+        <translation>Die temporäre Datei kann nicht in %1 umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in %1: %2</source>
+        <translation>In %1 können keine Dateien angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the directory %1: %2</source>
+        <translation>Das Verzeichnis %1 kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the backup copy of %1: %2</source>
+        <translation>Die Rechte der Sicherungskopie von %1 können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup %1: %2</source>
+        <translation>Die Sicherung %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use %1: %2</source>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <extracomment>Why a file cannot be used, after &quot;Cannot save FILE: &quot;; so in each below</extracomment>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made</source>
+        <translation>es ist eine Verknüpfung, die ein anderer Benutzer angelegt hat</translation>
+    </message>
+    <message>
+        <source>it is the profile file itself</source>
+        <translation>es ist die Profildatei selbst</translation>
+    </message>
+    <message>
+        <source>another window holds it</source>
+        <translation>ein anderes Fenster hält sie</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that another user made</source>
+        <extracomment>%1 is the full path of a link on the way to the file</extracomment>
+        <translation>der Weg führt über %1, eine Verknüpfung, die ein anderer Benutzer angelegt hat</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport1Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Finding your Suitable House</source>
+        <translation>Ihr passendes Haus finden</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport2Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Your Numerology Reading</source>
+        <translation>Ihre Numerologie-Deutung</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdDialogs</name>
+    <message>
+        <source>Household Reading</source>
+        <translation>Haushalts-Deutung</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdPickerDialog</name>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdReportDialog</name>
+    <message>
+        <source>Directions</source>
+        <translation>Richtungen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Export Readings as PDF…</source>
+        <translation>Deutungen als PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Profile</source>
+        <translation>&amp;Profil</translation>
+    </message>
+    <message>
+        <source>&amp;Create Profile</source>
+        <translation>Profil &amp;anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>Profil &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Profile</source>
+        <translation>Profil &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Deutungen</translation>
+    </message>
+    <message>
+        <source>Finding your &amp;Suitable Home or Office</source>
+        <translation>Ihr passendes &amp;Heim oder Büro finden</translation>
+    </message>
+    <message>
+        <source>Your &amp;Numerology Reading</source>
+        <translation>Ihre &amp;Numerologie-Deutung</translation>
+    </message>
+    <message>
+        <source>&amp;Household Reading…</source>
+        <translation>Haus&amp;halts-Deutung…</translation>
+    </message>
+    <message>
+        <source>Count Years from the &amp;Start of Spring</source>
+        <translation>Jahre ab dem &amp;Frühlingsanfang (Li Chun) zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessivar...</source>
+        <translation>&amp;Über Tessivar...</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <extracomment>A file name; %1 is whose reading it is (a name, or the household), %2 the reading&apos;s title</extracomment>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>Das PDF konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportControls</name>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainting</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>Household:</source>
+        <translation>Haushalt:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureBoxes</name>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>Die Profile konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The change is kept until the program ends.</source>
+        <translation>Die Änderung bleibt erhalten, bis das Programm endet.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the changes since the last successful save are lost.</source>
+        <translation>Wenn das Programm jetzt endet, gehen die Änderungen seit dem letzten erfolgreichen Speichern verloren.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandButton</name>
+    <message>
+        <source>Unavailable: select a profile first</source>
+        <translation>Nicht verfügbar: zuerst ein Profil auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>%1 ist beschädigt. 1 Profil konnte daraus gelesen werden. Die ursprüngliche Datei wird beim nächsten Speichern der Profile als Sicherung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <translation>%1 ist beschädigt. %2 Profile konnten daraus gelesen werden. Die ursprüngliche Datei wird beim nächsten Speichern der Profile als Sicherung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <translation>%1 kann nicht zum Lesen und Schreiben geöffnet werden: %2. Seine Profile werden nicht gezeigt, und Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2. Changes to the profiles cannot be saved.</source>
+        <extracomment>%1 is the folder&apos;s full path, %2 why it cannot be written to</extracomment>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2. Änderungen an den Profilen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <translation>%1 ist vielleicht in einem anderen Fenster geöffnet, darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <translation>%1 ist vielleicht in einem anderen Fenster geöffnet, darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2 (eine Sperre des Benutzers %3).</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>Liste der Benutzerprofile</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>A profile with the same name, gender and birth date already exists.</source>
+        <translation>Ein Profil mit demselben Namen, Geschlecht und Geburtsdatum gibt es schon.</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program. Its version was kept as %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the full path of its backup</extracomment>
+        <translation>%1 war von einem anderen Programm geändert worden. Dessen Fassung wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The profile list is full: it holds %1 profiles, the most it can hold. The new profile was not added.</source>
+        <extracomment>%1 is the number of profiles the list holds</extracomment>
+        <translation>Die Profilliste ist voll: Sie hält %1 Profile, mehr geht nicht. Das neue Profil wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete?</source>
+        <translation>Wollen Sie löschen?</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>Die Wahl konnte nicht in %1 gespeichert werden; sie gilt, bis %2 endet.</translation>
+    </message>
+</context>
+<context>
+    <name>ValidatingEdits</name>
+    <message>
+        <source>Invalid Date: Day field must be Numeric (1 to 31)!</source>
+        <translation>Ungültiges Datum: Das Tagesfeld muss eine Zahl sein (1 bis 31)!</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Month field must be Numeric (1 to 12)!</source>
+        <translation>Ungültiges Datum: Das Monatsfeld muss eine Zahl sein (1 bis 12)!</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Year field be Numeric (1000-9999)!</source>
+        <translation>Ungültiges Datum: Das Jahresfeld muss eine Zahl sein (1000-9999)!</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Invalid character in Name: &quot;%1&quot; (%2). A name may hold letters, accented ones too, digits, blanks, full stops, hyphens and apostrophes.</source>
+        <extracomment>%1 is the character, %2 its code, as &quot;U+0141&quot;</extracomment>
+        <translation>Ungültiges Zeichen im Namen: „%1“ (%2). Ein Name darf Buchstaben, auch mit Akzent, Ziffern, Leerzeichen, Punkte, Bindestriche und Apostrophe enthalten.</translation>
+    </message>
+    <message>
+        <source>Invalid Date: %1 %2 has %3 days!</source>
+        <extracomment>%1 is the month&apos;s name, %2 the year, %3 the month&apos;s number of days</extracomment>
+        <translation>Ungültiges Datum: %1 %2 hat %3 Tage!</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <extracomment>What the empty day box shows: two digits of the day</extracomment>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <extracomment>What the empty month box shows: two digits of the month</extracomment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <extracomment>What the empty year box shows: four digits of the year</extracomment>
+        <translation>JJJJ</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,652 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Tessivar Feng Shui Self Evaluation v%1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>Tessivar 風水自我評估 v%1</translation>
+    </message>
+    <message>
+        <source>For personal use.</source>
+        <translation>僅供個人使用。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Self Evaluation Zizi Vira Tools</source>
+        <translation>Zizi Vira 自我評估工具</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>使用者個人資料清單</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>說明資訊</translation>
+    </message>
+    <message>
+        <source>List of Reports</source>
+        <translation>解讀清單</translation>
+    </message>
+    <message>
+        <source>Software for home &amp; office</source>
+        <translation>居家與辦公軟體</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProfileDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>出生日</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>出生月</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>出生年</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Birthdate:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Create a New Profile</source>
+        <translation>新增個人資料</translation>
+    </message>
+</context>
+<context>
+    <name>DataErrorBox</name>
+    <message>
+        <source>Data error</source>
+        <translation>資料錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadings</name>
+    <message>
+        <source>Export Readings as PDF</source>
+        <translation>將解讀匯出為 PDF</translation>
+    </message>
+    <message>
+        <source>Write both readings of:</source>
+        <translation>寫出以下個人資料的兩種解讀：</translation>
+    </message>
+    <message>
+        <source>every profile, %1 in all</source>
+        <extracomment>%1 is the number of profiles</extracomment>
+        <translation>所有個人資料，共 %1 筆</translation>
+    </message>
+    <message>
+        <source>the selected profile, %1</source>
+        <extracomment>%1 is the profile&apos;s list text: name, gender, birth date</extracomment>
+        <translation>所選個人資料：%1</translation>
+    </message>
+    <message>
+        <source>Readings.pdf</source>
+        <extracomment>A file name</extracomment>
+        <translation>解讀.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Readings.pdf</source>
+        <extracomment>A file name; %1 is a profile&apos;s name or the folder&apos;s</extracomment>
+        <translation>%1 - 解讀.pdf</translation>
+    </message>
+    <message>
+        <source>The readings were written to %1</source>
+        <extracomment>%1 is the PDF file&apos;s path</extracomment>
+        <translation>解讀已寫入 %1</translation>
+    </message>
+    <message>
+        <source>There are no profiles to export.</source>
+        <translation>沒有可匯出的個人資料。</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>正在寫出解讀…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s full path, %2 why it failed, as &quot;the file is read-only&quot;; so in each below</extracomment>
+        <translation>無法儲存 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: %2</source>
+        <translation>無法檢查 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: %2</source>
+        <translation>無法追蹤連結 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the directory %1: %2</source>
+        <translation>無法開啟目錄 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file for %1: %2</source>
+        <translation>無法為 %1 建立暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the temporary file for %1: %2</source>
+        <translation>無法設定 %1 的暫存檔的權限：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary file for %1: %2</source>
+        <translation>無法寫入 %1 的暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the temporary file for %1: %2</source>
+        <translation>無法將 %1 的暫存檔寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot name the temporary file for %1: %2</source>
+        <translation>無法為 %1 的暫存檔命名：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close the temporary file for %1: %2</source>
+        <translation>無法關閉 %1 的暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>Cannot rename the temporary file to %1: %2</source>
+        <translation>無法將暫存檔重新命名為 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in %1: %2</source>
+        <translation>無法在 %1 中建立檔案：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the directory %1: %2</source>
+        <translation>無法將目錄 %1 寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup copy of %1: %2</source>
+        <translation>無法建立 %1 的備份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the backup copy of %1: %2</source>
+        <translation>無法設定 %1 的備份副本的權限：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the backup copy of %1: %2</source>
+        <translation>無法寫入 %1 的備份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the backup copy of %1: %2</source>
+        <translation>無法將 %1 的備份副本寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close the backup copy of %1: %2</source>
+        <translation>無法關閉 %1 的備份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup %1: %2</source>
+        <translation>無法建立備份 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>無法鎖定 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot use %1: %2</source>
+        <translation>無法使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <extracomment>Why a file cannot be used, after &quot;Cannot save FILE: &quot;; so in each below</extracomment>
+        <translation>該檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made</source>
+        <translation>它是另一位使用者建立的連結</translation>
+    </message>
+    <message>
+        <source>it is the profile file itself</source>
+        <translation>它就是個人資料檔本身</translation>
+    </message>
+    <message>
+        <source>another window holds it</source>
+        <translation>另一個視窗正在使用它</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that another user made</source>
+        <extracomment>%1 is the full path of a link on the way to the file</extracomment>
+        <translation>路徑經過 %1，那是另一位使用者建立的連結</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport1Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>Finding your Suitable House</source>
+        <translation>尋找適合你的房屋</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport2Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>Your Numerology Reading</source>
+        <translation>你的數字命理解讀</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdDialogs</name>
+    <message>
+        <source>Household Reading</source>
+        <translation>家庭解讀</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdPickerDialog</name>
+    <message>
+        <source>Members</source>
+        <translation>成員</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdReportDialog</name>
+    <message>
+        <source>Directions</source>
+        <translation>方位</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Export Readings as PDF…</source>
+        <translation>將解讀匯出為 PDF…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>&amp;Profile</source>
+        <translation>個人資料(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Profile</source>
+        <translation>新增個人資料(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>編輯個人資料(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Profile</source>
+        <translation>刪除個人資料(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>解讀</translation>
+    </message>
+    <message>
+        <source>Finding your &amp;Suitable Home or Office</source>
+        <translation>尋找適合你的住宅或辦公室(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Your &amp;Numerology Reading</source>
+        <translation>你的數字命理解讀(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Household Reading…</source>
+        <translation>家庭解讀(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>Count Years from the &amp;Start of Spring</source>
+        <translation>從立春起算年份(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessivar...</source>
+        <translation>關於 Tessivar(&amp;A)...</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存為 PDF</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <extracomment>A file name; %1 is whose reading it is (a name, or the household), %2 the reading&apos;s title</extracomment>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>無法寫出 PDF：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportControls</name>
+    <message>
+        <source>Print…</source>
+        <translation>列印…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>另存為 PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存為 PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainting</name>
+    <message>
+        <source>Profile:</source>
+        <translation>個人資料：</translation>
+    </message>
+    <message>
+        <source>Household:</source>
+        <translation>家庭：</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailureBoxes</name>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>無法儲存個人資料：%1</translation>
+    </message>
+    <message>
+        <source>The change is kept until the program ends.</source>
+        <translation>此變更會保留到程式結束。</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the changes since the last successful save are lost.</source>
+        <translation>如果現在結束程式，自上次成功儲存以來的變更將會遺失。</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>不儲存並結束</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandButton</name>
+    <message>
+        <source>Unavailable: select a profile first</source>
+        <translation>無法使用：請先選擇一筆個人資料</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>%1 已損壞，只能從中讀出 1 筆個人資料。下次儲存個人資料時，原始檔將作為備份保留。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <translation>%1 已損壞，只能從中讀出 %2 筆個人資料。下次儲存個人資料時，原始檔將作為備份保留。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <translation>無法以讀寫方式開啟 %1：%2。其中的個人資料不會顯示，變更也無法儲存。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2. Changes to the profiles cannot be saved.</source>
+        <extracomment>%1 is the folder&apos;s full path, %2 why it cannot be written to</extracomment>
+        <translation>無法寫入資料夾 %1：%2。對個人資料的變更無法儲存。</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <translation>%1 可能已在另一個視窗中開啟，因此本視窗只顯示其中的個人資料，變更無法儲存。%2。</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <translation>%1 可能已在另一個視窗中開啟，因此本視窗只顯示其中的個人資料，變更無法儲存。%2（使用者 %3 的鎖）。</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>使用者個人資料清單</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>說明資訊</translation>
+    </message>
+    <message>
+        <source>A profile with the same name, gender and birth date already exists.</source>
+        <translation>已有一筆姓名、性別和出生日期都相同的個人資料。</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program. Its version was kept as %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the full path of its backup</extracomment>
+        <translation>%1 已被另一個程式變更，其版本已保存為 %2。</translation>
+    </message>
+    <message>
+        <source>The profile list is full: it holds %1 profiles, the most it can hold. The new profile was not added.</source>
+        <extracomment>%1 is the number of profiles the list holds</extracomment>
+        <translation>個人資料清單已滿：它已有 %1 筆個人資料，這是它的上限。新個人資料未被加入。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Do you want to delete?</source>
+        <translation>確定要刪除嗎？</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>無法將此選擇保存在 %1 中；它在 %2 結束前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>ValidatingEdits</name>
+    <message>
+        <source>Invalid Date: Day field must be Numeric (1 to 31)!</source>
+        <translation>日期無效：日必須是數字（1 到 31）！</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Month field must be Numeric (1 to 12)!</source>
+        <translation>日期無效：月必須是數字（1 到 12）！</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Year field be Numeric (1000-9999)!</source>
+        <translation>日期無效：年必須是數字（1000-9999）！</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>請輸入姓名。</translation>
+    </message>
+    <message>
+        <source>Invalid character in Name: &quot;%1&quot; (%2). A name may hold letters, accented ones too, digits, blanks, full stops, hyphens and apostrophes.</source>
+        <extracomment>%1 is the character, %2 its code, as &quot;U+0141&quot;</extracomment>
+        <translation>姓名中有無效字元：「%1」（%2）。姓名可以包含字母（包括帶重音的字母）、數字、空格、句點、連字號和撇號。</translation>
+    </message>
+    <message>
+        <source>Invalid Date: %1 %2 has %3 days!</source>
+        <extracomment>%1 is the month&apos;s name, %2 the year, %3 the month&apos;s number of days</extracomment>
+        <translation>日期無效：%2年%1只有 %3 天！</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <extracomment>What the empty day box shows: two digits of the day</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <extracomment>What the empty month box shows: two digits of the month</extracomment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <extracomment>What the empty year box shows: four digits of the year</extracomment>
+        <translation>年</translation>
+    </message>
+</context>
 </TS>

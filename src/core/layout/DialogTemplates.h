@@ -26,6 +26,8 @@ inline constexpr int MonthEditId = 106;
 inline constexpr int YearEditId = 107;
 inline constexpr int HouseDetailsBoxId = 1011;
 inline constexpr int NumerologyDetailsBoxId = 1102;
+// The About box's title line, which the release completes.
+inline constexpr int AboutTitleId = 1401;
 inline constexpr int HouseholdPromptId = 1201;
 inline constexpr int HouseholdMemberListId = 1202;
 inline constexpr int HouseholdLimitLineId = 1203;

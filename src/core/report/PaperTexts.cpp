@@ -24,8 +24,8 @@ bool InGroup(TSectorKind kind, TSectorGroup group) {
 } // namespace
 
 std::string_view ReadingTitleText(const TReading& reading) {
-    return reading.Kind == TReadingKind::House ? HouseReportDialogTemplate.Caption
-                                               : NumerologyDialogTemplate.Caption;
+    return reading.Kind == TReadingKind::House ? HouseReportDialogTemplate.Caption.Text
+                                               : NumerologyDialogTemplate.Caption.Text;
 }
 
 std::string SectorPageHeading(const TReadingButton& sector) {

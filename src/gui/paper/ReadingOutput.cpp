@@ -12,6 +12,7 @@
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/ModalResult.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +28,12 @@ namespace tessivar {
 namespace {
 
 QString SaveAsPdfTitle() {
-    return QStringLiteral("Save as PDF");
+    return QCoreApplication::translate("ReadingOutput", "Save as PDF");
+}
+
+//: A file name; %1 is whose reading it is (a name, or the household), %2 the reading's title
+QString PdfFileName(const QString& whose, const QString& title) {
+    return QCoreApplication::translate("ReadingOutput", "%1 - %2.pdf").arg(whose, title);
 }
 
 const QString PdfFolderKey = QStringLiteral("Readings/PdfFolder");
@@ -85,7 +91,7 @@ void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     QFileDialog dialog(&parent, SaveAsPdfTitle(), QDir(PdfFolder()).filePath(suggestedName),
-                       QStringLiteral("PDF files (*.pdf)"));
+                       QCoreApplication::translate("ReadingOutput", "PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -100,14 +106,15 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
 
 void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error) {
     QMessageBox box(QMessageBox::Warning, title,
-                    QStringLiteral("The PDF could not be written: %1").arg(FileErrorText(error)),
+                    //: %1 says which file could not be written and why
+                    QCoreApplication::translate("ReadingOutput", "The PDF could not be written: %1")
+                        .arg(FileErrorText(error)),
                     QMessageBox::Ok, &parent);
     ExecModal(box);
 }
 
 void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
-    const QString suggested =
-        QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
+    const QString suggested = PdfFileName(DecodeCp1252(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return;
@@ -122,8 +129,7 @@ void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 
 void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
-        QStringLiteral("%1 - %2.pdf")
-            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+        PdfFileName(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return;

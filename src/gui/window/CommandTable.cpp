@@ -7,6 +7,7 @@
 #include "core/report/Household.h"
 #include "gui/window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace tessivar {
@@ -16,36 +17,51 @@ namespace tessivar {
 // The handlers are the window's own; this table alone may name them.
 std::span<const TCommand> MainWindowCommands() {
     static const std::array Commands = {
-        TCommand{501, "cmExportReadings", "&File", nullptr, "Export Readings as PDF\u2026", nullptr,
+        TCommand{501, "cmExportReadings", QT_TRANSLATE_NOOP("MainMenu", "&File"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "Export Readings as PDF\u2026"), nullptr,
                  std::nullopt, false, [](TMainWindow& window) { window.ExportReadings(); }},
-        TCommand{24340, "cmExit", "&File", nullptr, "Exit", "Ctrl+Q", std::nullopt, false,
+        TCommand{24340, "cmExit", QT_TRANSLATE_NOOP("MainMenu", "&File"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "Exit"), "Ctrl+Q", std::nullopt, false,
                  [](TMainWindow& window) { window.Exit(); }},
-        TCommand{201, "cmCreateProfile", "&Profile", nullptr, "&Create Profile", "Ctrl+N",
+        TCommand{201, "cmCreateProfile", QT_TRANSLATE_NOOP("MainMenu", "&Profile"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "&Create Profile"), "Ctrl+N",
                  TCommandButtonPlace{101, "CreateButton", QRect(490, 75, 120, 23), 1, true}, false,
                  [](TMainWindow& window) { window.CreateProfile(); }},
-        TCommand{202, "cmEditProfile", "&Profile", nullptr, "&Edit Profile", nullptr,
+        TCommand{202, "cmEditProfile", QT_TRANSLATE_NOOP("MainMenu", "&Profile"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "&Edit Profile"), nullptr,
                  TCommandButtonPlace{102, "EditButton", QRect(490, 102, 120, 23), 2}, true,
                  [](TMainWindow& window) { window.EditProfile(); }},
-        TCommand{203, "cmDeleteProfile", "&Profile", nullptr, "&Delete Profile", nullptr,
+        TCommand{203, "cmDeleteProfile", QT_TRANSLATE_NOOP("MainMenu", "&Profile"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "&Delete Profile"), nullptr,
                  TCommandButtonPlace{103, "DeleteButton", QRect(490, 130, 120, 23), 3}, true,
                  [](TMainWindow& window) { window.DeleteProfile(); }, false, QKeySequence::Delete},
-        TCommand{301, "cmHouseReport", "&View", "Reports", "Finding your &Suitable Home or Office",
-                 nullptr, TCommandButtonPlace{105, "HouseReportButton", QRect(20, 275, 290, 25), 6},
-                 true, [](TMainWindow& window) { window.ShowHouseReport(); }},
-        TCommand{302, "cmNumerologyReport", "&View", "Reports", "Your &Numerology Reading", nullptr,
+        TCommand{301, "cmHouseReport", QT_TRANSLATE_NOOP("MainMenu", "&View"),
+                 QT_TRANSLATE_NOOP("MainMenu", "Reports"),
+                 QT_TRANSLATE_NOOP("MainMenu", "Finding your &Suitable Home or Office"), nullptr,
+                 TCommandButtonPlace{105, "HouseReportButton", QRect(20, 275, 290, 25), 6}, true,
+                 [](TMainWindow& window) { window.ShowHouseReport(); }},
+        TCommand{302, "cmNumerologyReport", QT_TRANSLATE_NOOP("MainMenu", "&View"),
+                 QT_TRANSLATE_NOOP("MainMenu", "Reports"),
+                 QT_TRANSLATE_NOOP("MainMenu", "Your &Numerology Reading"), nullptr,
                  TCommandButtonPlace{106, "NumerologyButton", QRect(320, 275, 290, 25), 7}, true,
                  [](TMainWindow& window) { window.ShowNumerologyReport(); }},
         // Beyond the menu resource: a reading of several profiles together.
-        TCommand{304, "cmHouseholdReport", "&View", nullptr, "&Household Reading\u2026", nullptr,
-                 std::nullopt, false, [](TMainWindow& window) { window.ShowHouseholdReport(); },
-                 false, QKeySequence::UnknownKey, static_cast<int>(HouseholdMinMembers)},
-        TCommand{303, "cmSolarYear", "&View", nullptr, "Count Years from the &Start of Spring",
-                 nullptr, std::nullopt, false,
-                 [](TMainWindow& window) { window.ChooseSolarYear(); }, true},
-        TCommand{401, "cmAbout", "&Help", nullptr, "&About Tessivar...", nullptr, std::nullopt,
-                 false, [](TMainWindow& window) { window.ShowAbout(); }},
+        TCommand{304, "cmHouseholdReport", QT_TRANSLATE_NOOP("MainMenu", "&View"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "&Household Reading\u2026"), nullptr, std::nullopt,
+                 false, [](TMainWindow& window) { window.ShowHouseholdReport(); }, false,
+                 QKeySequence::UnknownKey, static_cast<int>(HouseholdMinMembers)},
+        TCommand{303, "cmSolarYear", QT_TRANSLATE_NOOP("MainMenu", "&View"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "Count Years from the &Start of Spring"), nullptr,
+                 std::nullopt, false, [](TMainWindow& window) { window.ChooseSolarYear(); }, true},
+        TCommand{401, "cmAbout", QT_TRANSLATE_NOOP("MainMenu", "&Help"), nullptr,
+                 QT_TRANSLATE_NOOP("MainMenu", "&About Tessivar..."), nullptr, std::nullopt, false,
+                 [](TMainWindow& window) { window.ShowAbout(); }},
     };
     return Commands;
+}
+
+QString MenuText(const char* text) {
+    return QCoreApplication::translate("MainMenu", text);
 }
 
 } // namespace tessivar
