@@ -46,6 +46,235 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: personal feng shui self-evaluation.
+Keeps person profiles in one file, %2, and gives each a
+home-or-office reading and a numerology reading.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
+        <translation>%1: persönliche Feng-Shui-Selbstbewertung.
+Hält Personenprofile in einer Datei, %2, und gibt jedem eine
+Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
+    </message>
+    <message>
+        <source>The folder whose %1 holds the profiles, or the path of that file. By default the current folder.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Der Ordner, dessen %1 die Profile hält, oder der Pfad dieser Datei. Vorgegeben ist der aktuelle Ordner.</translation>
+    </message>
+    <message>
+        <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Die Profile im Datenordner des Benutzers halten, $XDG_DATA_HOME/tessivar (vorgegeben ~/.local/share/tessivar), der bei Bedarf angelegt wird. Solange dieser Ordner keine %1 hat, wird eine von einer früheren Version hinterlassene ~/%1 dort verwendet, wo sie liegt; nichts wird verschoben. Das Desktop-Menü startet das Programm so.</translation>
+    </message>
+    <message>
+        <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Beide Deutungen der Profile in die PDF-Datei FILE schreiben (- für die Standardausgabe) und enden, ohne Fenster. %1 wird nur gelesen. Die Hausdeutung zählt die Jahre wie die gespeicherte Option im Menü „Ansicht“, außer --solar-year oder --calendar-year ist angegeben.</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>Mit --export-pdf: nur das Profil, dessen Listentext TEXT ist, sonst das eine Profil, dessen Name TEXT ist (die Buchstaben a bis z passen in jeder Schreibung, wie in der Liste); ein Name, den mehrere Profile teilen, wird abgelehnt. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
+        <translation>Mit --export-pdf: die Haushalts-Deutung der Profile schreiben, die --profile nennt, 2 bis 8 davon, statt der Deutungen jedes Profils.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, or an export could not
+     read the profile file or write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+Rückgabewert:
+  0  das Fenster wurde geschlossen, --help oder --version wurde gezeigt,
+     das schon offene Fenster der Datei kam nach vorn, oder ein Export
+     schrieb seine Datei
+  1  kein Fenster konnte geöffnet werden (keine Anzeige), der Datenordner
+     konnte nicht angelegt werden, das schon offene Fenster antwortete
+     nicht, ein Signal beendete das Programm mit Änderungen, die nicht
+     gespeichert werden konnten, oder ein Export konnte die Profildatei
+     nicht lesen oder FILE nicht schreiben
+  2  eine Option oder der Ordner wurde abgelehnt
+</translation>
+    </message>
+    <message>
+        <source>
+Language:
+  The program speaks the desktop&apos;s language where it has a translation
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example
+  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified
+  Chinese, LANG=C %1 in English.
+</source>
+        <extracomment>The last lines of --help; %1 is the command&apos;s name. Keep each line within 80 columns</extracomment>
+        <translation>
+Sprache:
+  Das Programm spricht die Sprache des Desktops, wo es eine Übersetzung hat
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, die erste gesetzte); zum Beispiel
+  startet LANGUAGE=de %1 es auf Deutsch, LANGUAGE=zh_CN %1 auf
+  vereinfachtem Chinesisch, LANG=C %1 auf Englisch.
+</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading from the Start of Spring (about 4 February), as the View menu&apos;s option does; the option itself stays as it is.</source>
+        <translation>In diesem Lauf das Geburtsjahr der Hausdeutung ab dem Frühlingsanfang (Li Chun, etwa 4. Februar) zählen, wie es die Option im Menü „Ansicht“ tut; die Option selbst bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading as the calendar has it; the View menu&apos;s option stays as it is.</source>
+        <translation>In diesem Lauf das Geburtsjahr der Hausdeutung nach dem Kalender zählen; die Option im Menü „Ansicht“ bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <extracomment>%1 is what was refused, %2 the command&apos;s name</extracomment>
+        <translation>%1; siehe „%2 --help“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed</extracomment>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>kein solcher Ordner: %1</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1: %2</source>
+        <extracomment>%1 is the folder in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>der Ordner %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <extracomment>%1 is the path in quotes</extracomment>
+        <translation>kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>the current folder has been deleted</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>der aktuelle Ordner wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>the folder %1 has been deleted</source>
+        <translation>der Ordner %1 wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>not a folder, nor a file named %1: %2</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
+        <translation>weder ein Ordner noch eine Datei namens %1: %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>Aufruf: %1 [options] [folder]
+        %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+        %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                 [--solar-year|--calendar-year] [folder]
+</translation>
+    </message>
+    <message>
+        <source>more than one folder given</source>
+        <translation>mehr als ein Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>--user-data and a folder exclude each other</source>
+        <translation>--user-data und ein Ordner schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--solar-year and --calendar-year exclude each other</source>
+        <translation>--solar-year und --calendar-year schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--household needs --export-pdf</source>
+        <translation>--household braucht --export-pdf</translation>
+    </message>
+    <message>
+        <source>--profile needs --export-pdf</source>
+        <translation>--profile braucht --export-pdf</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>kein Fenster kann geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;</source>
+        <extracomment>%1 is the text given to --profile</extracomment>
+        <translation>kein Profil „%1“</translation>
+    </message>
+    <message>
+        <source>%1 profiles are named &apos;%2&apos;: %3; give the list text of one</source>
+        <extracomment>%1 is the number of profiles, %2 their name, %3 their list texts, each in quotes</extracomment>
+        <translation>%1 Profile heißen „%2“: %3; geben Sie den Listentext eines davon an</translation>
+    </message>
+    <message>
+        <source>pages of %1 of %2 profiles counted</source>
+        <extracomment>%1 profiles of %2 have their pages counted</extracomment>
+        <translation>Seiten von %1 von %2 Profilen gezählt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 profiles written</source>
+        <extracomment>%1 profiles of %2 have been written</extracomment>
+        <translation>%1 von %2 Profilen geschrieben</translation>
+    </message>
+    <message>
+        <source>--household needs %1 to %2 profiles, each named by a --profile</source>
+        <extracomment>%1 and %2 are the fewest and the most members of a household</extracomment>
+        <translation>--household braucht %1 bis %2 Profile, jedes mit einem --profile genannt</translation>
+    </message>
+    <message>
+        <source>%1 is the profile file itself</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 ist die Profildatei selbst</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 kann nicht gelesen werden: keine solche Datei</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file in quotes, %2 why</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; %2 profiles could be read from it, and the file is left as it is</source>
+        <extracomment>%1 is the file in quotes, %2 the number of profiles read</extracomment>
+        <translation>%1 ist beschädigt; %2 Profile konnten daraus gelesen werden, und die Datei bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF to standard output: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>das PDF kann nicht in die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; %2</source>
+        <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
+        <translation>kein Fenster kann geöffnet werden: %1; %2</translation>
+    </message>
+</context>
+<context>
     <name>CreateProfileDialog</name>
     <message>
         <source>Name</source>
@@ -105,6 +334,32 @@
     <message>
         <source>Data error</source>
         <translation>Datenfehler</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>could not connect to Wayland display %1 (no socket %2); %3</source>
+        <extracomment>%1 is the Wayland display&apos;s name, %2 the socket&apos;s path, %3 what to check</extracomment>
+        <translation>keine Verbindung zur Wayland-Anzeige %1 (kein Socket %2); %3</translation>
+    </message>
+    <message>
+        <source>no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session, or over ssh -X)</source>
+        <translation>keine Anzeige; weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (starten Sie es aus einer Desktop-Sitzung oder über ssh -X)</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2, which is not set</source>
+        <extracomment>%1 is the platform asked for, %2 the variable it needs</extracomment>
+        <translation>keine Anzeige; die Plattform „%1“ braucht %2, das nicht gesetzt ist</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2 or %3, and neither is set</source>
+        <extracomment>%1 is the platform asked for, %2 and %3 the variables it needs</extracomment>
+        <translation>keine Anzeige; die Plattform „%1“ braucht %2 oder %3, und keine ist gesetzt</translation>
+    </message>
+    <message>
+        <source>check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</source>
+        <translation>prüfen Sie DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM</translation>
     </message>
 </context>
 <context>
@@ -555,6 +810,17 @@
         <source>The choice could not be kept in %1; it holds until %2 ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>Die Wahl konnte nicht in %1 gespeichert werden; sie gilt, bis %2 endet.</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataFolder</name>
+    <message>
+        <source>cannot find the home folder; set HOME or XDG_DATA_HOME</source>
+        <translation>der Home-Ordner ist nicht zu finden; setzen Sie HOME oder XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <translation>der Datenordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,234 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: personal feng shui self-evaluation.
+Keeps person profiles in one file, %2, and gives each a
+home-or-office reading and a numerology reading.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
+        <translation>%1: autoevaluación personal de feng shui.
+Guarda perfiles de personas en un archivo, %2, y da a cada uno
+una lectura de casa u oficina y una lectura numerológica.</translation>
+    </message>
+    <message>
+        <source>The folder whose %1 holds the profiles, or the path of that file. By default the current folder.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>La carpeta cuyo %1 guarda los perfiles, o la ruta de ese archivo. Por omisión, la carpeta actual.</translation>
+    </message>
+    <message>
+        <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Guardar los perfiles en la carpeta de datos del usuario, $XDG_DATA_HOME/tessivar (por omisión ~/.local/share/tessivar), que se crea si falta. Mientras esa carpeta no tenga %1, se usa donde está un ~/%1 que dejó una versión anterior; no se mueve nada. El menú del escritorio inicia así el programa.</translation>
+    </message>
+    <message>
+        <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Escribir ambas lecturas de los perfiles en el archivo PDF FILE (- para la salida estándar) y terminar, sin ventana. %1 solo se lee. La lectura de la casa cuenta los años como la opción guardada del menú Ver, salvo que se indique --solar-year o --calendar-year.</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>Con --export-pdf: solo el perfil cuyo texto de lista es TEXT, o si no el único perfil cuyo nombre es TEXT (las letras de la a a la z coinciden en mayúscula o minúscula, como en la lista); se rechaza un nombre que comparten varios perfiles. Puede darse más de una vez.</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
+        <translation>Con --export-pdf: escribir la lectura del hogar de los perfiles que nombra --profile, de 2 a 8, en lugar de las lecturas de cada perfil.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, or an export could not
+     read the profile file or write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+Estado de salida:
+  0  se cerró la ventana, se mostró --help o --version, la ventana ya
+     abierta en el archivo pasó al frente, o una exportación escribió su
+     archivo
+  1  no se pudo abrir ninguna ventana (no hay pantalla), no se pudo crear
+     la carpeta de datos, la ventana ya abierta no respondió, una señal
+     terminó el programa con cambios que no se pudieron guardar, o una
+     exportación no pudo leer el archivo de perfiles o escribir FILE
+  2  se rechazó una opción o la carpeta
+</translation>
+    </message>
+    <message>
+        <source>
+Language:
+  The program speaks the desktop&apos;s language where it has a translation
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example
+  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified
+  Chinese, LANG=C %1 in English.
+</source>
+        <extracomment>The last lines of --help; %1 is the command&apos;s name. Keep each line within 80 columns</extracomment>
+        <translation>
+Idioma:
+  El programa habla el idioma del escritorio cuando tiene una traducción
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, la primera definida); por ejemplo,
+  LANGUAGE=de %1 lo inicia en alemán, LANGUAGE=zh_CN %1 en chino
+  simplificado, LANG=C %1 en inglés.
+</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading from the Start of Spring (about 4 February), as the View menu&apos;s option does; the option itself stays as it is.</source>
+        <translation>En esta ejecución, contar el año de nacimiento de la lectura de la casa desde el inicio de la primavera (Li Chun, hacia el 4 de febrero), como hace la opción del menú Ver; la opción misma no cambia.</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading as the calendar has it; the View menu&apos;s option stays as it is.</source>
+        <translation>En esta ejecución, contar el año de nacimiento de la lectura de la casa según el calendario; la opción del menú Ver no cambia.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <extracomment>%1 is what was refused, %2 the command&apos;s name</extracomment>
+        <translation>%1; véase «%2 --help»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed</extracomment>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>no existe la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1: %2</source>
+        <extracomment>%1 is the folder in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>no se puede usar la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <extracomment>%1 is the path in quotes</extracomment>
+        <translation>no es una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>the current folder has been deleted</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>la carpeta actual se ha borrado</translation>
+    </message>
+    <message>
+        <source>the folder %1 has been deleted</source>
+        <translation>la carpeta %1 se ha borrado</translation>
+    </message>
+    <message>
+        <source>not a folder, nor a file named %1: %2</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
+        <translation>no es una carpeta ni un archivo llamado %1: %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>Uso: %1 [options] [folder]
+     %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+     %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+              [--solar-year|--calendar-year] [folder]
+</translation>
+    </message>
+    <message>
+        <source>more than one folder given</source>
+        <translation>se indicó más de una carpeta</translation>
+    </message>
+    <message>
+        <source>--user-data and a folder exclude each other</source>
+        <translation>--user-data y una carpeta se excluyen entre sí</translation>
+    </message>
+    <message>
+        <source>--solar-year and --calendar-year exclude each other</source>
+        <translation>--solar-year y --calendar-year se excluyen entre sí</translation>
+    </message>
+    <message>
+        <source>--household needs --export-pdf</source>
+        <translation>--household necesita --export-pdf</translation>
+    </message>
+    <message>
+        <source>--profile needs --export-pdf</source>
+        <translation>--profile necesita --export-pdf</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>no se puede abrir una ventana: %1</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;</source>
+        <extracomment>%1 is the text given to --profile</extracomment>
+        <translation>no hay ningún perfil «%1»</translation>
+    </message>
+    <message>
+        <source>%1 profiles are named &apos;%2&apos;: %3; give the list text of one</source>
+        <extracomment>%1 is the number of profiles, %2 their name, %3 their list texts, each in quotes</extracomment>
+        <translation>%1 perfiles se llaman «%2»: %3; indique el texto de lista de uno</translation>
+    </message>
+    <message>
+        <source>pages of %1 of %2 profiles counted</source>
+        <extracomment>%1 profiles of %2 have their pages counted</extracomment>
+        <translation>páginas de %1 de %2 perfiles contadas</translation>
+    </message>
+    <message>
+        <source>%1 of %2 profiles written</source>
+        <extracomment>%1 profiles of %2 have been written</extracomment>
+        <translation>%1 de %2 perfiles escritos</translation>
+    </message>
+    <message>
+        <source>--household needs %1 to %2 profiles, each named by a --profile</source>
+        <extracomment>%1 and %2 are the fewest and the most members of a household</extracomment>
+        <translation>--household necesita de %1 a %2 perfiles, cada uno nombrado por un --profile</translation>
+    </message>
+    <message>
+        <source>%1 is the profile file itself</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 es el propio archivo de perfiles</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>no se puede leer %1: no existe el archivo</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file in quotes, %2 why</extracomment>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; %2 profiles could be read from it, and the file is left as it is</source>
+        <extracomment>%1 is the file in quotes, %2 the number of profiles read</extracomment>
+        <translation>%1 está dañado; se pudieron leer %2 perfiles de él, y el archivo se deja como está</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF to standard output: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>no se puede escribir el PDF en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; %2</source>
+        <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
+        <translation>no se puede abrir una ventana: %1; %2</translation>
+    </message>
+</context>
+<context>
     <name>CreateProfileDialog</name>
     <message>
         <source>Name</source>
@@ -105,6 +333,32 @@
     <message>
         <source>Data error</source>
         <translation>Error de datos</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>could not connect to Wayland display %1 (no socket %2); %3</source>
+        <extracomment>%1 is the Wayland display&apos;s name, %2 the socket&apos;s path, %3 what to check</extracomment>
+        <translation>no se pudo conectar con la pantalla Wayland %1 (no hay socket %2); %3</translation>
+    </message>
+    <message>
+        <source>no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session, or over ssh -X)</source>
+        <translation>no hay pantalla; no está definido ni DISPLAY ni WAYLAND_DISPLAY (inícielo desde una sesión de escritorio o por ssh -X)</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2, which is not set</source>
+        <extracomment>%1 is the platform asked for, %2 the variable it needs</extracomment>
+        <translation>no hay pantalla; la plataforma «%1» necesita %2, que no está definida</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2 or %3, and neither is set</source>
+        <extracomment>%1 is the platform asked for, %2 and %3 the variables it needs</extracomment>
+        <translation>no hay pantalla; la plataforma «%1» necesita %2 o %3, y no está definida ninguna</translation>
+    </message>
+    <message>
+        <source>check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</source>
+        <translation>compruebe DISPLAY, WAYLAND_DISPLAY y QT_QPA_PLATFORM</translation>
     </message>
 </context>
 <context>
@@ -555,6 +809,17 @@
         <source>The choice could not be kept in %1; it holds until %2 ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>La elección no se pudo guardar en %1; vale hasta que %2 termine.</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataFolder</name>
+    <message>
+        <source>cannot find the home folder; set HOME or XDG_DATA_HOME</source>
+        <translation>no se encuentra la carpeta personal; defina HOME o XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <translation>no se puede crear la carpeta de datos «%1»: %2</translation>
     </message>
 </context>
 <context>

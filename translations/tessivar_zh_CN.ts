@@ -46,6 +46,231 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: personal feng shui self-evaluation.
+Keeps person profiles in one file, %2, and gives each a
+home-or-office reading and a numerology reading.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
+        <translation>%1：个人风水自我评估。
+将个人档案保存在一个文件 %2 中，并为每个档案提供
+住宅或办公室解读和数字命理解读。</translation>
+    </message>
+    <message>
+        <source>The folder whose %1 holds the profiles, or the path of that file. By default the current folder.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>其 %1 保存档案的文件夹，或该文件的路径。默认为当前文件夹。</translation>
+    </message>
+    <message>
+        <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>将档案保存在用户数据文件夹 $XDG_DATA_HOME/tessivar（默认为 ~/.local/share/tessivar）中，缺少时自动创建。只要该文件夹中还没有 %1，就在原处使用早期版本留下的 ~/%1，不移动任何文件。桌面菜单即以此方式启动程序。</translation>
+    </message>
+    <message>
+        <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>将档案的两种解读写入 PDF 文件 FILE（- 表示标准输出）后结束，不打开窗口。%1 只会被读取。除非给出 --solar-year 或 --calendar-year，房屋解读按“查看”菜单中保存的选项计算年份。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>与 --export-pdf 一起使用：只写出列表文字为 TEXT 的档案，否则写出姓名为 TEXT 的唯一档案（字母 a 到 z 不区分大小写，与列表中相同）；多个档案共用的姓名会被拒绝。可以多次给出。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
+        <translation>与 --export-pdf 一起使用：写出 --profile 所指定的档案（2 到 8 个）的家庭解读，而不是每个档案各自的解读。</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, or an export could not
+     read the profile file or write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+退出状态：
+  0  窗口已关闭，已显示 --help 或 --version，已在该文件上打开的窗口
+     已被调到前面，或导出已写出其文件
+  1  无法打开窗口（没有显示器），无法创建数据文件夹，已打开的窗口
+     没有应答，信号结束了程序而更改无法保存，或导出无法读取档案文件
+     或无法写入 FILE
+  2  某个选项或文件夹被拒绝
+</translation>
+    </message>
+    <message>
+        <source>
+Language:
+  The program speaks the desktop&apos;s language where it has a translation
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example
+  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified
+  Chinese, LANG=C %1 in English.
+</source>
+        <extracomment>The last lines of --help; %1 is the command&apos;s name. Keep each line within 80 columns</extracomment>
+        <translation>
+语言：
+  程序使用桌面的语言（只要有该语言的翻译）；语言取自 LANGUAGE、LC_ALL、
+  LC_MESSAGES、LANG 中第一个已设置的变量。例如 LANGUAGE=de %1 以德语启动，
+  LANGUAGE=zh_TW %1 以繁体中文启动，LANG=C %1 以英语启动。
+</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading from the Start of Spring (about 4 February), as the View menu&apos;s option does; the option itself stays as it is.</source>
+        <translation>本次运行中，房屋解读从立春（约 2 月 4 日）起算出生年，与“查看”菜单中的选项相同；该选项本身保持不变。</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading as the calendar has it; the View menu&apos;s option stays as it is.</source>
+        <translation>本次运行中，房屋解读按公历年份计算出生年；“查看”菜单中的选项保持不变。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <extracomment>%1 is what was refused, %2 the command&apos;s name</extracomment>
+        <translation>%1；参见“%2 --help”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed</extracomment>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>没有这个文件夹：%1</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1: %2</source>
+        <extracomment>%1 is the folder in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>无法使用文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <extracomment>%1 is the path in quotes</extracomment>
+        <translation>不是文件夹：%1</translation>
+    </message>
+    <message>
+        <source>the current folder has been deleted</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>当前文件夹已被删除</translation>
+    </message>
+    <message>
+        <source>the folder %1 has been deleted</source>
+        <translation>文件夹 %1 已被删除</translation>
+    </message>
+    <message>
+        <source>not a folder, nor a file named %1: %2</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
+        <translation>既不是文件夹，也不是名为 %1 的文件：%2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>用法：%1 [options] [folder]
+      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+               [--solar-year|--calendar-year] [folder]
+</translation>
+    </message>
+    <message>
+        <source>more than one folder given</source>
+        <translation>给出了多个文件夹</translation>
+    </message>
+    <message>
+        <source>--user-data and a folder exclude each other</source>
+        <translation>--user-data 和文件夹不能同时给出</translation>
+    </message>
+    <message>
+        <source>--solar-year and --calendar-year exclude each other</source>
+        <translation>--solar-year 和 --calendar-year 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--household needs --export-pdf</source>
+        <translation>--household 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--profile needs --export-pdf</source>
+        <translation>--profile 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>无法打开窗口：%1</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;</source>
+        <extracomment>%1 is the text given to --profile</extracomment>
+        <translation>没有档案“%1”</translation>
+    </message>
+    <message>
+        <source>%1 profiles are named &apos;%2&apos;: %3; give the list text of one</source>
+        <extracomment>%1 is the number of profiles, %2 their name, %3 their list texts, each in quotes</extracomment>
+        <translation>有 %1 个档案名为“%2”：%3；请给出其中一个的列表文字</translation>
+    </message>
+    <message>
+        <source>pages of %1 of %2 profiles counted</source>
+        <extracomment>%1 profiles of %2 have their pages counted</extracomment>
+        <translation>已计算 %1 / %2 个档案的页数</translation>
+    </message>
+    <message>
+        <source>%1 of %2 profiles written</source>
+        <extracomment>%1 profiles of %2 have been written</extracomment>
+        <translation>已写出 %1 / %2 个档案</translation>
+    </message>
+    <message>
+        <source>--household needs %1 to %2 profiles, each named by a --profile</source>
+        <extracomment>%1 and %2 are the fewest and the most members of a household</extracomment>
+        <translation>--household 需要 %1 到 %2 个档案，每个由一个 --profile 指定</translation>
+    </message>
+    <message>
+        <source>%1 is the profile file itself</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 就是档案文件本身</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>无法读取 %1：没有这个文件</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file in quotes, %2 why</extracomment>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; %2 profiles could be read from it, and the file is left as it is</source>
+        <extracomment>%1 is the file in quotes, %2 the number of profiles read</extracomment>
+        <translation>%1 已损坏；只能从中读出 %2 个档案，该文件保持原样</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF to standard output: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>无法将 PDF 写到标准输出：%1</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; %2</source>
+        <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
+        <translation>无法打开窗口：%1；%2</translation>
+    </message>
+</context>
+<context>
     <name>CreateProfileDialog</name>
     <message>
         <source>Name</source>
@@ -105,6 +330,32 @@
     <message>
         <source>Data error</source>
         <translation>数据错误</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>could not connect to Wayland display %1 (no socket %2); %3</source>
+        <extracomment>%1 is the Wayland display&apos;s name, %2 the socket&apos;s path, %3 what to check</extracomment>
+        <translation>无法连接到 Wayland 显示 %1（没有套接字 %2）；%3</translation>
+    </message>
+    <message>
+        <source>no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session, or over ssh -X)</source>
+        <translation>没有显示器；DISPLAY 和 WAYLAND_DISPLAY 都未设置（请在桌面会话中或通过 ssh -X 启动）</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2, which is not set</source>
+        <extracomment>%1 is the platform asked for, %2 the variable it needs</extracomment>
+        <translation>没有显示器；平台“%1”需要 %2，但它未设置</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2 or %3, and neither is set</source>
+        <extracomment>%1 is the platform asked for, %2 and %3 the variables it needs</extracomment>
+        <translation>没有显示器；平台“%1”需要 %2 或 %3，但两者都未设置</translation>
+    </message>
+    <message>
+        <source>check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</source>
+        <translation>请检查 DISPLAY、WAYLAND_DISPLAY 和 QT_QPA_PLATFORM</translation>
     </message>
 </context>
 <context>
@@ -555,6 +806,17 @@
         <source>The choice could not be kept in %1; it holds until %2 ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>无法将此选择保存在 %1 中；它在 %2 结束前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataFolder</name>
+    <message>
+        <source>cannot find the home folder; set HOME or XDG_DATA_HOME</source>
+        <translation>找不到主文件夹；请设置 HOME 或 XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <translation>无法创建数据文件夹“%1”：%2</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,231 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: personal feng shui self-evaluation.
+Keeps person profiles in one file, %2, and gives each a
+home-or-office reading and a numerology reading.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
+        <translation>%1：個人風水自我評估。
+將個人資料保存在一個檔案 %2 中，並為每筆個人資料提供
+住宅或辦公室解讀和數字命理解讀。</translation>
+    </message>
+    <message>
+        <source>The folder whose %1 holds the profiles, or the path of that file. By default the current folder.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>其 %1 保存個人資料的資料夾，或該檔案的路徑。預設為目前資料夾。</translation>
+    </message>
+    <message>
+        <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>將個人資料保存在使用者資料資料夾 $XDG_DATA_HOME/tessivar（預設為 ~/.local/share/tessivar）中，缺少時自動建立。只要該資料夾中還沒有 %1，就在原處使用早期版本留下的 ~/%1，不移動任何檔案。桌面選單即以此方式啟動程式。</translation>
+    </message>
+    <message>
+        <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>將個人資料的兩種解讀寫入 PDF 檔案 FILE（- 表示標準輸出）後結束，不開啟視窗。%1 只會被讀取。除非給出 --solar-year 或 --calendar-year，房屋解讀按「檢視」選單中保存的選項計算年份。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>與 --export-pdf 一起使用：只寫出清單文字為 TEXT 的個人資料，否則寫出姓名為 TEXT 的唯一個人資料（字母 a 到 z 不區分大小寫，與清單中相同）；多筆個人資料共用的姓名會被拒絕。可以多次給出。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
+        <translation>與 --export-pdf 一起使用：寫出 --profile 所指定的個人資料（2 到 8 筆）的家庭解讀，而不是每筆個人資料各自的解讀。</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, or an export could not
+     read the profile file or write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+結束狀態：
+  0  視窗已關閉，已顯示 --help 或 --version，已在該檔案上開啟的視窗
+     已被帶到前面，或匯出已寫出其檔案
+  1  無法開啟視窗（沒有顯示器），無法建立資料資料夾，已開啟的視窗
+     沒有回應，訊號結束了程式而變更無法儲存，或匯出無法讀取個人資料檔
+     或無法寫入 FILE
+  2  某個選項或資料夾被拒絕
+</translation>
+    </message>
+    <message>
+        <source>
+Language:
+  The program speaks the desktop&apos;s language where it has a translation
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example
+  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified
+  Chinese, LANG=C %1 in English.
+</source>
+        <extracomment>The last lines of --help; %1 is the command&apos;s name. Keep each line within 80 columns</extracomment>
+        <translation>
+語言：
+  程式使用桌面的語言（只要有該語言的翻譯）；語言取自 LANGUAGE、LC_ALL、
+  LC_MESSAGES、LANG 中第一個已設定的變數。例如 LANGUAGE=de %1 以德語啟動，
+  LANGUAGE=zh_CN %1 以簡體中文啟動，LANG=C %1 以英語啟動。
+</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading from the Start of Spring (about 4 February), as the View menu&apos;s option does; the option itself stays as it is.</source>
+        <translation>本次執行中，房屋解讀從立春（約 2 月 4 日）起算出生年，與「檢視」選單中的選項相同；該選項本身保持不變。</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading as the calendar has it; the View menu&apos;s option stays as it is.</source>
+        <translation>本次執行中，房屋解讀按公曆年份計算出生年；「檢視」選單中的選項保持不變。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>顯示此說明並結束。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>顯示版本並結束。</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <extracomment>%1 is what was refused, %2 the command&apos;s name</extracomment>
+        <translation>%1；參見「%2 --help」</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed</extracomment>
+        <translation>未知選項「%1」</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>沒有這個資料夾：%1</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1: %2</source>
+        <extracomment>%1 is the folder in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>無法使用資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <extracomment>%1 is the path in quotes</extracomment>
+        <translation>不是資料夾：%1</translation>
+    </message>
+    <message>
+        <source>the current folder has been deleted</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>目前資料夾已被刪除</translation>
+    </message>
+    <message>
+        <source>the folder %1 has been deleted</source>
+        <translation>資料夾 %1 已被刪除</translation>
+    </message>
+    <message>
+        <source>not a folder, nor a file named %1: %2</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
+        <translation>既不是資料夾，也不是名為 %1 的檔案：%2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>用法：%1 [options] [folder]
+      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+               [--solar-year|--calendar-year] [folder]
+</translation>
+    </message>
+    <message>
+        <source>more than one folder given</source>
+        <translation>給出了多個資料夾</translation>
+    </message>
+    <message>
+        <source>--user-data and a folder exclude each other</source>
+        <translation>--user-data 和資料夾不能同時給出</translation>
+    </message>
+    <message>
+        <source>--solar-year and --calendar-year exclude each other</source>
+        <translation>--solar-year 和 --calendar-year 不能同時使用</translation>
+    </message>
+    <message>
+        <source>--household needs --export-pdf</source>
+        <translation>--household 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--profile needs --export-pdf</source>
+        <translation>--profile 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf 需要一個檔名</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>無法開啟視窗：%1</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;</source>
+        <extracomment>%1 is the text given to --profile</extracomment>
+        <translation>沒有個人資料「%1」</translation>
+    </message>
+    <message>
+        <source>%1 profiles are named &apos;%2&apos;: %3; give the list text of one</source>
+        <extracomment>%1 is the number of profiles, %2 their name, %3 their list texts, each in quotes</extracomment>
+        <translation>有 %1 筆個人資料名為「%2」：%3；請給出其中一筆的清單文字</translation>
+    </message>
+    <message>
+        <source>pages of %1 of %2 profiles counted</source>
+        <extracomment>%1 profiles of %2 have their pages counted</extracomment>
+        <translation>已計算 %1 / %2 筆個人資料的頁數</translation>
+    </message>
+    <message>
+        <source>%1 of %2 profiles written</source>
+        <extracomment>%1 profiles of %2 have been written</extracomment>
+        <translation>已寫出 %1 / %2 筆個人資料</translation>
+    </message>
+    <message>
+        <source>--household needs %1 to %2 profiles, each named by a --profile</source>
+        <extracomment>%1 and %2 are the fewest and the most members of a household</extracomment>
+        <translation>--household 需要 %1 到 %2 筆個人資料，每筆由一個 --profile 指定</translation>
+    </message>
+    <message>
+        <source>%1 is the profile file itself</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 就是個人資料檔本身</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>無法讀取 %1：沒有這個檔案</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file in quotes, %2 why</extracomment>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; %2 profiles could be read from it, and the file is left as it is</source>
+        <extracomment>%1 is the file in quotes, %2 the number of profiles read</extracomment>
+        <translation>%1 已損壞；只能從中讀出 %2 筆個人資料，該檔案保持原樣</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF to standard output: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>無法將 PDF 寫到標準輸出：%1</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; %2</source>
+        <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
+        <translation>無法開啟視窗：%1；%2</translation>
+    </message>
+</context>
+<context>
     <name>CreateProfileDialog</name>
     <message>
         <source>Name</source>
@@ -105,6 +330,32 @@
     <message>
         <source>Data error</source>
         <translation>資料錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>could not connect to Wayland display %1 (no socket %2); %3</source>
+        <extracomment>%1 is the Wayland display&apos;s name, %2 the socket&apos;s path, %3 what to check</extracomment>
+        <translation>無法連線到 Wayland 顯示 %1（沒有通訊端 %2）；%3</translation>
+    </message>
+    <message>
+        <source>no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session, or over ssh -X)</source>
+        <translation>沒有顯示器；DISPLAY 和 WAYLAND_DISPLAY 都未設定（請在桌面工作階段中或透過 ssh -X 啟動）</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2, which is not set</source>
+        <extracomment>%1 is the platform asked for, %2 the variable it needs</extracomment>
+        <translation>沒有顯示器；平台「%1」需要 %2，但它未設定</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2 or %3, and neither is set</source>
+        <extracomment>%1 is the platform asked for, %2 and %3 the variables it needs</extracomment>
+        <translation>沒有顯示器；平台「%1」需要 %2 或 %3，但兩者都未設定</translation>
+    </message>
+    <message>
+        <source>check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</source>
+        <translation>請檢查 DISPLAY、WAYLAND_DISPLAY 和 QT_QPA_PLATFORM</translation>
     </message>
 </context>
 <context>
@@ -555,6 +806,17 @@
         <source>The choice could not be kept in %1; it holds until %2 ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>無法將此選擇保存在 %1 中；它在 %2 結束前有效。</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataFolder</name>
+    <message>
+        <source>cannot find the home folder; set HOME or XDG_DATA_HOME</source>
+        <translation>找不到家目錄；請設定 HOME 或 XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <translation>無法建立資料資料夾「%1」：%2</translation>
     </message>
 </context>
 <context>
