@@ -7,6 +7,7 @@
 #include "core/ProgramFacts.h"
 #include "core/common/Joined.h"
 #include "core/profile/ProfileFile.h"
+#include "core/report/Household.h"
 #include "core/session/DisplayCheck.h"
 #include "core/session/UserDataFolder.h"
 #include "gui/app/ArgumentBytes.h"
@@ -16,6 +17,7 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -368,7 +370,8 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
         return UsageError(Said(QT_TRANSLATE_NOOP("CommandLine", "--profile needs --export-pdf")));
     }
-    if (household && !HouseholdSizeFits(parser.values(options.Profile).size())) {
+    if (household &&
+        !HouseholdSizeFits(static_cast<std::size_t>(parser.values(options.Profile).size()))) {
         return UsageError(HouseholdSizeProblem());
     }
     if (parser.isSet(options.ExportPdf)) {

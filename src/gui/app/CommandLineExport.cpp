@@ -124,11 +124,6 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 
 } // namespace
 
-bool HouseholdSizeFits(qsizetype members) {
-    return members >= static_cast<qsizetype>(HouseholdMinMembers) &&
-           members <= static_cast<qsizetype>(HouseholdMaxMembers);
-}
-
 std::string HouseholdSizeProblem() {
     //: %1 and %2 are the fewest and the most members of a household
     return Said(QT_TRANSLATE_NOOP("CommandLine",
@@ -189,7 +184,7 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     TFileStatus written;
     if (request.Household) {
         // Two texts may name one profile.
-        if (!HouseholdSizeFits(static_cast<qsizetype>(chosen->size()))) {
+        if (!HouseholdSizeFits(chosen->size())) {
             SayOnStandardError(HouseholdSizeProblem());
             return ExitUsage;
         }
