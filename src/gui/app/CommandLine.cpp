@@ -147,10 +147,8 @@ TStartChoice Refusal(int status, std::string message) {
 
 TStartChoice UsageError(const std::string& problem) {
     //: %1 is what was refused, %2 the command's name
-    return Refusal(ExitUsage,
-                   Words(QT_TRANSLATE_NOOP("CommandLine", "%1; see '%2 --help'"))
-                       .arg(QString::fromStdString(problem), QString::fromLatin1(CommandName))
-                       .toStdString());
+    return Refusal(ExitUsage, Said(QT_TRANSLATE_NOOP("CommandLine", "%1; see '%2 --help'"),
+                                   {problem, CommandName}));
 }
 
 // The argument as typed, for an option that the parser names without dashes.
@@ -183,6 +181,29 @@ std::string ParseProblem(const QCommandLineParser& parser, const QStringList& ar
 
 //: %1 is the folder in quotes
 const char* const NoSuchFolder = QT_TRANSLATE_NOOP("CommandLine", "no such folder: %1");
+
+// A phrase as the command line says it: the words in UTF-8, the values as
+// bytes, so that a path that is not UTF-8 is said as it is.
+std::string SaidPhrase(const TPhrase& phrase) {
+    if (phrase.IsLiteral) {
+        return phrase.Literal;
+    }
+    const std::string sentence = Translated(phrase.Source).toStdString();
+    std::string said;
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        const std::size_t number =
+            at + 1 < sentence.size() && sentence[at + 1] >= '1' && sentence[at + 1] <= '9'
+                ? static_cast<std::size_t>(sentence[at + 1] - '0')
+                : 0;
+        if (sentence[at] == '%' && number >= 1 && number <= phrase.Values.size()) {
+            said += SaidPhrase(phrase.Values[number - 1]);
+            ++at;
+        } else {
+            said += sentence[at];
+        }
+    }
+    return said;
+}
 
 // Why `folder` cannot hold the profile file, as the system says it; nothing
 // when it can. A folder that has been deleted is still there for the
@@ -386,7 +407,7 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
         //: %1 says why
         return Refusal(ExitCannotStart,
                        Said(QT_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"),
-                            {Translated(*problem).toStdString()}));
+                            {SaidPhrase(*problem)}));
     }
     return choice;
 }
@@ -417,7 +438,7 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     if (parser.isSet(options.UserData)) {
         const TUserDataChoice data = ChooseUserDataFolder();
         if (data.Problem) {
-            return Refusal(ExitCannotStart, Translated(*data.Problem).toStdString());
+            return Refusal(ExitCannotStart, SaidPhrase(*data.Problem));
         }
         choice.Folder = data.Folder;
     }
@@ -433,7 +454,7 @@ std::string Said(const char* text, std::initializer_list<std::string> values) {
     for (const std::string& value : values) {
         literals.push_back(TPhrase::Verbatim(value));
     }
-    return Translated(TPhrase::Of({"CommandLine", text}, std::move(literals))).toStdString();
+    return SaidPhrase(TPhrase::Of({"CommandLine", text}, std::move(literals)));
 }
 
 std::string Quoted(const std::filesystem::path& path) {
