@@ -686,6 +686,10 @@ Sprache:
         <extracomment>%1 says which file could not be written and why</extracomment>
         <translation>Das PDF konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
 </context>
 <context>
     <name>ReportControls</name>
@@ -735,6 +739,22 @@ Sprache:
     <message>
         <source>Quit without saving</source>
         <translation>Ohne Speichern beenden</translation>
+    </message>
+</context>
+<context>
+    <name>SavedLine</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the full path of the PDF file just written.</extracomment>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+</context>
+<context>
+    <name>SectorButton</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

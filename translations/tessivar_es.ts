@@ -685,6 +685,10 @@ Idioma:
         <extracomment>%1 says which file could not be written and why</extracomment>
         <translation>No se pudo escribir el PDF: %1</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
 </context>
 <context>
     <name>ReportControls</name>
@@ -734,6 +738,22 @@ Idioma:
     <message>
         <source>Quit without saving</source>
         <translation>Salir sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SavedLine</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the full path of the PDF file just written.</extracomment>
+        <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SectorButton</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,10 @@ Language:
         <extracomment>%1 says which file could not be written and why</extracomment>
         <translation>無法寫出 PDF：%1</translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
 </context>
 <context>
     <name>ReportControls</name>
@@ -731,6 +735,22 @@ Language:
     <message>
         <source>Quit without saving</source>
         <translation>不儲存並結束</translation>
+    </message>
+</context>
+<context>
+    <name>SavedLine</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the full path of the PDF file just written.</extracomment>
+        <translation>已儲存至 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SectorButton</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>
