@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "core/layout/DialogTemplate.h"
 
 namespace tessivar {

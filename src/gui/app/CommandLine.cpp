@@ -185,8 +185,11 @@ const char* const NoSuchFolder = QT_TRANSLATE_NOOP("CommandLine", "no such folde
 // A phrase as the command line says it: the words in UTF-8, the values as
 // bytes, so that a path that is not UTF-8 is said as it is.
 std::string SaidPhrase(const TPhrase& phrase) {
-    if (phrase.IsLiteral) {
+    if (phrase.Kind == TPhrase::TKind::Literal) {
         return phrase.Literal;
+    }
+    if (phrase.Kind != TPhrase::TKind::Sentence) {
+        return Translated(phrase).toStdString();
     }
     const std::string sentence = Translated(phrase.Source).toStdString();
     std::string said;

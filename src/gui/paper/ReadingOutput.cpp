@@ -10,6 +10,7 @@
 #include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    return PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+    return PreviewPages(parent, Translated(household.PdfTitle),
                         [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
@@ -142,7 +143,7 @@ void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& err
 }
 
 QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
-    const QString suggested = PdfFileName(DecodeCp1252(reading.Name), ReadingTitle(reading));
+    const QString suggested = PdfFileName(DecodeText(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};
@@ -159,7 +160,7 @@ QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
-        PdfFileName(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+        PdfFileName(Translated(household.Household), Translated(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};

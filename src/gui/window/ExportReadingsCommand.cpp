@@ -10,6 +10,7 @@
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ std::optional<TExportScope> AskWhichProfiles(QWidget& parent, const TProfileColl
     auto* selected = new QRadioButton(
         //: %1 is the profile's list text: name, gender, birth date
         Words(QT_TRANSLATE_NOOP("ExportReadings", "the selected profile, %1"))
-            .arg(DecodeCp1252(FieldText(profiles.ProfileAt(selectedRow).Data.ListText))),
+            .arg(Translated(ListTextPhrase(profiles.ProfileAt(selectedRow).Data))),
         &dialog);
     selected->setObjectName(QStringLiteral("SelectedProfileButton"));
     selected->setChecked(true);
@@ -122,7 +123,7 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     const bool one = scope == TExportScope::SelectedProfile;
     const QString file = AskPdfFileName(
         parent,
-        SuggestedFileName(one ? DecodeCp1252(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
+        SuggestedFileName(one ? DecodeText(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
                               : DataFolderName(dataFile)));
     if (file.isEmpty()) {
         return {};
