@@ -31,6 +31,18 @@ std::string Hex4(unsigned code) {
     return text;
 }
 
+// A character as the map writes it: its UTF-16 code units.
+std::string Utf16Hex(char32_t code) {
+    if (code < 0x10000) {
+        return Hex4(code);
+    }
+    const unsigned above = code - 0x10000;
+    char text[16];
+    std::snprintf(text, sizeof text, "<%04X%04X>", 0xD800 + (above >> 10),
+                  0xDC00 + (above & 0x3FF));
+    return text;
+}
+
 // A line's "<...>" tokens, as the text inside each pair of brackets.
 struct TToken {
     std::size_t At, Length;
@@ -64,7 +76,7 @@ std::string WithDestinationsMended(std::string_view line, std::size_t first) {
     for (std::size_t i = first; i < tokens.size(); ++i) {
         const auto code = FourHex(line.substr(tokens[i].At, tokens[i].Length));
         if (const auto ideograph = code ? IdeographOf(*code) : std::nullopt) {
-            mended.replace(tokens[i].At - 1, 6, Hex4(*ideograph));
+            mended.replace(tokens[i].At - 1, 6, Utf16Hex(*ideograph));
         }
     }
     return mended;
@@ -92,7 +104,7 @@ std::string WithRangeMended(std::string_view line) {
     }
     std::string list = Hex4(*a) + ' ' + Hex4(*b) + " [";
     for (unsigned code = *d; code <= *d + (*b - *a); ++code) {
-        list += (code == *d ? "" : " ") + Hex4(IdeographOf(code).value_or(code));
+        list += (code == *d ? "" : " ") + Utf16Hex(IdeographOf(code).value_or(code));
     }
     return list + ']';
 }

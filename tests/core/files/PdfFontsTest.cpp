@@ -149,6 +149,9 @@ TEST(PdfFontsTest, MapsBackToTextGiveIdeographsForRadicals) {
     const std::string glyphsLikeRadicals =
         "2 beginbfchar\n<2F63> <0041>\n<2F64> <2E81>\nendbfchar\n"
         "1 beginbfrange\n<2F53> <2F54> <0061>\nendbfrange\n";
+    // U+2E87 stands for U+20628, beyond 16 bits: two code units.
+    EXPECT_EQ(WithIdeographsForRadicals("1 beginbfchar\n<0003> <2E87>\nendbfchar\n"),
+              "1 beginbfchar\n<0003> <D841DE28>\nendbfchar\n");
     EXPECT_EQ(WithIdeographsForRadicals(glyphsLikeRadicals),
               "2 beginbfchar\n<2F63> <0041>\n<2F64> <5382>\nendbfchar\n"
               "1 beginbfrange\n<2F53> <2F54> <0061>\nendbfrange\n");
