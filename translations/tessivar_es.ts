@@ -60,6 +60,48 @@
     </message>
 </context>
 <context>
+    <name>Household</name>
+    <message>
+        <source>Main door: facing %1, good for everyone (%2).</source>
+        <extracomment>%1 a direction, %2 each member&apos;s sector there.</extracomment>
+        <translation>Puerta principal: orientada al %1, buena para todos (%2).</translation>
+    </message>
+    <message>
+        <source>Also good for everyone: %1.</source>
+        <extracomment>%1 the other directions for the main door.</extracomment>
+        <translation>También buenas para todos: %1.</translation>
+    </message>
+    <message>
+        <source>Main door: no direction is good for everyone; facing %1 is good for the most members (%2 of %3), bad for %4.</source>
+        <extracomment>%1 a direction, %2 how many members it is good for, %3 how many have a chart, %4 the members it is bad for.</extracomment>
+        <translation>Puerta principal: ninguna orientación es buena para todos; al %1 es buena para la mayoría (%2 de %3) y mala para %4.</translation>
+    </message>
+    <message>
+        <source>Main door: no member has a chart.</source>
+        <translation>Puerta principal: ningún miembro tiene carta.</translation>
+    </message>
+    <message>
+        <source>Bedroom for %1: %2.</source>
+        <extracomment>%1 a member, %2 the directions good for them, best first.</extracomment>
+        <translation>Dormitorio de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: %3.</source>
+        <extracomment>%1 and %2 two members, %3 the directions good for both, each with their sectors.</extracomment>
+        <translation>Dormitorio compartido por %1 y %2: %3.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: no direction is good for both.</source>
+        <extracomment>%1 and %2 two members of different groups.</extracomment>
+        <translation>Dormitorio compartido por %1 y %2: ninguna orientación es buena para ambos.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>A member&apos;s sector in a direction: %1 the sector, %2 the member.</extracomment>
+        <translation>%1 para %2</translation>
+    </message>
+</context>
+<context>
     <name>Placement</name>
     <message>
         <source>Main door</source>
@@ -95,7 +137,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <extracomment>A direction (%1) and what it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -175,6 +217,22 @@
         <source>%1, %2</source>
         <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::THouseholdPicker</name>
+    <message>
+        <source>Sharing a bedroom:</source>
+        <translation>Comparten dormitorio:</translation>
+    </message>
+    <message>
+        <source>No one</source>
+        <translation>Nadie</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two profiles who share a bedroom.</extracomment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 </TS>

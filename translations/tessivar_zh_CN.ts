@@ -60,6 +60,48 @@
     </message>
 </context>
 <context>
+    <name>Household</name>
+    <message>
+        <source>Main door: facing %1, good for everyone (%2).</source>
+        <extracomment>%1 a direction, %2 each member&apos;s sector there.</extracomment>
+        <translation>大门：朝%1，对每个人都吉（%2）。</translation>
+    </message>
+    <message>
+        <source>Also good for everyone: %1.</source>
+        <extracomment>%1 the other directions for the main door.</extracomment>
+        <translation>同样对每个人都吉：%1。</translation>
+    </message>
+    <message>
+        <source>Main door: no direction is good for everyone; facing %1 is good for the most members (%2 of %3), bad for %4.</source>
+        <extracomment>%1 a direction, %2 how many members it is good for, %3 how many have a chart, %4 the members it is bad for.</extracomment>
+        <translation>大门：没有对每个人都吉的方位；朝%1对最多的成员吉（%3人中的%2人），对%4凶。</translation>
+    </message>
+    <message>
+        <source>Main door: no member has a chart.</source>
+        <translation>大门：没有成员有命盘。</translation>
+    </message>
+    <message>
+        <source>Bedroom for %1: %2.</source>
+        <extracomment>%1 a member, %2 the directions good for them, best first.</extracomment>
+        <translation>%1的卧室：%2。</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: %3.</source>
+        <extracomment>%1 and %2 two members, %3 the directions good for both, each with their sectors.</extracomment>
+        <translation>%1和%2合用的卧室：%3。</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: no direction is good for both.</source>
+        <extracomment>%1 and %2 two members of different groups.</extracomment>
+        <translation>%1和%2合用的卧室：没有对两人都吉的方位。</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>A member&apos;s sector in a direction: %1 the sector, %2 the member.</extracomment>
+        <translation>%2：%1</translation>
+    </message>
+</context>
+<context>
     <name>Placement</name>
     <message>
         <source>Main door</source>
@@ -95,7 +137,7 @@
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <extracomment>A direction (%1) and what it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>
@@ -175,6 +217,22 @@
         <source>%1, %2</source>
         <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
         <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::THouseholdPicker</name>
+    <message>
+        <source>Sharing a bedroom:</source>
+        <translation>合用卧室：</translation>
+    </message>
+    <message>
+        <source>No one</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two profiles who share a bedroom.</extracomment>
+        <translation>%1和%2</translation>
     </message>
 </context>
 </TS>

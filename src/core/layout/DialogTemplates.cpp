@@ -61,8 +61,11 @@ constexpr std::array HouseholdPickerControls = {
                      HouseholdMemberListId},
     TControlTemplate{HouseholdMemberListId, CheckList, "", 10, 18, 160, 120, true, "Members"},
     TControlTemplate{HouseholdLimitLineId, StaticText, "", 10, 141, 160, 10, false},
-    TControlTemplate{OkId, DefaultPushButton, "OK", 48, 156, 36, 14, true},
-    TControlTemplate{CancelId, PushButton, "Cancel", 96, 156, 36, 14, true},
+    TControlTemplate{HouseholdSharedLabelId, StaticText, "", 10, 154, 160, 10, false, nullptr,
+                     nullptr, HouseholdSharedId},
+    TControlTemplate{HouseholdSharedId, ComboBox, "", 10, 165, 160, 14, true},
+    TControlTemplate{OkId, DefaultPushButton, "OK", 48, 186, 36, 14, true},
+    TControlTemplate{CancelId, PushButton, "Cancel", 96, 186, 36, 14, true},
 };
 
 constexpr std::array HouseholdReportControls = {
@@ -84,7 +87,7 @@ const TDialogTemplate NumerologyDialogTemplate = {
 const TDialogTemplate AboutDialogTemplate = {"AboutDialog", "About", 30,           30,
                                              134,           61,      AboutControls};
 const TDialogTemplate HouseholdPickerDialogTemplate = {
-    "HouseholdPickerDialog", HouseholdTitle.data(), 30, 30, 180, 176, HouseholdPickerControls};
+    "HouseholdPickerDialog", HouseholdTitle.data(), 30, 30, 180, 206, HouseholdPickerControls};
 const TDialogTemplate HouseholdReportDialogTemplate = {
     "HouseholdReportDialog", HouseholdTitle.data(), 0, 0, 330, 282, HouseholdReportControls};
 

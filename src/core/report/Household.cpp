@@ -46,16 +46,6 @@ struct THouseholdTexts {
     std::string_view GroupOpening = "The same good directions (";
     std::string_view GroupClosing = "): ";
     std::string_view Mixed = "A mixed household: not every member has the same good directions.";
-    std::string_view DoorOpening = "Main door: facing ";
-    std::string_view DoorExcellentOpening = " (Excellent for ";
-    std::string_view DoorExcellentClosing = ")";
-    std::string_view DoorOr = " or ";
-    std::string_view DoorGoodForEveryone = ", good for everyone.";
-    std::string_view DoorMostOpening =
-        "Main door: no member's Excellent direction is good for everyone; good for the most "
-        "members (";
-    std::string_view DoorMostClosing = "): ";
-    std::string_view DoorNoChart = "Main door: no member has a chart.";
     std::string_view LeftOut = "No chart (kua 0), so left out of the counts: ";
     std::string_view FullStop = ".";
 };
@@ -68,7 +58,6 @@ struct TMemberChart {
     TDirectionChart Chart{};
     bool HasChart = false;
     TDirections Good;
-    std::size_t Excellent = 0; // place in OuterCells
 };
 
 TMemberChart ChartOf(std::int16_t kua) {
@@ -77,10 +66,7 @@ TMemberChart ChartOf(std::int16_t kua) {
     for (std::size_t at = 0; at < OuterCells.size(); ++at) {
         const TSectorKind kind = member.Chart[OuterCells[at]];
         member.Good[at] = IsGoodSector(kind);
-        if (kind == ExcellentSector) {
-            member.Excellent = at;
-            member.HasChart = true;
-        }
+        member.HasChart = member.HasChart || kind == ExcellentSector;
     }
     return member;
 }
@@ -113,8 +99,9 @@ void AppendDirections(TDetailsText& text, const TDirections& directions) {
 
 class THouseholdComposer {
 public:
-    THouseholdComposer(std::span<const TProfileRecord> records, bool fromStartOfSpring)
-        : Records(records), FromStartOfSpring(fromStartOfSpring) {}
+    THouseholdComposer(std::span<const TProfileRecord> records, bool fromStartOfSpring,
+                       std::optional<TSharedBedroom> shared)
+        : Records(records), FromStartOfSpring(fromStartOfSpring), Shared(shared) {}
 
     THouseholdReading Compose() {
         Reading.Title = HouseholdTitle;
@@ -123,7 +110,7 @@ public:
         ComposeRows();
         ComposeGoodLines();
         ComposeGroupLines();
-        ComposeDoorLine();
+        ComposeAnswer();
         ComposeLeftOutLine();
         Reading.PaperLines = Reading.Lines;
         Reading.Lines.insert(Reading.Lines.end(), YearNotes.begin(), YearNotes.end());
@@ -192,10 +179,10 @@ private:
     }
 
     void ComposeRows() {
-        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
-            THouseholdRow row{std::string(DirectionName(OuterCells[at])), {}};
+        for (const std::size_t cell : CompassCells) {
+            THouseholdRow row{std::string(DirectionName(cell)), {}};
             for (const TMemberChart& member : Charts) {
-                const TSectorKind kind = member.Chart[OuterCells[at]];
+                const TSectorKind kind = member.Chart[cell];
                 std::string text(member.HasChart ? SectorName(kind) : Texts.NoChartCell);
                 if (member.HasChart) {
                     text += std::string(Texts.GroupWordOpening) +
@@ -239,7 +226,7 @@ private:
     }
 
     // Members with the same four good directions, in the order the first of
-    // each group comes.
+    // each group comes; a household of more than one group is mixed.
     void ComposeGroupLines() {
         std::vector<TDirections> groups;
         for (const TMemberChart& member : Charts) {
@@ -249,14 +236,17 @@ private:
             }
         }
         for (const TDirections& group : groups) {
+            const std::vector<std::string_view> members = MembersWhere(
+                [&group](const TMemberChart& c) { return c.HasChart && c.Good == group; });
+            // One member shares them with nobody; that member's bedroom line gives them.
+            if (members.size() < 2) {
+                continue;
+            }
             TDetailsText line;
             line.Assign(Texts.GroupOpening);
             AppendDirections(line, group);
             line.Append(Texts.GroupClosing);
-            AppendJoined(line, MembersWhere([&group](const TMemberChart& c) {
-                             return c.HasChart && c.Good == group;
-                         }),
-                         [](std::string_view label) { return label; });
+            AppendJoined(line, members, [](std::string_view label) { return label; });
             line.Append(Texts.FullStop);
             AddLine(line);
         }
@@ -276,45 +266,14 @@ private:
         return labels;
     }
 
-    // A member's Excellent direction that suits everyone is the door's; else
-    // the directions that suit the most.
-    void ComposeDoorLine() {
-        if (Counted == 0) {
-            Reading.Lines.emplace_back(Texts.DoorNoChart);
-            return;
+    // The main door and the bedrooms stand here among the lines.
+    void ComposeAnswer() {
+        std::vector<TDirectionChart> charts;
+        for (const TMemberChart& member : Charts) {
+            charts.push_back(member.Chart);
         }
-        const TDirections forEveryone = GoodFor(Counted);
-        TDetailsText line;
-        bool any = false;
-        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
-            const auto excellentHere = [at](const TMemberChart& c) {
-                return c.HasChart && c.Excellent == at;
-            };
-            const std::vector<std::string_view> excellent = MembersWhere(excellentHere);
-            if (!forEveryone[at] || excellent.empty()) {
-                continue;
-            }
-            line.Append(any ? Texts.DoorOr : Texts.DoorOpening);
-            line.Append(DirectionName(OuterCells[at]));
-            line.Append(Texts.DoorExcellentOpening);
-            AppendJoined(line, excellent, [](std::string_view label) { return label; });
-            line.Append(Texts.DoorExcellentClosing);
-            any = true;
-        }
-        if (any) {
-            line.Append(Texts.DoorGoodForEveryone);
-            AddLine(line);
-            return;
-        }
-        const std::size_t most = *std::max_element(GoodCounts.begin(), GoodCounts.end());
-        line.Assign(Texts.DoorMostOpening);
-        line.Append(std::to_string(most));
-        line.Append(Texts.Of);
-        line.Append(std::to_string(Counted));
-        line.Append(Texts.DoorMostClosing);
-        AppendDirections(line, GoodFor(most));
-        line.Append(Texts.FullStop);
-        AddLine(line);
+        Reading.Answer = AnswerHousehold(charts, Shared);
+        Reading.AnswerAt = Reading.Lines.size();
     }
 
     void ComposeLeftOutLine() {
@@ -331,6 +290,7 @@ private:
 
     std::span<const TProfileRecord> Records;
     bool FromStartOfSpring;
+    std::optional<TSharedBedroom> Shared;
     THouseholdReading Reading;
     std::vector<TMemberChart> Charts;
     std::vector<std::string> YearNotes;
@@ -358,8 +318,9 @@ std::string_view HouseholdTickText(bool ticked) {
 }
 
 THouseholdReading ComposeHouseholdReading(std::span<const TProfileRecord> members,
-                                          bool fromStartOfSpring) {
-    return THouseholdComposer(members, fromStartOfSpring).Compose();
+                                          bool fromStartOfSpring,
+                                          std::optional<TSharedBedroom> shared) {
+    return THouseholdComposer(members, fromStartOfSpring, shared).Compose();
 }
 
 } // namespace tessivar

@@ -10,6 +10,7 @@
 #include "gui/paper/PaperTable.h"
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/HouseholdText.h"
 #include "gui/text/Translated.h"
 
 #include <QPagedPaintDevice>
@@ -214,8 +215,8 @@ void TReadingPages::LayHousehold(const THouseholdReading& household) {
     }
     Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
     PaintHouseholdTable(household);
-    for (const std::string& line : household.PaperLines) {
-        Flow.Paragraph(DecodeCp1252Lines(line));
+    for (const QString& line : HouseholdLineTexts(household, true)) {
+        Flow.Paragraph(line);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "gui/widgets/TemplateLayout.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,6 +74,9 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
         break;
     case TControlKind::Table:
         widget = new QTableWidget(&parent);
+        break;
+    case TControlKind::ComboBox:
+        widget = new QComboBox(&parent);
         break;
     case TControlKind::StaticText:
     case TControlKind::CentredText:

@@ -38,10 +38,10 @@ private slots:
                                << QStringList{"TessivarIcon",
                                               "Tessivar Feng Shui Self Evaluation v1.00",
                                               "www.zizivira.example", "For personal use."};
-        // The household's own dialogs; their prompt and limit lines are composed.
+        // The household's own dialogs; their prompt, limit and sharing lines are composed.
         QTest::newRow("household picker")
             << &HouseholdPickerDialogTemplate << "HouseholdPickerDialog"
-            << "Household Reading" << QStringList{"", "", "", "OK", "Cancel"};
+            << "Household Reading" << QStringList{"", "", "", "", "", "OK", "Cancel"};
         QTest::newRow("household report")
             << &HouseholdReportDialogTemplate << "HouseholdReportDialog"
             << "Household Reading" << QStringList{"", "", "", "OK"};

@@ -14,10 +14,13 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -86,6 +89,8 @@ private slots:
     void pickerRowsFitTheirText();
     void readingTableHasHeadersAScreenReaderReads();
     void readingTellsGoodFromBadByColourAndWord();
+    void readingOfFourShowsEveryLineWithoutScrolling();
+    void pickerOffersEveryPairOfTheTickedToShareABedroom();
     void commandIsOnFromTwoProfiles();
     void commandReadsTheTickedProfilesInListOrder();
 };
@@ -225,8 +230,9 @@ void HouseholdTest::readingTableHasHeadersAScreenReaderReads() {
     QVERIFY(grid != nullptr);
     QCOMPARE(grid->rowCount(), 8);
     QCOMPARE(grid->columnCount(), 3);
-    const QStringList directions = {"North West", "North",      "North East", "West",
-                                    "East",       "South West", "South",      "South East"};
+    // Round the compass from North.
+    const QStringList directions = {"North", "North East", "East", "South East",
+                                    "South", "South West", "West", "North West"};
     const QStringList members = {"Ann", "Eve", "Zed"};
     for (int row = 0; row < 8; ++row) {
         QCOMPARE(grid->rowDescription(row), directions[row]);
@@ -237,9 +243,9 @@ void HouseholdTest::readingTableHasHeadersAScreenReaderReads() {
             QCOMPARE(HeaderNames(cell->columnHeaderCells()), QStringList{members[column]});
         }
     }
-    QCOMPARE(grid->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Excellent (good)"));
-    QCOMPARE(grid->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Spook (bad)"));
-    QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("no chart"));
+    QCOMPARE(grid->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Excellent (good)"));
+    QCOMPARE(grid->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Spook (bad)"));
+    QCOMPARE(grid->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("no chart"));
 
     // The arrows walk the cells.
     QTest::keyClick(table, Qt::Key_Down);
@@ -281,6 +287,86 @@ void HouseholdTest::readingTellsGoodFromBadByColourAndWord() {
                     table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
         }
     }
+}
+
+// The table stands right under the members' lines, and the lines under it,
+// the door and the bedrooms among them, need no scrolling for four members.
+void HouseholdTest::readingOfFourShowsEveryLineWithoutScrolling() {
+    QWidget owner;
+    ShowAndWait(owner);
+    const std::vector<TProfileRecord> four = {MakeRecord("Zevo Dodo", 1, "5", "3", "1960"),
+                                              MakeRecord("Mira Dodo", 0, "9", "11", "1962"),
+                                              MakeRecord("Kiri Olu", 1, "7", "4", "1985"),
+                                              MakeRecord("Anton Vell", 1, "17", "11", "1950")};
+    THouseholdDialog dialog(owner, owner, ComposeHouseholdReading(four));
+    dialog.show();
+    QVERIFY(WaitUntilActive(&dialog));
+    auto* members = Child<QLabel>(dialog, QStringLiteral("MembersLine"));
+    auto* table = Child<QTableWidget>(dialog, QStringLiteral("HouseholdTable"));
+    auto* lines = Child<QPlainTextEdit>(dialog, QStringLiteral("DetailsBox"));
+    auto* ok = Child<QPushButton>(dialog, QStringLiteral("OkButton"));
+    const int membersBottom = members->y() + members->heightForWidth(members->width());
+    QVERIFY2(
+        table->y() - membersBottom <= 8,
+        qPrintable(QStringLiteral("%1 pixels above the table").arg(table->y() - membersBottom)));
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QVERIFY(lines->y() >= table->geometry().bottom());
+    QVERIFY(ok->y() > lines->geometry().bottom());
+    QVERIFY(dialog.rect().contains(ok->geometry()));
+    QCOMPARE(lines->verticalScrollBar()->maximum(), 0);
+    QVERIFY(lines->toPlainText().contains(QStringLiteral("\nMain door: ")));
+    QCOMPARE(lines->toPlainText().count(QStringLiteral("\nBedroom for ")), 4);
+}
+
+// The pairs follow the ticks; a chosen pair stays while both stay ticked.
+void HouseholdTest::pickerOffersEveryPairOfTheTickedToShareABedroom() {
+    QWidget owner;
+    ShowAndWait(owner);
+    const QStringList texts = TenListTexts().mid(0, 4);
+    THouseholdPicker picker(owner, owner, texts, 1);
+    picker.show();
+    QVERIFY(WaitUntilActive(&picker));
+    auto* list = Child<QListWidget>(picker, QStringLiteral("MemberList"));
+    auto* shared = Child<QComboBox>(picker, QStringLiteral("SharedBedroomBox"));
+    const auto offered = [shared] {
+        QStringList items;
+        for (int at = 0; at < shared->count(); ++at) {
+            items << shared->itemText(at);
+        }
+        return items;
+    };
+    QCOMPARE(offered(), QStringList{"No one"});
+    QVERIFY(!picker.SharedBedroom().has_value());
+    for (int row : {2, 3}) {
+        list->item(row)->setCheckState(Qt::Checked);
+    }
+    QCOMPARE(offered(),
+             (QStringList{"No one", texts[1] + " and " + texts[2], texts[1] + " and " + texts[3],
+                          texts[2] + " and " + texts[3]}));
+    // Chosen by keyboard.
+    shared->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shared, Qt::Key_Down);
+    QTest::keyClick(shared, Qt::Key_Down);
+    QTest::keyClick(shared, Qt::Key_Down);
+    QCOMPARE(shared->currentText(), texts[2] + " and " + texts[3]);
+    QCOMPARE(picker.SharedBedroom()->First, 1u);
+    QCOMPARE(picker.SharedBedroom()->Second, 2u);
+    // A tick before them moves their places; the pair stays.
+    list->item(0)->setCheckState(Qt::Checked);
+    QCOMPARE(shared->currentText(), texts[2] + " and " + texts[3]);
+    QCOMPARE(picker.SharedBedroom()->First, 2u);
+    QCOMPARE(picker.SharedBedroom()->Second, 3u);
+    // Taking one of them out leaves no pair chosen.
+    list->item(3)->setCheckState(Qt::Unchecked);
+    QCOMPARE(shared->currentText(), QStringLiteral("No one"));
+    QVERIFY(!picker.SharedBedroom().has_value());
+    QStringList names;
+    for (const QLabel* label : picker.findChildren<QLabel*>()) {
+        if (label->buddy() == shared) {
+            names << label->text();
+        }
+    }
+    QCOMPARE(names, QStringList{"Sharing a bedroom:"});
 }
 
 void HouseholdTest::commandIsOnFromTwoProfiles() {
