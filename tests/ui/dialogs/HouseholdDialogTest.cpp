@@ -93,6 +93,7 @@ private slots:
     void pickerOffersEveryPairOfTheTickedToShareABedroom();
     void commandIsOnFromTwoProfiles();
     void commandReadsTheTickedProfilesInListOrder();
+    void commandReadsTheSharedBedroomChosenInThePicker();
 };
 
 void HouseholdTest::pickerTicksByKeyboardUpToEight() {
@@ -415,6 +416,45 @@ void HouseholdTest::commandReadsTheTickedProfilesInListOrder() {
     QCOMPARE(session.FileBytes(), fileBefore);
     QCOMPARE(session.List().selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(session.SelectedRows(), QList<int>{2});
+}
+
+// The pair chosen in the picker is the reading's shared bedroom; the others
+// keep theirs.
+void HouseholdTest::commandReadsTheSharedBedroomChosenInThePicker() {
+    const std::vector<TProfileRecord> three = {MakeRecord("Ann", 1, "1", "7", "1999"),
+                                               MakeRecord("Bob", 1, "1", "7", "2006"),
+                                               MakeRecord("Eve", 0, "1", "7", "1999")};
+    TWindowSession session(three);
+    session.ClickRow(0);
+    QString details;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseholdReport").trigger(); },
+                              [&](QDialog& picker) {
+                                  auto* list = Child<QListWidget>(picker, "MemberList");
+                                  for (int row : {1, 2}) {
+                                      list->item(row)->setCheckState(Qt::Checked);
+                                  }
+                                  auto* shared = Child<QComboBox>(picker, "SharedBedroomBox");
+                                  shared->setCurrentIndex(shared->findText(
+                                      session.Rows()[0] + " and " + session.Rows()[1]));
+                                  WhenModal([&](QWidget* reading) {
+                                      details = DetailsOf(*qobject_cast<QDialog*>(reading));
+                                      reading->close();
+                                  });
+                                  QTest::keyClick(list, Qt::Key_Return);
+                              }));
+    QStringList bedrooms;
+    for (const QString& line : details.split('\n')) {
+        if (line.startsWith("Bedroom")) {
+            bedrooms << line;
+        }
+    }
+    QCOMPARE(bedrooms,
+             (QStringList{"Bedroom shared by Ann and Bob: North (Excellent for Ann, Health for "
+                          "Bob), East (Health for Ann, Excellent for Bob), South East (Prosperity "
+                          "for Ann, Longevity for Bob), South (Longevity for Ann, Prosperity for "
+                          "Bob).",
+                          "Bedroom for Eve: North East (Excellent), South West (Prosperity), North "
+                          "West (Health), West (Longevity)."}));
 }
 
 QTEST_MAIN(HouseholdTest)
