@@ -190,10 +190,11 @@ TPhrase DoorLine(const THouseholdAnswer& answer, std::span<const TPhrase> labels
         return TPhrase::Of(DoorForEveryoneWords, {DirectionPhrase(door.Cell),
                                                   SectorsFor(answer, everyone, door.Cell, labels)});
     }
-    return TPhrase::Of(DoorForMostWords, {DirectionPhrase(door.Cell),
-                                          TPhrase::Verbatim(std::to_string(door.GoodCount)),
-                                          TPhrase::Verbatim(std::to_string(door.Counted)),
-                                          MembersPhrase(door.BadFor, labels)});
+    return TPhrase::Of(DoorForMostWords,
+                       {DirectionPhrase(door.Cell),
+                        TPhrase::NumberOf(static_cast<std::int64_t>(door.GoodCount)),
+                        TPhrase::NumberOf(static_cast<std::int64_t>(door.Counted)),
+                        MembersPhrase(door.BadFor, labels)});
 }
 
 TPhrase BedroomLine(const THouseholdAnswer& answer, const THouseholdBedroom& bedroom,

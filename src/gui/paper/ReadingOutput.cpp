@@ -10,6 +10,7 @@
 #include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QDir>
@@ -107,7 +108,7 @@ QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    return PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+    return PreviewPages(parent, Translated(household.PdfTitle),
                         [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
@@ -135,7 +136,7 @@ void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& err
 
 QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const QString suggested =
-        QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
+        QStringLiteral("%1 - %2.pdf").arg(DecodeText(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};
@@ -153,7 +154,7 @@ QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
-            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+            .arg(Translated(household.Household), Translated(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};

@@ -10,6 +10,7 @@
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QDialog>
@@ -46,10 +47,10 @@ std::optional<TExportScope> AskWhichProfiles(QWidget& parent, const TProfileColl
         QStringLiteral("every profile, %1 in all").arg(profiles.ProfileCount()), &dialog);
     all->setObjectName(QStringLiteral("AllProfilesButton"));
     layout->addWidget(all);
-    auto* selected = new QRadioButton(
-        QStringLiteral("the selected profile, %1")
-            .arg(DecodeCp1252(FieldText(profiles.ProfileAt(selectedRow).Data.ListText))),
-        &dialog);
+    auto* selected =
+        new QRadioButton(QStringLiteral("the selected profile, %1")
+                             .arg(Translated(ListTextPhrase(profiles.ProfileAt(selectedRow).Data))),
+                         &dialog);
     selected->setObjectName(QStringLiteral("SelectedProfileButton"));
     selected->setChecked(true);
     layout->addWidget(selected);
@@ -106,7 +107,7 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     const bool one = scope == TExportScope::SelectedProfile;
     const QString file = AskPdfFileName(
         parent,
-        SuggestedFileName(one ? DecodeCp1252(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
+        SuggestedFileName(one ? DecodeText(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
                               : DataFolderName(dataFile)));
     if (file.isEmpty()) {
         return {};
