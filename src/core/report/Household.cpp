@@ -97,7 +97,7 @@ public:
         : Records(records), FromStartOfSpring(fromStartOfSpring), Shared(shared) {}
 
     THouseholdReading Compose() {
-        Reading.Title = TPhrase::Of(TemplateText(HouseholdTitle.data()));
+        Reading.Title = TPhrase::Of(HouseholdReportDialogTemplate.Caption);
         ReadMembers();
         ComposeTitle();
         ComposeRows();

@@ -50,7 +50,6 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
     LimitLine->setObjectName(QStringLiteral("LimitLine"));
     auto* sharedLabel = static_cast<QLabel*>(CreateStandardControl(
         HouseholdPickerDialogTemplate.Control(HouseholdSharedLabelId), *this));
-    sharedLabel->setText(tr("Sharing a bedroom:"));
     SharedBox = static_cast<QComboBox*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdSharedId), *this));
     SharedBox->setObjectName(QStringLiteral("SharedBedroomBox"));
