@@ -241,6 +241,28 @@ private slots:
         QCOMPARE(ExportFilesIn(pdfFolder), QStringList());
         QCOMPARE(FileBytes(file), profiles);
     }
+
+    // A print to a PDF file that a signal cuts short leaves the file that was
+    // there as it was, and no other.
+    void aSignalDuringAPrintLeavesTheEarlierFile() {
+        const QTemporaryDir work;
+        const QString file = work.filePath(QString::fromLatin1(ProfileFileName));
+        const QByteArray profiles = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
+        QVERIFY(WriteFileBytes(profiles, file));
+        const QByteArray earlier = "%PDF-1.4 an earlier print";
+        QVERIFY(WriteFileBytes(earlier, work.filePath("readings.pdf")));
+
+        QProcess program;
+        KeepToFolder(program, work);
+        program.start(qEnvironmentVariable("TESSIVAR_ENDING_CHILD"), {"printing"});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(ExportFilesIn(work.path()), QStringList{"readings.pdf"});
+        QCOMPARE(FileBytes(work.filePath("readings.pdf")), earlier);
+        QCOMPARE(FileBytes(file), profiles);
+    }
 };
 
 QTEST_GUILESS_MAIN(EndingSignalsTest)

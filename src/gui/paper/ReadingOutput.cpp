@@ -4,7 +4,6 @@
 
 #include "gui/paper/ReadingOutput.h"
 
-#include "core/session/EndingRequest.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/settings/UserSettings.h"
@@ -12,6 +11,7 @@
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/ModalResult.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +21,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <filesystem>
 #include <functional>
 
 namespace tessivar {
@@ -28,6 +29,10 @@ namespace {
 
 QString SaveAsPdfTitle() {
     return QStringLiteral("Save as PDF");
+}
+
+QString PrintTitle() {
+    return QCoreApplication::translate("ReadingOutput", "Print");
 }
 
 const QString PdfFolderKey = QStringLiteral("Readings/PdfFolder");
@@ -41,9 +46,18 @@ QString PdfFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-// `title` is what a print to a PDF file takes as its title.
+// Writes the print to a PDF file on the paper the print dialog chose.
+using TPdfFileWriter =
+    std::function<TFileStatus(const std::filesystem::path& file, const QPageLayout& paper)>;
+
+// `title` is the document's name for a printer. A print to a PDF file never
+// reaches Qt's own writer, which would open the file itself, truncate it in
+// place and leave it cut short: it goes through the one replace, which
+// refuses what a PDF may not replace, and which a signal or a failure leaves
+// as it was.
 void PreviewPages(QWidget& parent, const QString& title,
-                  const std::function<void(TReadingPages&)>& paint) {
+                  const std::function<void(TReadingPages&)>& paint,
+                  const TPdfFileWriter& writeFile) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
     printer.setDocName(title);
@@ -51,18 +65,21 @@ void PreviewPages(QWidget& parent, const QString& title,
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* target) {
-            TReadingPages pages(*target);
-            paint(pages);
-            // Not the preview's pictures: the print itself, to a file.
-            const bool toPdfFile = target->paintEngine()->type() == QPaintEngine::Pdf &&
-                                   target->outputFormat() == QPrinter::PdfFormat &&
-                                   !target->outputFileName().isEmpty();
-            pages.Finish();
-            // Qt's printers cannot take back what they began
-            // (QPrinter::abort fails), so the cut-short file goes.
-            if (EndingSignalNoted() != 0 && toPdfFile) {
-                QFile::remove(target->outputFileName());
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+            // Not the preview's pictures: the print itself, to a file. Any
+            // engine of Qt's given a file name would open it itself.
+            const bool toFile = target->paintEngine()->type() != QPaintEngine::Picture &&
+                                !target->outputFileName().isEmpty();
+            if (!toFile) {
+                TReadingPages pages(*target);
+                paint(pages);
+                pages.Finish();
+                return;
+            }
+            const TFileStatus written = writeFile(
+                QFile::encodeName(target->outputFileName()).toStdString(), target->pageLayout());
+            if (!written && !WasCancelled(written)) {
+                ShowPdfFailure(preview, PrintTitle(), written.Failure);
             }
         });
     ExecModal(preview);
@@ -71,16 +88,24 @@ void PreviewPages(QWidget& parent, const QString& title,
 } // namespace
 
 void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
-    PreviewPages(parent, DocumentTitle(1, readings), [readings](TReadingPages& pages) {
-        pages.AddAll(1, [readings](std::size_t) {
-            return std::vector<TReading>(readings.begin(), readings.end());
+    const TReadingsOf readingsOf = [readings](std::size_t) {
+        return std::vector<TReading>(readings.begin(), readings.end());
+    };
+    PreviewPages(
+        parent, DocumentTitle(1, readings),
+        [&readingsOf](TReadingPages& pages) { pages.AddAll(1, readingsOf); },
+        [&readingsOf](const std::filesystem::path& file, const QPageLayout& paper) {
+            return WriteReadingsPdf(file, 1, readingsOf, {}, SystemCalls(), paper);
         });
-    });
 }
 
 void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    PreviewPages(parent, DecodeCp1252(household.PdfTitle),
-                 [&household](TReadingPages& pages) { pages.AddHousehold(household); });
+    PreviewPages(
+        parent, DecodeCp1252(household.PdfTitle),
+        [&household](TReadingPages& pages) { pages.AddHousehold(household); },
+        [&household](const std::filesystem::path& file, const QPageLayout& paper) {
+            return WriteHouseholdPdf(file, household, SystemCalls(), paper);
+        });
 }
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {

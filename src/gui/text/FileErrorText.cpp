@@ -4,6 +4,8 @@
 
 #include "gui/text/FileErrorText.h"
 
+#include "core/files/HeldFolder.h"
+
 #include <QFile>
 #include <filesystem>
 #include <string_view>
@@ -55,6 +57,8 @@ constexpr TProblemWords ProblemWords[] = {
     {TFileProblem::UntrustedLink, "it is a link that another user made"},
     {TFileProblem::ProtectedFile, "it is the profile file itself"},
     {TFileProblem::LockHeld, "another window holds it"},
+    {TFileProblem::NotPdf, "it is not a PDF, and a PDF replaces only a PDF"},
+    {TFileProblem::ProgramFile, "it is one of the program's own files"},
 };
 
 // Followed by nothing; %1 is the link's full path.
@@ -91,9 +95,10 @@ QString FileReasonText(const TFileError& reason, const std::filesystem::path& fi
 
 QString FullPathText(const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+    const std::filesystem::path shown = PathShown(path);
+    std::filesystem::path full = std::filesystem::absolute(shown, ignored).lexically_normal();
     if (ignored) {
-        full = path;
+        full = shown;
     }
     // "/home/ann/." ends as "/home/ann/"; the folder is "/home/ann".
     if (!full.has_filename() && full.has_relative_path()) {
