@@ -7,6 +7,7 @@
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
 #include "core/files/SystemCalls.h"
+#include "core/instance/ProfileFileName.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
 
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace tessivar {
-
-inline constexpr const char* ProfileFileName = "TESSIVAR.DB";
 
 // TESSIVAR.DB in `folder`; the bare name, in the current directory, for none.
 std::filesystem::path ProfileFileIn(const std::filesystem::path& folder);

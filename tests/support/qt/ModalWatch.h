@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tests/support/qt/ChildFinder.h"
-#include "tests/support/qt/TempWorkDir.h"
+#include "tests/support/qt/TempDirText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
