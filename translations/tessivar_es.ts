@@ -1,4 +1,22 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
+<context>
+    <name>FileErrorText</name>
+    <message>
+        <source>it is not a PDF, and a PDF replaces only a PDF</source>
+        <translation>no es un PDF, y un PDF solo sustituye a un PDF</translation>
+    </message>
+    <message>
+        <source>it is one of the program&apos;s own files</source>
+        <translation>es uno de los archivos propios del programa</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingOutput</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+</context>
 </TS>

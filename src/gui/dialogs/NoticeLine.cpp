@@ -23,7 +23,9 @@ void AddNoticeLine(QDialog& dialog, const QString& notice) {
     if (notice.isEmpty()) {
         return;
     }
-    auto* line = new QLabel(notice, &dialog);
+    auto* line = new QLabel(&dialog);
+    line->setTextFormat(Qt::PlainText);
+    line->setText(notice);
     line->setObjectName(QStringLiteral("YearNote"));
     line->setWordWrap(true);
     line->setFocusPolicy(Qt::NoFocus);

@@ -10,6 +10,7 @@
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -124,9 +125,10 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
 }
 
 void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error) {
-    QMessageBox box(QMessageBox::Warning, title,
-                    QStringLiteral("The PDF could not be written: %1").arg(FileErrorText(error)),
-                    QMessageBox::Ok, &parent);
+    TPlainMessageBox box(
+        QMessageBox::Warning, title,
+        QStringLiteral("The PDF could not be written: %1").arg(FileErrorText(error)),
+        QMessageBox::Ok, &parent);
     ExecModal(box);
 }
 

@@ -5,8 +5,10 @@
 #include "gui/text/FileErrorText.h"
 
 #include "core/files/HeldFolder.h"
+#include "gui/text/Translations.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <filesystem>
 #include <string_view>
 
@@ -57,8 +59,10 @@ constexpr TProblemWords ProblemWords[] = {
     {TFileProblem::UntrustedLink, "it is a link that another user made"},
     {TFileProblem::ProtectedFile, "it is the profile file itself"},
     {TFileProblem::LockHeld, "another window holds it"},
-    {TFileProblem::NotPdf, "it is not a PDF, and a PDF replaces only a PDF"},
-    {TFileProblem::ProgramFile, "it is one of the program's own files"},
+    {TFileProblem::NotPdf,
+     QT_TRANSLATE_NOOP("FileErrorText", "it is not a PDF, and a PDF replaces only a PDF")},
+    {TFileProblem::ProgramFile,
+     QT_TRANSLATE_NOOP("FileErrorText", "it is one of the program's own files")},
 };
 
 // Followed by nothing; %1 is the link's full path.
@@ -79,7 +83,7 @@ QString FileProblemText(std::error_code code) {
     if (code.category() == FileProblemCategory()) {
         for (const TProblemWords& words : ProblemWords) {
             if (static_cast<int>(words.Problem) == code.value()) {
-                return QString::fromLatin1(words.Why);
+                return TranslatedText("FileErrorText", words.Why);
             }
         }
     }

@@ -5,14 +5,15 @@
 #include "gui/widgets/DataErrorBox.h"
 
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QMessageBox>
 
 namespace tessivar {
 
 void ShowDataError(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle), text,
-                    QMessageBox::Ok, owner);
+    TPlainMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle), text,
+                         QMessageBox::Ok, owner);
     ExecModal(box);
 }
 

@@ -11,6 +11,7 @@
 #include "gui/paper/ReadingPdf.h"
 #include "gui/text/Cp1252.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -92,9 +93,9 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
                             const std::filesystem::path& dataFile,
                             std::optional<std::int16_t> selectedRow, bool fromStartOfSpring) {
     if (profiles.ProfileCount() == 0) {
-        QMessageBox box(QMessageBox::Information, QString::fromLatin1(ExportTitle),
-                        QStringLiteral("There are no profiles to export."), QMessageBox::Ok,
-                        &parent);
+        TPlainMessageBox box(QMessageBox::Information, QString::fromLatin1(ExportTitle),
+                             QStringLiteral("There are no profiles to export."), QMessageBox::Ok,
+                             &parent);
         ExecModal(box);
         return {};
     }

@@ -37,18 +37,18 @@
 namespace tessivar {
 namespace {
 
-QString DamagedFileText(int profilesRead) {
+QString DamagedFileText(int profilesRead, const std::filesystem::path& file) {
     const QString count = profilesRead == 1 ? QStringLiteral("1 profile")
                                             : QStringLiteral("%1 profiles").arg(profilesRead);
     return QStringLiteral("%1 is damaged. %2 could be read from it. The original file will be "
                           "kept as a backup when the profiles are next saved.")
-        .arg(QString::fromLatin1(ProfileFileName), count);
+        .arg(FullPathText(file), count);
 }
 
 QString ReadOnlyFileText(const TFileError& reason, const std::filesystem::path& file) {
     return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
                           "shown, and changes cannot be saved.")
-        .arg(QString::fromLatin1(ProfileFileName), FileReasonText(reason, file));
+        .arg(FullPathText(file), FileReasonText(reason, file));
 }
 
 QString FolderReadOnlyText(const TFileError& reason) {
@@ -57,21 +57,21 @@ QString FolderReadOnlyText(const TFileError& reason) {
         .arg(FullPathText(reason.Path), FileProblemText(reason.Code));
 }
 
-QString NotLockedText(const TLockDoubt& doubt) {
+QString NotLockedText(const TLockDoubt& doubt, const std::filesystem::path& file) {
     const QString holder = doubt.Holder.empty()
                                ? QString()
                                : QStringLiteral(" (a lock of the user %1)")
                                      .arg(QString::fromLocal8Bit(doubt.Holder.c_str()));
     return QStringLiteral("%1 may be open in another window, so this one only shows its profiles: "
                           "changes cannot be saved. %2%3.")
-        .arg(QString::fromLatin1(ProfileFileName), FileErrorText(doubt.Failure), holder);
+        .arg(FullPathText(file), FileErrorText(doubt.Failure), holder);
 }
 
 // What the file alone tells; empty when all is well.
 QString FileWarningText(const TLoadReport& loaded, const std::filesystem::path& file) {
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Damaged:
-        return DamagedFileText(loaded.ProfilesRead);
+        return DamagedFileText(loaded.ProfilesRead, file);
     case TLoadReport::TOutcome::ReadOnly:
         return ReadOnlyFileText(loaded.ReadOnlyReason, file);
     case TLoadReport::TOutcome::Loaded:
@@ -87,7 +87,7 @@ QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocke
                            const std::filesystem::path& file) {
     QStringList warnings;
     if (notLocked) {
-        warnings << NotLockedText(notLocked);
+        warnings << NotLockedText(notLocked, file);
     }
     if (const QString fileWarning = FileWarningText(loaded, file); !fileWarning.isEmpty()) {
         warnings << fileWarning;

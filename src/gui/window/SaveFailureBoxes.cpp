@@ -6,6 +6,7 @@
 
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/DataErrorBox.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -36,9 +37,9 @@ void ShowSaveFailure(QWidget* owner, const TFileError& reason) {
 }
 
 TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const TFileError& reason) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle),
-                    UnsavedChangesText(reason),
-                    QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    TPlainMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle),
+                         UnsavedChangesText(reason),
+                         QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);
     box.button(QMessageBox::Discard)->setText(QString::fromLatin1(QuitWithoutSavingCaption));
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);

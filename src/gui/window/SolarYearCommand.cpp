@@ -5,6 +5,7 @@
 #include "core/ProgramFacts.h"
 #include "gui/settings/SolarYearSetting.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 #include "gui/window/MainWindow.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ void TMainWindow::ChooseSolarYear() {
     }
     SolarYearNotKeptTold = true;
     const QString program = QString::fromLatin1(ProgramName);
-    QMessageBox box(
+    TPlainMessageBox box(
         QMessageBox::Warning, program,
         QString::fromLatin1(NotKeptText).arg(QDir::toNativeSeparators(*notKeptIn), program),
         QMessageBox::Ok, this);

@@ -79,6 +79,7 @@ struct TMessageBoxSeen {
     bool Shown = false;
     QString Title;
     QString Text;
+    Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QWidget* Parent = nullptr;
     qsizetype ButtonCount = 0;
@@ -103,6 +104,7 @@ inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBu
         seen->Shown = true;
         seen->Title = box->windowTitle();
         seen->Text = box->text();
+        seen->Format = box->textFormat();
         seen->Icon = box->icon();
         seen->Parent = box->parentWidget();
         seen->ButtonCount = box->buttons().size();

@@ -244,12 +244,13 @@ private slots:
     // A print to a PDF file that a signal cuts short leaves the file that was
     // there as it was, and no other.
     void aSignalDuringAPrintLeavesTheEarlierFile() {
-        const QTemporaryDir work;
-        const QString file = work.filePath(QString::fromLatin1(ProfileFileName));
+        const TTempDir work;
+        const QString file = FilePathText(work, QString::fromLatin1(ProfileFileName));
+        const QString pdf = FilePathText(work, "readings.pdf");
         const QByteArray profiles = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
         QVERIFY(WriteFileBytes(profiles, file));
         const QByteArray earlier = "%PDF-1.4 an earlier print";
-        QVERIFY(WriteFileBytes(earlier, work.filePath("readings.pdf")));
+        QVERIFY(WriteFileBytes(earlier, pdf));
 
         QProcess program;
         KeepToFolder(program, work);
@@ -258,8 +259,8 @@ private slots:
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(ExportFilesIn(work.path()), QStringList{"readings.pdf"});
-        QCOMPARE(FileBytes(work.filePath("readings.pdf")), earlier);
+        QCOMPARE(ExportFilesIn(PathText(work)), QStringList{"readings.pdf"});
+        QCOMPARE(FileBytes(pdf), earlier);
         QCOMPARE(FileBytes(file), profiles);
     }
 };
