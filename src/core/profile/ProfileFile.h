@@ -52,10 +52,10 @@ struct TSaveResult {
     explicit operator bool() const { return Saved; }
 };
 
-// `lastKnown` is what the file was when last loaded or saved. The file the
-// save replaces, looked at as it goes, that is no longer that has been changed
-// by another program: it is kept as a backup, as a damaged one is. Without it
-// nothing is compared.
+// `lastKnown` is what the file was when last loaded or saved. Where the file
+// the save replaces (looked at as the save goes) is no longer that one,
+// another program has changed it, and it is kept as a backup, as a damaged
+// file is. Without `lastKnown` nothing is compared.
 TSaveResult SaveProfileFile(const TProfileCollection& profiles,
                             const std::filesystem::path& file = ProfileFileName,
                             const TSaveOptions& options = {},

@@ -7,6 +7,7 @@
 #include "core/ProgramFacts.h"
 #include "core/common/Joined.h"
 #include "core/profile/ProfileFile.h"
+#include "core/report/Household.h"
 #include "core/session/DisplayCheck.h"
 #include "core/session/UserDataFolder.h"
 #include "gui/app/ArgumentBytes.h"
@@ -14,6 +15,7 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -305,7 +307,8 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
         return UsageError("--profile needs --export-pdf");
     }
-    if (household && !HouseholdSizeFits(parser.values(options.Profile).size())) {
+    if (household &&
+        !HouseholdSizeFits(static_cast<std::size_t>(parser.values(options.Profile).size()))) {
         return UsageError(HouseholdSizeProblem());
     }
     if (parser.isSet(options.ExportPdf)) {

@@ -56,7 +56,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
         DescribeTick(*item);
     }
     List->setCurrentRow(selected.value_or(0));
-    Ok->setEnabled(Members().size() >= HouseholdMinMembers);
+    Ok->setEnabled(HouseholdSizeFits(Members().size()));
     connect(List, &QListWidget::itemChanged, this, &THouseholdPicker::TickChanged);
     List->setFocus(Qt::OtherFocusReason);
 }
@@ -72,7 +72,7 @@ std::vector<std::size_t> THouseholdPicker::Members() const {
 }
 
 void THouseholdPicker::TickChanged(QListWidgetItem* item) {
-    if (item->checkState() == Qt::Checked && Members().size() > HouseholdMaxMembers) {
+    if (item->checkState() == Qt::Checked && HouseholdIsFull(Members().size() - 1)) {
         const QString limit = DecodeCp1252(HouseholdLimitText());
         LimitLine->setText(limit);
         Announcer->Announce(limit);
@@ -85,10 +85,10 @@ void THouseholdPicker::TickChanged(QListWidgetItem* item) {
         const QSignalBlocker quiet(List);
         DescribeTick(*item);
     }
-    if (Members().size() < HouseholdMaxMembers) {
+    if (!HouseholdIsFull(Members().size())) {
         LimitLine->clear();
     }
-    Ok->setEnabled(Members().size() >= HouseholdMinMembers);
+    Ok->setEnabled(HouseholdSizeFits(Members().size()));
 }
 
 } // namespace tessivar

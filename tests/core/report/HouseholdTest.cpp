@@ -7,6 +7,7 @@
 #include "tests/support/core/RecordBuilder.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -24,6 +25,23 @@ TProfileRecord Woman(std::string_view name, std::string_view year) {
 
 // Kua of a man born in: 1999 1 Kan, 2000 9 Li, 2003 6 Qian, 2004 2 Kun, 2006 3 Chen,
 // 2999 0 (no chart); of a woman born in 1999: 8 Gen.
+TEST(Household, SizeRuleTakesTwoToEight) {
+    struct TCase {
+        std::size_t Count;
+        bool Fits;
+        bool Full;
+        bool ChosenFrom;
+    };
+    for (const TCase& c :
+         {TCase{0, false, false, false}, TCase{1, false, false, false}, TCase{2, true, false, true},
+          TCase{7, true, false, true}, TCase{8, true, true, true}, TCase{9, false, true, true}}) {
+        SCOPED_TRACE(c.Count);
+        EXPECT_EQ(HouseholdSizeFits(c.Count), c.Fits);
+        EXPECT_EQ(HouseholdIsFull(c.Count), c.Full);
+        EXPECT_EQ(HouseholdCanBeChosenFrom(c.Count), c.ChosenFrom);
+    }
+}
+
 TEST(Household, CountsGroupsAndDoorOverPairsAndTriples) {
     struct Case {
         const char* What;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The captions and control texts of the four dialog templates, letter for
+// The captions and control texts of every dialog template, letter for
 // letter: they are the original program's, and a tidier word is a fault.
 #include "core/layout/DialogTemplates.h"
 
