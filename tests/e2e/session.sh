@@ -364,23 +364,21 @@ step_two_more_profiles() {
 }
 
 step_changed_behind() {
-  log "2a. another program rewrites TESSIVAR.DB; the next create keeps its version as a backup"
+  log "2a. another program rewrites TESSIVAR.DB; a refused duplicate writes nothing, the next save keeps that version as a backup"
   local other
   other=$(profile_file_hex "$ZEVO")
   write_file_hex "$PROFILE_FILE" "$other"
-  # Zevo Dodo is stored already: the create says so and adds nothing, then saves.
+  # Zevo Dodo is stored already: the create says so and keeps the dialog as typed.
   open_profile_dialog button:CreateButton
   fill_profile "Zevo Dodo" Male 5 3 1960
   press Return
   wait_message_box "Data error"
   press Return
-  wait_window_gone "$BOX" "the duplicate profile's Data error box"
-  wait_message_box "Data error"
-  press Return
-  wait_closed "$BOX" "the changed file's Data error box" "$MAIN"
-  wait_file_hex "$PROFILE_FILE.bak" "$other" "the other program's version in the backup"
-  wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JONATHAN" "$MARY" "$ZEVO")" \
-    "the window's list saved over it"
+  wait_closed "$BOX" "the duplicate profile's Data error box" "$DIALOG"
+  expect_profile_name "the refused duplicate's name, as typed" "Zevo Dodo"
+  press Escape
+  wait_closed "$DIALOG" "the profile dialog" "$MAIN"
+  wait_file_hex "$PROFILE_FILE" "$other" "the other program's version, untouched by the refusal"
 }
 
 step_edit() {
@@ -392,7 +390,13 @@ step_edit() {
   click_profile NameEdit
   press Home Right Right Right Delete Delete Delete Delete Delete
   press Return
-  wait_closed "$DIALOG" "the profile dialog" "$MAIN"
+  wait_window_gone "$DIALOG" "the profile dialog"
+  # The file changed behind the window: its save says so and keeps that version.
+  wait_message_box "Data error"
+  press Return
+  wait_closed "$BOX" "the changed file's Data error box" "$MAIN"
+  wait_file_hex "$PROFILE_FILE.bak" "$(profile_file_hex "$ZEVO")" \
+    "the other program's version in the backup"
   wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JON" "$MARY" "$ZEVO")" \
     "the edited profile, old bytes behind its NULs"
   expect_status "after the edit" "$SELECT_STATUS"

@@ -9,6 +9,7 @@
 #include "gui/dialogs/ReadingAnnouncer.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/text/Cp1252.h"
+#include "gui/widgets/FittingRows.h"
 #include "gui/widgets/TemplateLayout.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
     List = static_cast<QListWidget*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdMemberListId), *this));
     List->setObjectName(QStringLiteral("MemberList"));
+    new TFittingRows(*List);
     prompt->setBuddy(List);
     LimitLine = static_cast<QLabel*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdLimitLineId), *this));

@@ -45,12 +45,16 @@ QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dial
 
 QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
                                  const QRect& place, QDialog& dialog) {
-    auto* button = new QPushButton(caption, &dialog);
-    button->setObjectName(objectName);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
+    return PlaceRunTimeButton(*new QPushButton(caption, &dialog), objectName, place);
+}
+
+QPushButton* PlaceRunTimeButton(QPushButton& button, const QString& objectName,
+                                const QRect& place) {
+    button.setObjectName(objectName);
+    button.setGeometry(place);
+    button.setAutoDefault(false);
+    button.setFocusPolicy(Qt::StrongFocus);
+    return &button;
 }
 
 TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint print, QPoint savePdf) {

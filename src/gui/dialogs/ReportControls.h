@@ -26,6 +26,8 @@ QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dial
 // stop that never takes the default from OK.
 QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
                                  const QRect& place, QDialog& dialog);
+// The same for a button made already, as a child of the dialog.
+QPushButton* PlaceRunTimeButton(QPushButton& button, const QString& objectName, const QRect& place);
 
 inline constexpr QSize OutputButtonSize(100, 24);
 

@@ -51,20 +51,28 @@ QString PdfFolder() {
 using TPdfFileWriter =
     std::function<TFileStatus(const std::filesystem::path& file, const QPageLayout& paper)>;
 
+// The full path a PDF was written to, as the user is told it.
+QString WrittenFileText(const QString& file) {
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
 // `title` is the document's name for a printer. A print to a PDF file never
 // reaches Qt's own writer, which would open the file itself, truncate it in
 // place and leave it cut short: it goes through the one replace, which
 // refuses what a PDF may not replace, and which a signal or a failure leaves
-// as it was.
-void PreviewPages(QWidget& parent, const QString& title,
-                  const std::function<void(TReadingPages&)>& paint,
-                  const TPdfFileWriter& writeFile) {
+// as it was. The file a print to a PDF file wrote; empty for a printer, a
+// cancel or a failure, which is told in the PDF's failure box.
+QString PreviewPages(QWidget& parent, const QString& title,
+                     const std::function<void(TReadingPages&)>& paint,
+                     const TPdfFileWriter& writeFile) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
     printer.setDocName(title);
     printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
+    QString written;
+    TFileStatus failed;
     QObject::connect(
         &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
             // Not the preview's pictures: the print itself, to a file. Any
@@ -77,22 +85,28 @@ void PreviewPages(QWidget& parent, const QString& title,
                 pages.Finish();
                 return;
             }
-            const TFileStatus written = writeFile(
+            TFileStatus status = writeFile(
                 QFile::encodeName(target->outputFileName()).toStdString(), target->pageLayout());
-            if (!written && !WasCancelled(written)) {
-                ShowPdfFailure(preview, PrintTitle(), written.Failure);
+            if (status) {
+                written = target->outputFileName();
+            } else if (!WasCancelled(status)) {
+                failed = std::move(status);
             }
         });
     ExecModal(preview);
+    if (!failed) {
+        ShowPdfFailure(parent, PrintTitle(), failed.Failure);
+    }
+    return written.isEmpty() ? QString() : WrittenFileText(written);
 }
 
 } // namespace
 
-void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
     const TReadingsOf readingsOf = [readings](std::size_t) {
         return std::vector<TReading>(readings.begin(), readings.end());
     };
-    PreviewPages(
+    return PreviewPages(
         parent, DocumentTitle(1, readings),
         [&readingsOf](TReadingPages& pages) { pages.AddAll(1, readingsOf); },
         [&readingsOf](const std::filesystem::path& file, const QPageLayout& paper) {
@@ -100,8 +114,8 @@ void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
         });
 }
 
-void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    PreviewPages(
+QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
+    return PreviewPages(
         parent, DecodeCp1252(household.PdfTitle),
         [&household](TReadingPages& pages) { pages.AddHousehold(household); },
         [&household](const std::filesystem::path& file, const QPageLayout& paper) {
@@ -132,33 +146,37 @@ void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& err
     ExecModal(box);
 }
 
-void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
+QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
-        return;
+        return {};
     }
     const TFileStatus written =
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
     if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+        return {};
     }
+    return WrittenFileText(file);
 }
 
-void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
+QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
             .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
-        return;
+        return {};
     }
     const TFileStatus written = WriteHouseholdPdf(QFile::encodeName(file).toStdString(), household);
     if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+        return {};
     }
+    return WrittenFileText(file);
 }
 
 } // namespace tessivar

@@ -12,6 +12,7 @@
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/DataErrorBox.h"
+#include "gui/widgets/FittingRows.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/TessivarIcon.h"
 #include "gui/window/ClientArea.h"
@@ -235,6 +236,7 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
 
 TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
     auto* list = new TProfileListView(&client);
+    new TFittingRows(*list);
     list->setModel(ProfileModel);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMainWindow::ShowCommandState);

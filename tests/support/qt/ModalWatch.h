@@ -82,6 +82,8 @@ struct TMessageBoxSeen {
     Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QWidget* Parent = nullptr;
+    // Still there when the parent has gone with its dialog.
+    QString ParentName;
     qsizetype ButtonCount = 0;
     QPointer<QTimer> Watcher;
 };
@@ -107,6 +109,7 @@ inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBu
         seen->Format = box->textFormat();
         seen->Icon = box->icon();
         seen->Parent = box->parentWidget();
+        seen->ParentName = seen->Parent != nullptr ? seen->Parent->objectName() : QString();
         seen->ButtonCount = box->buttons().size();
         if (QAbstractButton* button = box->button(answer)) {
             button->click();

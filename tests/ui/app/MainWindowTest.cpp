@@ -9,6 +9,7 @@
 
 #include "core/profile/ProfileFile.h"
 #include "gui/app/TessivarApp.h"
+#include "gui/widgets/AccessibleStyle.h"
 #include "gui/window/StatusBox.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/WindowDriver.h"
@@ -26,8 +27,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace tessivar;
@@ -72,6 +76,31 @@ std::vector<TProfileRecord> ThreeProfiles() {
 const QStringList ThreeProfileRows = {QString::fromUtf8("Zoë Tane, Female, 14 Jul 1992"),
                                       "Somebody Else, Female, 9 Sep 1999",
                                       "Ann Kivu, Female, 1 Jan 1960"};
+
+// The top and bottom rows of the dark pixels inside `area` of `image`.
+std::pair<int, int> InkRows(const QImage& image, const QRect& within) {
+    const QRect area = within & image.rect();
+    int top = area.bottom() + 1;
+    int bottom = area.top() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// What a tool tip over the middle of a row says; empty when none shows.
+QString ToolTipOver(QListView& list, int row) {
+    QToolTip::hideText();
+    const QRect place = list.visualRect(list.model()->index(row, 0));
+    QHelpEvent event(QEvent::ToolTip, place.center(), list.viewport()->mapToGlobal(place.center()));
+    QApplication::sendEvent(list.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 } // namespace
 
@@ -127,6 +156,43 @@ private slots:
         QCOMPARE(Status(window), SelectProfileText);
         VerifyProfileCommands(window, false);
         QVERIFY(!ModalCameDuring([] {}));
+    }
+
+    // Accents above the capitals and the letters below the line stay clear of
+    // the focus ring, which is drawn inside the row's edge; a list text cut at
+    // the right is the row's tool tip, a whole one gives none.
+    void rowsFitTheirText() {
+        TWindowSession session;
+        const std::string longName(60, 'W');
+        QVERIFY(WriteProfileFile({MakeRecord("\xC5sa \xC9ja", 0, "14", "7", "1992"),
+                                  MakeRecord("Jos\xE9 M\xFCller", 1, "1", "1", "1960"),
+                                  MakeRecord(longName, 0, "2", "2", "1970")}));
+        session.Start();
+        QListView& list = session.List();
+        list.setFocus();
+        QVERIFY(WaitUntilActive(list.window()));
+        const QString longText = QString::fromStdString(longName) + ", Female, 2 Feb 1970";
+        for (int row = 0; row < list.model()->rowCount(); ++row) {
+            const QString text = list.model()->index(row, 0).data().toString();
+            if (text == longText) {
+                QCOMPARE(ToolTipOver(list, row), longText);
+                continue;
+            }
+            QCOMPARE(ToolTipOver(list, row), QString());
+            const QRect place = list.visualRect(list.model()->index(row, 0));
+            // Unselected and unfocused: the text is the only ink in the row.
+            list.clearFocus();
+            const auto [top, bottom] = InkRows(list.viewport()->grab().toImage(), place);
+            QVERIFY2(
+                top >= place.top() + TAccessibleStyle::FocusRingWidth + 1,
+                qPrintable(
+                    QString("%1: ink from %2, row from %3").arg(text).arg(top).arg(place.top())));
+            QVERIFY2(
+                bottom <= place.bottom() - TAccessibleStyle::FocusRingWidth - 1,
+                qPrintable(
+                    QString("%1: ink to %2, row to %3").arg(text).arg(bottom).arg(place.bottom())));
+        }
+        QToolTip::hideText();
     }
 
     // Empty, as if missing, but the user is told why, once.

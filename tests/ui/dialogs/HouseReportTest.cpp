@@ -51,6 +51,39 @@ QString CentreText(const QString& caption, const QString& direction) {
            direction;
 }
 
+// How a button looks: green or red above grey, or grey; and whether anything
+// dark is painted in the band under a one-line caption, where the group's
+// word stands.
+struct TButtonLook {
+    QString Tint;
+    bool WordUnderName = false;
+};
+
+TButtonLook LookOf(QPushButton& button) {
+    const QImage image = button.grab().toImage();
+    // Inside the bevel, clear of the text.
+    const QColor fill = image.pixelColor(6, image.height() / 2);
+    const int margin = 12;
+    TButtonLook look;
+    if (fill.green() > fill.red() + margin && fill.green() > fill.blue() + margin) {
+        look.Tint = QStringLiteral("green");
+    } else if (fill.red() > fill.green() + margin && fill.red() > fill.blue() + margin) {
+        look.Tint = QStringLiteral("red");
+    } else {
+        look.Tint = QStringLiteral("grey");
+    }
+    const int lineHeight = button.fontMetrics().height();
+    const int below = image.height() / 2 + lineHeight / 2 + 2;
+    for (int y = below; y < below + lineHeight && y < image.height() - 4; ++y) {
+        for (int x = 4; x < image.width() - 4; ++x) {
+            if (qGray(image.pixel(x, y)) < 100) {
+                look.WordUnderName = true;
+            }
+        }
+    }
+    return look;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(tessivar::TProfileRecord)
@@ -62,6 +95,8 @@ private slots:
     void compassFollowsTheSelectedProfile_data();
     void compassFollowsTheSelectedProfile();
     void directionButtonsExplainTheirOwnSector();
+    void directionButtonsShowTheirGroup_data();
+    void directionButtonsShowTheirGroup();
     void blankChartAnswersEveryClick();
     void opensWithTheInstructionAndRepaintsKeepAClickedText();
     void typingAndOkChangeNothing();
@@ -145,6 +180,57 @@ void HouseReportTest::directionButtonsExplainTheirOwnSector() {
              QStringLiteral("\nGood Sector!\n\nThis sector is ideal situation for speedy "
                             "recovery.\n\nSuitable for:-.\n---------------\nBeds, Doors, Master "
                             "Bedroom and the dining table.\n"));
+}
+
+void HouseReportTest::directionButtonsShowTheirGroup_data() {
+    QTest::addColumn<TProfileRecord>("record");
+    QTest::addColumn<QStringList>("words");
+    // Row by row from North West; the centre has none.
+    QTest::newRow("male 1999, kua 1")
+        << Male1999 << QStringList{"bad", "good", "bad", "bad", "", "good", "bad", "good", "good"};
+    QTest::newRow("male 1950, kua 2")
+        << Male1950 << QStringList{"good", "bad", "good", "good", "", "bad", "good", "bad", "bad"};
+    QTest::newRow("male 2999, kua 0")
+        << Male2999 << QStringList{"", "", "", "", "", "", "", "", ""};
+}
+
+// Green and "good", red and "bad", to the eye and to a screen reader; the
+// caption itself stays the sector's name.
+void HouseReportTest::directionButtonsShowTheirGroup() {
+    QFETCH(TProfileRecord, record);
+    QFETCH(QStringList, words);
+    TWindowSession session(AllProfiles());
+    session.Select(record);
+    QStringList tints;
+    QStringList spoken;
+    QList<bool> wordsPainted;
+    QStringList captions;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  for (const QString& name : SectorButtonNames) {
+                                      auto* button = Child<QPushButton>(dialog, name);
+                                      const TButtonLook look = LookOf(*button);
+                                      tints << look.Tint;
+                                      wordsPainted << look.WordUnderName;
+                                      spoken << button->accessibleName();
+                                      captions << button->text();
+                                  }
+                              }));
+    QStringList expectedTints;
+    QStringList expectedSpoken;
+    QList<bool> expectedPainted;
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        const QString& word = words[index];
+        expectedTints << (word == "good" ? "green" : word == "bad" ? "red" : "grey");
+        expectedPainted << !word.isEmpty();
+        expectedSpoken << (word.isEmpty() ? QString() : captions[index] + ", " + word);
+    }
+    QCOMPARE(tints, expectedTints);
+    QCOMPARE(wordsPainted, expectedPainted);
+    QCOMPARE(spoken, expectedSpoken);
+    for (const QString& caption : captions) {
+        QVERIFY2(!caption.contains('\n'), qPrintable(caption));
+    }
 }
 
 void HouseReportTest::blankChartAnswersEveryClick() {

@@ -8,15 +8,18 @@
 
 #include "core/report/Household.h"
 #include "gui/dialogs/HouseholdPicker.h"
+#include "gui/widgets/AccessibleStyle.h"
 #include "tests/support/qt/ReportTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QToolTip>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -80,6 +83,7 @@ class HouseholdTest : public QObject {
 private slots:
     void pickerTicksByKeyboardUpToEight();
     void pickerTellsAScreenReaderEachNameAndTick();
+    void pickerRowsFitTheirText();
     void readingTableHasHeadersAScreenReaderReads();
     void readingTellsGoodFromBadByColourAndWord();
     void commandIsOnFromTwoProfiles();
@@ -171,6 +175,38 @@ void HouseholdTest::pickerTellsAScreenReaderEachNameAndTick() {
     auto* prompt = picker.findChild<QLabel*>();
     QVERIFY(prompt != nullptr);
     QCOMPARE(prompt->text(), QStringLiteral("Tick the profiles of the household, 2 to 8:"));
+}
+
+// As the main window's list: room for accents, descenders and the focus ring,
+// and a cut text whole in the row's tool tip.
+void HouseholdTest::pickerRowsFitTheirText() {
+    QWidget owner;
+    ShowAndWait(owner);
+    const QString longText = QString(60, 'W') + ", Female, 2 Feb 1970";
+    const QStringList texts = {QString::fromUtf8("Åsa Éja, Female, 14 Jul 1992"), longText};
+    THouseholdPicker picker(owner, owner, texts, 0);
+    picker.show();
+    QVERIFY(WaitUntilActive(&picker));
+    auto* list = Child<QListWidget>(picker, QStringLiteral("MemberList"));
+    const QFontMetrics metrics = list->fontMetrics();
+    const QRect ink = metrics.boundingRect(texts[0]);
+    const int ring = TAccessibleStyle::FocusRingWidth;
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        const int lineTop = place.top() + (place.height() - metrics.height()) / 2;
+        QVERIFY(lineTop + metrics.ascent() + ink.top() >= place.top() + ring);
+        QVERIFY(lineTop + metrics.ascent() + ink.bottom() <= place.bottom() - ring);
+    }
+    const auto toolTip = [list](int row) {
+        QToolTip::hideText();
+        const QPoint middle = list->visualItemRect(list->item(row)).center();
+        QHelpEvent event(QEvent::ToolTip, middle, list->viewport()->mapToGlobal(middle));
+        QApplication::sendEvent(list->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(toolTip(0), QString());
+    QCOMPARE(toolTip(1), longText);
+    QToolTip::hideText();
 }
 
 void HouseholdTest::readingTableHasHeadersAScreenReaderReads() {

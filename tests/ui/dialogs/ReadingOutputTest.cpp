@@ -8,6 +8,7 @@
 #include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/dialogs/HouseholdDialog.h"
+#include "gui/dialogs/ReadingAnnouncer.h"
 #include "gui/paper/ReadingPdf.h"
 #include "tests/support/core/FailingCalls.h"
 #include "tests/support/qt/ReportTestSupport.h"
@@ -85,6 +86,35 @@ private:
     QTimer Timer;
     QPointer<QMessageBox> Last;
 };
+
+// What the dialog's line under its controls says a PDF went to, and what a
+// screen reader heard of it; empty while none was written.
+struct TSavedSeen {
+    QString Line;
+    QString Heard;
+};
+TSavedSeen SavedSeen(const QWidget& dialog) {
+    auto* line = dialog.findChild<QLabel*>("SavedLine");
+    auto* announcer = dialog.findChild<TReadingAnnouncer*>("SavedAnnouncer");
+    return {line != nullptr && line->isVisible() ? line->text() : QString(),
+            announcer != nullptr ? announcer->Reading() : QString()};
+}
+
+void VerifySavedTo(const QWidget& dialog, const QString& file) {
+    const TSavedSeen seen = SavedSeen(dialog);
+    const QString expected = "Saved to " + QFileInfo(file).absoluteFilePath();
+    QCOMPARE(seen.Line, expected);
+    QCOMPARE(seen.Heard, expected);
+    // Under every other control, inside the dialog.
+    auto* line = dialog.findChild<QLabel*>("SavedLine");
+    QVERIFY(dialog.rect().contains(line->geometry()));
+    for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != line && other->isVisible()) {
+            QVERIFY2(!line->geometry().intersects(other->geometry()),
+                     qPrintable(other->objectName()));
+        }
+    }
+}
 
 // The files of a folder, hidden ones too.
 QStringList NamesIn(const QString& folder) {
@@ -172,11 +202,13 @@ void ReadingOutputTest::printOpensThePreviewOfTheReading() {
                 }
                 modal->close();
             });
+            QCOMPARE(SavedSeen(dialog).Line, QString());
             if (byKey) {
                 QTest::keySequence(&dialog, QKeySequence::Print);
             } else {
                 QTest::mouseClick(Child<QPushButton>(dialog, "PrintButton"), Qt::LeftButton);
             }
+            VerifySavedTo(dialog, printed);
         }));
     QVERIFY(pages >= 1);
     QCOMPARE(previewTitle, QString::fromLatin1(report.Title));
@@ -209,6 +241,7 @@ void ReadingOutputTest::saveAsPdfWritesTheFileNamed() {
                                   ChoosePdfFile(file, &suggested);
                                   QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
                                                     Qt::LeftButton);
+                                  VerifySavedTo(dialog, file);
                               }));
     QCOMPARE(suggested, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                             .filePath(QString("Zevo Dodo - %1.pdf").arg(report.Title)));
@@ -351,12 +384,15 @@ void ReadingOutputTest::aHouseholdPrintsAndSavesItsPages() {
     QTest::keySequence(&dialog, QKeySequence::Print);
     QCOMPARE(pages, 1);
     QCOMPARE(documentName, QStringLiteral("Household Reading: Ann, Zed"));
+    // A preview closed unprinted wrote nothing, and says nothing.
+    QCOMPARE(SavedSeen(dialog).Line, QString());
 
     const TTempDir out;
     const QString file = FilePathText(out, "household.pdf");
     QString suggested;
     ChoosePdfFile(file, &suggested);
     QTest::mouseClick(save, Qt::LeftButton);
+    VerifySavedTo(dialog, file);
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Ann, Zed - Household Reading.pdf"));
     const QString text = PdfText(file);
     for (const char* said :
@@ -613,6 +649,8 @@ void ReadingOutputTest::noPdfPathWritesOverWhatIsNoPdf() {
                                       ChoosePdfFile(file);
                                       QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
                                                         Qt::LeftButton);
+                                      // The failure's box says it all.
+                                      QCOMPARE(SavedSeen(dialog).Line, QString());
                                   }));
     }
     QCOMPARE(testing::FileBytes(folder + "/" + target), before);

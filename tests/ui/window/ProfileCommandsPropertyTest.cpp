@@ -80,11 +80,9 @@ public:
         return start;
     }
 
+    static constexpr std::size_t NoneExcepted = static_cast<std::size_t>(-1);
+
     void Add(const TProfileRecord& record) {
-        constexpr std::size_t NoneExcepted = static_cast<std::size_t>(-1);
-        if (TakenByAnother(record, NoneExcepted)) {
-            return;
-        }
         const std::string_view key = FieldText(record.ListText);
         const auto place = std::find_if(Records.begin(), Records.end(), [key](const auto& stored) {
             return CompareListTexts(FieldText(stored.ListText), key) >= 0;
@@ -154,15 +152,18 @@ private slots:
             QString what;
             if (kind < 2) {
                 what = QStringLiteral("create '%1'").arg(entry.Name);
-                changed = changed && TModel::Accepted(entry);
+                TProfileRecord fresh{};
+                fresh.Male = 1;
+                // A duplicate is refused in the dialog, which is then cancelled.
+                changed =
+                    changed && TModel::Accepted(entry) &&
+                    !model.TakenByAnother(TModel::Entered(fresh, entry), TModel::NoneExcepted);
                 if (cancel) {
                     CancelThrough(create, entry);
                 } else if (!changed) {
                     QVERIFY(EnterThrough(create, entry)->Box->Shown);
                 } else {
-                    EnterThrough(create, entry);
-                    TProfileRecord fresh{};
-                    fresh.Male = 1;
+                    QVERIFY(!EnterThrough(create, entry)->Box->Shown);
                     model.Add(TModel::Entered(fresh, entry));
                 }
             } else {

@@ -100,11 +100,12 @@ class ProfileCommandsTest : public QObject {
         QCOMPARE(session.Status(), status);
     }
 
-    void VerifyDuplicateBox(TWindowSession& session, const TMessageBoxSeen& box) {
+    // Over the still open dialog's name, which the user retypes.
+    void VerifyDuplicateBox(const TMessageBoxSeen& box) {
         QVERIFY(box.Shown);
         QCOMPARE(box.Title, QStringLiteral("Data error"));
         QCOMPARE(box.Icon, QMessageBox::Warning);
-        QCOMPARE(box.Parent, static_cast<QWidget*>(&session.MainWindow()));
+        QCOMPARE(box.ParentName, QStringLiteral("NameEdit"));
         QCOMPARE(box.Text,
                  QStringLiteral("A profile with the same name, gender and birth date already "
                                 "exists."));
@@ -218,20 +219,67 @@ private slots:
     }
 
     // Ann vs ANN with the same gender and date: nothing added, the user told
-    // why, and the file written again all the same.
-    void aDuplicateIsRefusedWithABoxButTheFileIsSaved() {
+    // why over the dialog, which stays open with what was typed and the
+    // keyboard on the name; a name typed again then stores the profile.
+    void aDuplicateKeepsTheDialogOpenAsTyped() {
+        TWindowSession session;
+        const TProfileRecord ann = MakeRecord("ANN", 0, "1", "1", "1960");
+        QVERIFY(WriteFileBytes(ProfileFileBytes({ann}, 10)));
+        session.Start();
+        // Gone behind the program's back, so that a save would show.
+        QVERIFY(QFile::remove(QString::fromLatin1(ProfileFileName)));
+        struct {
+            bool StillOpen = false;
+            QStringList Fields;
+            bool Female = false;
+            QString Focus;
+            bool Saved = true;
+            QStringList Rows;
+        } refused;
+        const auto run = RunProfileDialog(Command(session, Create, true), [&](QWidget* dialog) {
+            EnterProfile(dialog, {"Ann", false, "1", "1", "1960"});
+            refused.StillOpen = dialog->isVisible();
+            for (const char* name : {"NameEdit", "DayEdit", "MonthEdit", "YearEdit"}) {
+                refused.Fields << Child<QLineEdit>(dialog, name)->text();
+            }
+            refused.Female = Child<QAbstractButton>(dialog, "FemaleButton")->isChecked();
+            // The box gives the keyboard back to the dialog's focus widget.
+            QWidget* focus = dialog->focusWidget();
+            refused.Focus = focus != nullptr ? focus->objectName() : QString();
+            refused.Saved = QFile::exists(QString::fromLatin1(ProfileFileName));
+            refused.Rows = session.Rows();
+            EnterProfile(dialog, {"Ann Bo", false, "1", "1", "1960"});
+        });
+        VerifyDuplicateBox(*run->Box);
+        QVERIFY(refused.StillOpen);
+        QCOMPARE(refused.Fields, (QStringList{"Ann", "1", "1", "1960"}));
+        QVERIFY(refused.Female);
+        QCOMPARE(refused.Focus, QStringLiteral("NameEdit"));
+        QVERIFY(!refused.Saved);
+        QCOMPARE(refused.Rows, QStringList{"ANN, Female, 1 Jan 1960"});
+
+        // A blank sorts before the comma.
+        QCOMPARE(session.Rows(),
+                 (QStringList{"Ann Bo, Female, 1 Jan 1960", "ANN, Female, 1 Jan 1960"}));
+        QCOMPARE(FileBytes(),
+                 ProfileFileBytes({MakeRecord("Ann Bo", 0, "1", "1", "1960"), ann}, 10));
+        VerifyNothingSelected(session, SelectProfileText);
+    }
+
+    // Refused and then cancelled: nothing stored, nothing written.
+    void aRefusedDuplicateThenCancelledStoresNothing() {
         TWindowSession session;
         const QByteArray file = ProfileFileBytes({MakeRecord("ANN", 0, "1", "1", "1960")}, 10);
         QVERIFY(WriteFileBytes(file));
         session.Start();
-        // Gone behind the program's back, so that only the save brings it back.
-        QVERIFY(QFile::remove(QString::fromLatin1(ProfileFileName)));
+        const ino_t before = InodeOf(ProfileFileName);
         const auto run =
             EnterThrough(Command(session, Create, true), {"Ann", false, "1", "1", "1960"});
-        VerifyDuplicateBox(session, *run->Box);
+        VerifyDuplicateBox(*run->Box);
         QCOMPARE(session.Rows(), QStringList{"ANN, Female, 1 Jan 1960"});
         QCOMPARE(FileBytes(), file);
-        VerifyNothingSelected(session, SelectProfileText);
+        QCOMPARE(InodeOf(ProfileFileName), before);
+        QCOMPARE(session.Status(), SelectProfileText);
     }
 
     // Replacing Ann would lose her; the edited profile stays as it was, the
@@ -248,7 +296,7 @@ private slots:
         // "aNN, Female, 1 Jan 1960" equals Ann's list text but for case.
         const auto run =
             EnterThrough(Command(session, Edit, true), {"aNN", false, "1", "01", "1960"});
-        VerifyDuplicateBox(session, *run->Box);
+        VerifyDuplicateBox(*run->Box);
         QCOMPARE(session.Rows(), (QStringList{"Ann, Female, 1 Jan 1960", "Bob, Male, 2 Feb 1970"}));
         QCOMPARE(FileBytes(), file);
         // Not even rewritten with the same bytes: a save puts a new file in place.
@@ -279,14 +327,14 @@ private slots:
         const QStringList rows = {"Ann, Female, 7 Mar 1960", "Boro Tane, Male, 1 Jan 1985"};
         const auto added =
             EnterThrough(Command(session, Create, true), {"Boro Tane ", true, "01", "01", "1985"});
-        VerifyDuplicateBox(session, *added->Box);
+        VerifyDuplicateBox(*added->Box);
         QCOMPARE(session.Rows(), rows);
         QCOMPARE(FileBytes(), ProfileFileBytes({ann, boro}, 10));
 
         session.ClickRow(0);
         const auto onto =
             EnterThrough(Command(session, Edit, false), {"BORO TANE", true, "1", "01", "1985"});
-        VerifyDuplicateBox(session, *onto->Box);
+        VerifyDuplicateBox(*onto->Box);
         QCOMPARE(session.Rows(), rows);
 
         session.ClickRow(0);
@@ -594,7 +642,7 @@ private slots:
 
         const auto duplicate =
             EnterThrough(Command(session, Create, false), {"p10005", true, "1", "1", "1960"});
-        VerifyDuplicateBox(session, *duplicate->Box);
+        VerifyDuplicateBox(*duplicate->Box);
     }
 
     // Keys pressed twice before the first box shows queue the command twice;
