@@ -9,6 +9,7 @@
 #include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/PlainMessageBox.h"
 
@@ -116,7 +117,7 @@ QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 
 QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
     return PreviewPages(
-        parent, DecodeText(household.PdfTitle),
+        parent, Translated(household.PdfTitle),
         [&household](TReadingPages& pages) { pages.AddHousehold(household); },
         [&household](const std::filesystem::path& file, const QPageLayout& paper) {
             return WriteHouseholdPdf(file, household, SystemCalls(), paper);
@@ -166,7 +167,7 @@ QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
-            .arg(DecodeText(household.Household), DecodeText(household.Title));
+            .arg(Translated(household.Household), Translated(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};
