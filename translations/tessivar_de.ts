@@ -152,7 +152,7 @@
     <message>
         <source>Main door: facing %1, good for everyone.</source>
         <extracomment>%1 one or more directions for the main door, each with its members.</extracomment>
-        <translation>Haupteingang: nach %1, gut für alle.</translation>
+        <translation>Haustür: nach %1, gut für alle.</translation>
     </message>
     <message>
         <source>%1 (Excellent for %2)</source>
@@ -167,11 +167,11 @@
     <message>
         <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
         <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
-        <translation>Haupteingang: Keine Exzellent-Richtung eines Mitglieds ist gut für alle; gut für die meisten Mitglieder (%1 von %2): %3.</translation>
+        <translation>Haustür: Keine Exzellent-Richtung eines Mitglieds ist gut für alle; gut für die meisten Mitglieder (%1 von %2): %3.</translation>
     </message>
     <message>
         <source>Main door: no member has a chart.</source>
-        <translation>Haupteingang: Kein Mitglied hat eine Karte.</translation>
+        <translation>Haustür: Kein Mitglied hat eine Karte.</translation>
     </message>
     <message>
         <source>No chart (kua 0), so left out of the counts: %1.</source>
@@ -376,12 +376,12 @@
     <message>
         <source>Your most suitable house is a house with the main door facing %1.</source>
         <extracomment>%1 a direction, e.g. North West.</extracomment>
-        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haupteingang nach %1 weist.</translation>
+        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haustür nach %1 weist.</translation>
     </message>
     <message>
         <source>Your most suitable house is a house with the main door facing </source>
         <extracomment>The same sentence where the chart has no direction to name; it ends as it stands.</extracomment>
-        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haupteingang nach </translation>
+        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haustür nach </translation>
     </message>
     <message>
         <source>Good Sector! The best location.</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Bedroom, Main Door, Kitchen, beds, working desk.</source>
-        <translation>Schlafzimmer, Haupteingang, Küche, Betten, Schreibtisch.</translation>
+        <translation>Schlafzimmer, Haustür, Küche, Betten, Schreibtisch.</translation>
     </message>
     <message>
         <source>Good Sector!</source>
@@ -417,7 +417,7 @@
     </message>
     <message>
         <source>Front Door. beds and religious altars.</source>
-        <translation>Vordertür, Betten und religiöse Altäre.</translation>
+        <translation>Haustür, Betten und religiöse Altäre.</translation>
     </message>
     <message>
         <source>Bad Sector!</source>
