@@ -4,6 +4,7 @@
 
 #include "gui/widgets/DataErrorBox.h"
 
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/PlainMessageBox.h"
 
@@ -12,8 +13,8 @@
 namespace tessivar {
 
 void ShowDataError(QWidget* owner, const QString& text) {
-    TPlainMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle), text,
-                         QMessageBox::Ok, owner);
+    TPlainMessageBox box(QMessageBox::Warning, Translated(DataErrorTitle), text, QMessageBox::Ok,
+                         owner);
     ExecModal(box);
 }
 
