@@ -611,11 +611,11 @@ Sprache:
     </message>
     <message>
         <source>it is not a PDF, and a PDF replaces only a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein PDF, und ein PDF ersetzt nur ein PDF</translation>
     </message>
     <message>
         <source>it is one of the program&apos;s own files</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine der eigenen Dateien des Programms</translation>
     </message>
 </context>
 <context>

@@ -610,11 +610,11 @@ Idioma:
     </message>
     <message>
         <source>it is not a PDF, and a PDF replaces only a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un PDF, y un PDF solo sustituye a un PDF</translation>
     </message>
     <message>
         <source>it is one of the program&apos;s own files</source>
-        <translation type="unfinished"></translation>
+        <translation>es uno de los archivos propios del programa</translation>
     </message>
 </context>
 <context>

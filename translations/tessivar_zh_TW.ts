@@ -607,11 +607,11 @@ Language:
     </message>
     <message>
         <source>it is not a PDF, and a PDF replaces only a PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是 PDF，而 PDF 只能取代 PDF</translation>
     </message>
     <message>
         <source>it is one of the program&apos;s own files</source>
-        <translation type="unfinished"></translation>
+        <translation>它是本程式自己的檔案之一</translation>
     </message>
 </context>
 <context>
