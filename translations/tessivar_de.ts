@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print the list text of every profile in %1, one a line, in the list&apos;s order, and end, without a window.</source>
+        <translation>Den Listentext jedes Profils in %1 ausgeben, einen je Zeile, in der Reihenfolge der Liste, und beenden, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>--list and --export-pdf exclude each other</source>
+        <translation>--list und --export-pdf schließen einander aus</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;; the closest: %2</source>
+        <extracomment>A --profile text that names no profile. %1 is that text; %2 the list texts of up to three profiles whose names come closest, each in quotes, the closest first.</extracomment>
+        <translation>kein Profil „%1“; am nächsten kommen: %2</translation>
+    </message>
+</context>
+<context>
     <name>SavedLine</name>
     <message>
         <source>Saved to %1</source>

@@ -5,33 +5,130 @@
 #include "core/profile/ProfileMatch.h"
 
 #include "core/profile/FieldText.h"
+#include "core/profile/FoldedText.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <tuple>
+#include <utility>
 
 namespace tessivar {
+namespace {
+
+// A refusal names no more of the closest names than a line holds.
+constexpr std::size_t ClosestShown = 3;
+
+using TSameText = std::function<bool(std::string_view given, std::string_view stored)>;
+
+bool SameAsTheListCompares(std::string_view given, std::string_view stored) {
+    return TProfileCollection::CompareKeys(given, stored) == 0;
+}
+
+// Every profile whose field `field` is `text` by `same`, in list order.
+std::vector<std::int16_t> ProfilesWhere(const TProfileCollection& profiles,
+                                        std::string_view (*field)(const TProfileRecord&),
+                                        const TSameText& same, std::string_view text) {
+    std::vector<std::int16_t> found;
+    for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
+        if (same(text, field(profiles.ProfileAt(index).Data))) {
+            found.push_back(index);
+        }
+    }
+    return found;
+}
+
+std::string_view NameOf(const TProfileRecord& record) {
+    return FieldText(record.Name);
+}
+
+std::string_view ListTextOf(const TProfileRecord& record) {
+    return FieldText(record.ListText);
+}
+
+// The fewest single-letter changes that make one text the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// How far a name is from `folded`: as a whole, or by the one of its words
+// that comes closest, so that a first name alone finds its profile.
+std::pair<std::size_t, std::size_t> Distance(std::string_view folded, std::string_view name) {
+    const std::string whole = FoldedText(name);
+    std::size_t nearest = EditDistance(folded, whole);
+    for (std::size_t start = 0; start < whole.size();) {
+        const std::size_t end = std::min(whole.find(' ', start), whole.size());
+        if (end > start) {
+            nearest = std::min(
+                nearest, EditDistance(folded, std::string_view(whole).substr(start, end - start)));
+        }
+        start = end + 1;
+    }
+    return {nearest, EditDistance(folded, whole)};
+}
+
+// The profiles whose names come closest to `text`, the closest first, list
+// order among equals.
+std::vector<std::int16_t> ClosestNames(const TProfileCollection& profiles, std::string_view text) {
+    const std::string folded = FoldedText(text);
+    std::vector<std::tuple<std::size_t, std::size_t, std::int16_t>> ranked;
+    for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
+        const auto [nearest, whole] = Distance(folded, NameOf(profiles.ProfileAt(index).Data));
+        ranked.emplace_back(nearest, whole, index);
+    }
+    const std::size_t shown = std::min(ClosestShown, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shown),
+                      ranked.end());
+    std::vector<std::int16_t> closest;
+    for (std::size_t place = 0; place < shown; ++place) {
+        closest.push_back(std::get<2>(ranked[place]));
+    }
+    return closest;
+}
+
+} // namespace
 
 TProfileMatch MatchProfile(const TProfileCollection& profiles, std::string_view text) {
     const TFindResult byListText = profiles.FindKey(text);
     if (byListText.Found) {
         return {TProfileMatch::TOutcome::Matched, {byListText.Index}};
     }
-    std::vector<std::int16_t> named;
-    for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
-        const std::string_view name = FieldText(profiles.ProfileAt(index).Data.Name);
-        if (TProfileCollection::CompareKeys(name, text) == 0) {
-            named.push_back(index);
+    const TSameText withoutCase = [](std::string_view given, std::string_view stored) {
+        return SmallLettersText(given) == SmallLettersText(stored);
+    };
+    const TSameText withoutAccents = [](std::string_view given, std::string_view stored) {
+        return FoldedText(given) == FoldedText(stored);
+    };
+    // The closest reading first: a name as the list compares it wins over one
+    // that matches only without case, and that over one without accents.
+    const std::pair<std::string_view (*)(const TProfileRecord&), TSameText> readings[] = {
+        {&NameOf, SameAsTheListCompares},
+        {&NameOf, withoutCase},
+        {&ListTextOf, withoutAccents},
+        {&NameOf, withoutAccents},
+    };
+    for (const auto& [field, same] : readings) {
+        std::vector<std::int16_t> found = ProfilesWhere(profiles, field, same, text);
+        if (found.size() == 1) {
+            return {TProfileMatch::TOutcome::Matched, std::move(found)};
+        }
+        if (found.size() > 1) {
+            return {TProfileMatch::TOutcome::SharedName, std::move(found)};
         }
     }
-    switch (named.size()) {
-    case 0:
-        return {TProfileMatch::TOutcome::NoProfile, {}};
-    case 1:
-        return {TProfileMatch::TOutcome::Matched, std::move(named)};
-    default:
-        return {TProfileMatch::TOutcome::SharedName, std::move(named)};
-    }
+    return {TProfileMatch::TOutcome::NoProfile, ClosestNames(profiles, text)};
 }
-
 TProfilesMatch MatchProfiles(const TProfileCollection& profiles,
                              const std::vector<std::string>& texts) {
     TProfilesMatch all;

@@ -11,6 +11,7 @@
 #include "core/session/DisplayCheck.h"
 #include "core/session/UserDataFolder.h"
 #include "gui/app/ArgumentBytes.h"
+#include "gui/text/Translations.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -51,8 +52,12 @@ const char* const ExportPdfHelp =
     "unless --solar-year or --calendar-year is given.";
 const char* const ProfileHelp =
     "With --export-pdf: only the profile whose list text is TEXT, or else the one profile "
-    "whose name is TEXT (letters a to z match in either case, as in the list); a name that "
-    "several profiles share is refused. May be given more than once.";
+    "whose name is TEXT, in either case and with or without accents (e for é and É, ss for ß); "
+    "a name that several profiles share is refused. May be given more than once.";
+
+const char* const ListHelp =
+    QT_TRANSLATE_NOOP("CommandLine", "Print the list text of every profile in %1, one a line, in "
+                                     "the list's order, and end, without a window.");
 
 const char* const HouseholdHelp =
     "With --export-pdf: write the household reading of the profiles that --profile names, "
@@ -64,8 +69,8 @@ const char* const ExitStatusHelp =
     "     already open on the file came forward, or an export wrote its file\n"
     "  1  no window could be opened (no display), the data folder could not be\n"
     "     made, the window already open did not answer, a signal ended the\n"
-    "     program with changes that could not be saved, or an export could not\n"
-    "     read the profile file or write FILE\n"
+    "     program with changes that could not be saved, an export or --list\n"
+    "     could not read the profile file, or an export could not write FILE\n"
     "  2  an option or the folder was refused\n";
 
 // Qt's own options reach QApplication untouched; the parser only has to let
@@ -104,8 +109,10 @@ struct TOptions {
     QCommandLineOption SolarYear{"solar-year", QString::fromLatin1(SolarYearHelp)};
     QCommandLineOption CalendarYear{"calendar-year", QString::fromLatin1(CalendarYearHelp)};
     QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
-    QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
+    QCommandLineOption Profile{"profile", QString::fromUtf8(ProfileHelp), "TEXT"};
     QCommandLineOption Household{"household", QString::fromLatin1(HouseholdHelp)};
+    QCommandLineOption List{
+        "list", TranslatedText("CommandLine", ListHelp).arg(QString::fromLatin1(ProfileFileName))};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -228,6 +235,7 @@ std::string HelpText(const QCommandLineParser& parser) {
            "       " + CommandName +
            " --export-pdf FILE --household --profile TEXT --profile TEXT...\n"
            "                [--solar-year|--calendar-year] [folder]\n" +
+           "       " + CommandName + " --list [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 
@@ -241,8 +249,8 @@ void AddOptions(QCommandLineParser& parser, const TOptions& options) {
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
-                       options.CalendarYear, options.ExportPdf, options.Profile,
-                       options.Household});
+                       options.CalendarYear, options.ExportPdf, options.Profile, options.Household,
+                       options.List});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -296,8 +304,11 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
     return {};
 }
 
-// An export, or else a window, which needs a display; the choice as it
-// stands, or a refusal.
+const char* const ListAndExportText =
+    QT_TRANSLATE_NOOP("CommandLine", "--list and --export-pdf exclude each other");
+
+// A list, an export, or else a window, which needs a display; the choice as
+// it stands, or a refusal.
 TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
                             const TOptions& options) {
     const bool household = parser.isSet(options.Household);
@@ -311,7 +322,12 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
         !HouseholdSizeFits(static_cast<std::size_t>(parser.values(options.Profile).size()))) {
         return UsageError(HouseholdSizeProblem());
     }
-    if (parser.isSet(options.ExportPdf)) {
+    if (parser.isSet(options.List)) {
+        if (parser.isSet(options.ExportPdf)) {
+            return UsageError(TranslatedText("CommandLine", ListAndExportText).toStdString());
+        }
+        choice.List = true;
+    } else if (parser.isSet(options.ExportPdf)) {
         const QString file = parser.value(options.ExportPdf);
         if (file.isEmpty()) {
             return UsageError("--export-pdf needs a file name");

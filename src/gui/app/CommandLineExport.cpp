@@ -6,22 +6,20 @@
 
 #include "core/files/ProtectedFiles.h"
 #include "core/files/SystemCalls.h"
-#include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
-#include "core/profile/ProfileMatch.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
 #include "core/session/EndingRequest.h"
 #include "gui/app/CommandLine.h"
+#include "gui/app/CommandLineProfiles.h"
+#include "gui/app/QtRuntimeFolder.h"
 #include "gui/app/TessivarApp.h"
-#include "gui/instance/RuntimeFolderNote.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/settings/SolarYearSetting.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
 
 #include <cstdio>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -55,41 +53,6 @@ TFileStatus WriteToStandardOutput(TPieces pieces) {
         return Failed(TFileOperation::Write, StandardOutputName, error);
     }
     return {};
-}
-
-// The collection's indices of the profiles asked for, in list order; nullopt
-// after naming the first text that names no single profile.
-std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection& profiles,
-                                                        const QStringList& texts) {
-    if (texts.isEmpty()) {
-        std::vector<std::int16_t> every(static_cast<std::size_t>(profiles.ProfileCount()));
-        std::iota(every.begin(), every.end(), std::int16_t{0});
-        return every;
-    }
-    std::vector<std::string> encoded;
-    for (const QString& text : texts) {
-        encoded.push_back(EncodeCp1252(text));
-    }
-    const TProfilesMatch match = MatchProfiles(profiles, encoded);
-    const std::string refused = DecodeCp1252(match.RefusedText).toStdString();
-    switch (match.Outcome) {
-    case TProfileMatch::TOutcome::Matched:
-        return match.Indices;
-    case TProfileMatch::TOutcome::NoProfile:
-        SayOnStandardError("no profile '" + refused + "'");
-        return std::nullopt;
-    case TProfileMatch::TOutcome::SharedName:
-        break;
-    }
-    std::string sharing;
-    for (std::int16_t index : match.Indices) {
-        sharing += (sharing.empty() ? "'" : ", '") +
-                   DecodeCp1252(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
-                   "'";
-    }
-    SayOnStandardError(std::to_string(match.Indices.size()) + " profiles are named '" + refused +
-                       "': " + sharing + "; give the list text of one");
-    return std::nullopt;
 }
 
 // Only where someone watches, and only for a long export.
@@ -133,28 +96,14 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     EndAtOnceOnSignals();
     // No display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const TRuntimeFolderNoteFilter quiet;
+    HandQtARuntimeFolder(ExportRuntimeFolder);
     TTessivarApp app(argc, argv);
     // The settings are read only where the command line did not choose.
     const bool solarYear = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
 
-    TLoadReport loaded;
-    const std::unique_ptr<TProfileCollection> profiles = ReadProfilesOnly(dataFile, &loaded);
-    switch (loaded.Outcome) {
-    case TLoadReport::TOutcome::Missing:
-        SayOnStandardError("cannot read " + Quoted(dataFile) + ": no such file");
+    const std::unique_ptr<TProfileCollection> profiles = ReadForCommandLine(dataFile);
+    if (!profiles) {
         return ExitCannotStart;
-    case TLoadReport::TOutcome::ReadOnly:
-        SayOnStandardError("cannot read " + Quoted(dataFile) + ": " +
-                           FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString());
-        return ExitCannotStart;
-    case TLoadReport::TOutcome::Damaged:
-        SayOnStandardError(Quoted(dataFile) + " is damaged; " +
-                           std::to_string(loaded.ProfilesRead) +
-                           " profiles could be read from it, and the file is left as it is");
-        break;
-    case TLoadReport::TOutcome::Loaded:
-        break;
     }
     const std::optional<std::vector<std::int16_t>> chosen =
         ChosenProfiles(*profiles, request.Profiles);
