@@ -80,6 +80,20 @@ sector_text() { # caption verdict meaning rooms
 centre_text() { # caption door
   printf 'You belong to the %s kua group.\n\nYour most suitable house is a house with the main door facing %s' "$@"
 }
+# What the centre adds: the group line, then each item with its directions.
+answer_text() { # group excellent prosperity health longevity disaster spook irritation death
+  local all="$2 (Excellent), $3 (Prosperity), $4 (Health), $5 (Longevity)"
+  printf '\n\n%s\n\nWhat goes where:\n' "$1"
+  printf 'Main door: %s\nBed and bedroom: %s\nDesk: %s (Prosperity)\n' "$all" "$all" "$3"
+  printf 'Dining table: %s (Health), %s (Longevity)\nAltar: %s (Excellent)\n' "$4" "$5" "$2"
+  printf 'Kitchen: %s (Prosperity), %s (Irritation)\n' "$3" "$8"
+  printf 'The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.\n'
+  printf 'Storeroom and toilet: %s (Disaster), %s (Spook), %s (Irritation), %s (Death)' "$6" "$7" "$8" "$9"
+}
+house_centre_text() { # caption door answer_text's arguments...
+  centre_text "$1" "$2"
+  answer_text "${@:3}"
+}
 talent_text() { # number
   printf 'Talent Number: %s\nThis is your Spirtual Talent Number.\n\nSpirtual Talent Number represents how mature you are in handling matters.\n\nThe larger the number the more mature you are inhandling matters.' "$1"
 }
@@ -418,7 +432,9 @@ step_reports() {
     "This sector is would represent Quarrels, Furstrations, Disputes and legal problems." \
     "Storeroom or toilet."
   click_house Centre
-  expect_house_details "centre" centre_text "Xun (4)" "South East."
+  expect_house_details "centre" house_centre_text "Xun (4)" "South East." \
+    "Xun (4): East group, element Wood" "South East" North South East \
+    "North West" "South West" West "North East"
   click_house OkButton
   wait_closed "$DIALOG" "the house report" "$MAIN"
 
@@ -440,7 +456,9 @@ step_reports() {
     "This sector is ideal situation for speedy recovery." \
     "Beds, Doors, Master Bedroom and the dining table."
   click_house Centre
-  expect_house_details "centre" centre_text "Kan (1)" "North."
+  expect_house_details "centre" house_centre_text "Kan (1)" "North." \
+    "Kan (1): East group, element Water" North "South East" East South \
+    West "North East" "North West" "South West"
   click_house OkButton
   wait_closed "$DIALOG" "the house report" "$MAIN"
 

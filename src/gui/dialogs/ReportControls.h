@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/layout/DialogTemplate.h"
+#include "core/report/Reading.h"
 
 #include <QPoint>
 #include <QSize>
@@ -46,5 +47,8 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
 
 // Shows a composed text; its CR LF line breaks become the box's lines.
 void ShowDetailsText(QPlainTextEdit& box, std::string_view details);
+
+// What a click on the button shows: its text, then the lines added to it.
+QString ReadingButtonText(const TReadingButton& button);
 
 } // namespace tessivar

@@ -73,7 +73,7 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
             button->setAccessibleDescription(DecodeCp1252(reading.Description));
         }
         connect(button, &QPushButton::clicked, this,
-                [this, index] { Keys->ShowReading(Reading.Buttons[index].Text); });
+                [this, index] { Keys->ShowReading(ReadingButtonText(Reading.Buttons[index])); });
         buttons.push_back(button);
     }
     Keys = new TReportKeys(buttons, layout.Columns, *DetailsBox, *Ok, *this);

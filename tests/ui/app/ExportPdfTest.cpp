@@ -12,6 +12,7 @@
 #include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "tests/support/qt/ReportTestSupport.h"
 #include "tests/support/qt/SystemWords.h"
 
@@ -222,9 +223,21 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
               << "Profile: " + DecodeCp1252(reading.ListText);
         if (house) {
             words << DecodeCp1252(reading.KuaLine) << DecodeCp1252(reading.PaperNotice)
-                  << DecodeCp1252(reading.Buttons[4].Text)
-                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Good))
+                  << DecodeCp1252(reading.Buttons[4].Text);
+            if (reading.GroupLine) {
+                words << Translated(*reading.GroupLine);
+            }
+            words << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Good))
                   << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Bad));
+            if (!reading.Placement.empty()) {
+                words << "What goes where:";
+            }
+            for (const TPlacementLine& line : reading.Placement) {
+                words << Translated(line.Item) << Translated(line.Sectors);
+                if (line.Note) {
+                    words << Translated(*line.Note);
+                }
+            }
             for (const TReadingButton& button : reading.Buttons) {
                 words << DecodeCp1252(button.Caption) << DecodeCp1252(SectorGroupWord(button.Kind));
             }
@@ -634,18 +647,26 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     const QString words = Normalised(body);
     for (const char* said :
          {"Kua and trigram: Kan (1) You belong to the Kan (1) kua group. Your most suitable house "
-          "is a house with the main door facing North. Good directions: North (Excellent), East "
-          "(Health), South (Longevity), South East (Prosperity) Bad directions: North West "
-          "(Irritation), North East (Spook), West (Disaster), South West (Death) Irritation bad "
-          "Excellent good Spook bad Disaster bad Kan (1) Health good",
+          "is a house with the main door facing North. Kan (1): East group, element Water Good "
+          "directions: North (Excellent), East (Health), South (Longevity), South East "
+          "(Prosperity) Bad directions: North West (Irritation), North East (Spook), West "
+          "(Disaster), South West (Death) What goes where: Main door North (Excellent), South "
+          "East (Prosperity), East (Health), South (Longevity) Bed and bedroom North (Excellent), "
+          "South East (Prosperity), East (Health), South (Longevity) Desk South East (Prosperity) "
+          "Dining table East (Health), South (Longevity) Altar North (Excellent) Kitchen South "
+          "East (Prosperity), North West (Irritation) The sector texts name a good sector and a "
+          "bad one for the kitchen; both are given, the good one first. Storeroom and toilet West "
+          "(Disaster), North East (Spook), North West (Irritation), South West (Death) Irritation "
+          "bad Excellent good Spook bad Disaster bad Kan (1) Health good",
           "North: Excellent This is your Excellent sector. Very Good Sector! The Prime Location "
           "This sector is ideal for vitality. Suitable for:-. --------------- Front Door. beds "
           "and religious altars. North East: Spook This is your Spook sector.",
+          // Kua 0 has no group and no table.
           "Kua and trigram: (0) You belong to the (0) kua group. Your most suitable house is a "
           "house with the main door facing (0) North South West East North West This is your "
           "sector. North This is your sector.",
           "You belong to the Gen (8) kua group. Your most suitable house is a house with the main "
-          "door facing North East. Good directions:",
+          "door facing North East. Gen (8): West group, element Earth Good directions:",
           "The larger the number the more mature you are inhandling matters. Life Number: 4",
           "Life Number represents your character. Neat and Orderly. However, likes changes and "
           "feel insecure.",

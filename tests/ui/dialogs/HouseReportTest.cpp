@@ -51,6 +51,26 @@ QString CentreText(const QString& caption, const QString& direction) {
            direction;
 }
 
+// What the centre adds after its own lines: the group line, then each item
+// with its directions. `good` holds the Excellent, Prosperity, Health and
+// Longevity directions, `bad` the Disaster, Spook, Irritation and Death ones.
+QString AnswerText(const QString& group, const QStringList& good, const QStringList& bad) {
+    const auto at = [](const QString& direction, const char* sector) {
+        return direction + QStringLiteral(" (") + QLatin1String(sector) + QLatin1Char(')');
+    };
+    const QString allGood = at(good[0], "Excellent") + ", " + at(good[1], "Prosperity") + ", " +
+                            at(good[2], "Health") + ", " + at(good[3], "Longevity");
+    return QStringLiteral("\n\n") + group + "\n\nWhat goes where:\nMain door: " + allGood +
+           "\nBed and bedroom: " + allGood + "\nDesk: " + at(good[1], "Prosperity") +
+           "\nDining table: " + at(good[2], "Health") + ", " + at(good[3], "Longevity") +
+           "\nAltar: " + at(good[0], "Excellent") + "\nKitchen: " + at(good[1], "Prosperity") +
+           ", " + at(bad[2], "Irritation") +
+           "\nThe sector texts name a good sector and a bad one for the kitchen; both are given, "
+           "the good one first.\nStoreroom and toilet: " +
+           at(bad[0], "Disaster") + ", " + at(bad[1], "Spook") + ", " + at(bad[2], "Irritation") +
+           ", " + at(bad[3], "Death");
+}
+
 // How a button looks: green or red above grey, or grey; and whether anything
 // dark is painted in the band under a one-line caption, where the group's
 // word stands.
@@ -114,16 +134,25 @@ void HouseReportTest::compassFollowsTheSelectedProfile_data() {
     QTest::newRow("male 1999, kua 1")
         << Male1999 << QStringList{"Irritation", "Excellent", "Spook",     "Disaster",  "Kan (1)",
                                    "Health",     "Death",     "Longevity", "Prosperity"}
-        << CentreText("Kan (1)", "North.");
+        << CentreText("Kan (1)", "North.") +
+               AnswerText("Kan (1): East group, element Water",
+                          {"North", "South East", "East", "South"},
+                          {"West", "North East", "North West", "South West"});
     QTest::newRow("female 1999, kua 8")
         << Female1999
         << QStringList{"Health",     "Spook",      "Excellent", "Longevity", "Gen (8)",
                        "Irritation", "Prosperity", "Disaster",  "Death"}
-        << CentreText("Gen (8)", "North East.");
+        << CentreText("Gen (8)", "North East.") +
+               AnswerText("Gen (8): West group, element Earth",
+                          {"North East", "South West", "North West", "West"},
+                          {"South", "North", "East", "South East"});
     QTest::newRow("male 1950, kua 2")
         << Male1950 << QStringList{"Longevity", "Death",     "Prosperity", "Health", "Kun (2)",
                                    "Disaster",  "Excellent", "Irritation", "Spook"}
-        << CentreText("Kun (2)", "South West.");
+        << CentreText("Kun (2)", "South West.") +
+               AnswerText("Kun (2): West group, element Earth",
+                          {"South West", "North East", "West", "North West"},
+                          {"East", "South East", "South", "North"});
     QTest::newRow("male 2999, kua 0")
         << Male2999 << QStringList{"", "", "", "", " (0)", "", "", "", ""}
         << CentreText(" (0)", "");

@@ -65,7 +65,9 @@ THouseReportSeen OpenHouseReport(TWindowSession& session, const TProfileRecord& 
                 seen.Note = note->text();
             }
             seen.Size = dialog.size();
-            seen.Door = ClickAndRead(dialog, QStringLiteral("SectorButton1006")).section(' ', -2);
+            seen.Door = ClickAndRead(dialog, QStringLiteral("SectorButton1006"))
+                            .section(QLatin1Char('\n'), 2, 2)
+                            .section(QLatin1Char(' '), -2);
         });
     if (!opened) {
         qFatal("the house report did not open");
