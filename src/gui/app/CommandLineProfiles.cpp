@@ -32,7 +32,7 @@ std::string QuotedListTexts(const TProfileCollection& profiles,
     std::string quoted;
     for (std::int16_t index : indices) {
         quoted += (quoted.empty() ? "'" : ", '") +
-                  DecodeCp1252(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
+                  DecodeText(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
                   "'";
     }
     return quoted;
@@ -71,10 +71,10 @@ std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection
     }
     std::vector<std::string> encoded;
     for (const QString& text : texts) {
-        encoded.push_back(EncodeCp1252(text));
+        encoded.push_back(EncodeText(text));
     }
     const TProfilesMatch match = MatchProfiles(profiles, encoded);
-    const std::string refused = DecodeCp1252(match.RefusedText).toStdString();
+    const std::string refused = DecodeText(match.RefusedText).toStdString();
     switch (match.Outcome) {
     case TProfileMatch::TOutcome::Matched:
         return match.Indices;
@@ -105,7 +105,7 @@ int RunList(const std::filesystem::path& folder) {
     }
     for (std::int16_t index = 0; index < profiles->ProfileCount(); ++index) {
         const QByteArray line =
-            DecodeCp1252(FieldText(profiles->ProfileAt(index).Data.ListText)).toUtf8() + '\n';
+            DecodeText(FieldText(profiles->ProfileAt(index).Data.ListText)).toUtf8() + '\n';
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
     }
     return std::fflush(stdout) == 0 ? 0 : ExitCannotStart;
