@@ -62,11 +62,17 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
     }
     return [count](std::size_t stepsDone) {
         if (stepsDone <= count) {
-            std::fprintf(stderr, "\r%s: pages of %zu of %zu profiles counted", ProgramCommand,
-                         stepsDone, count);
+            //: %1 profiles of %2 have their pages counted
+            const std::string line =
+                Said(QT_TRANSLATE_NOOP("CommandLine", "pages of %1 of %2 profiles counted"),
+                     {std::to_string(stepsDone), std::to_string(count)});
+            std::fprintf(stderr, "\r%s: %s", ProgramCommand, line.c_str());
         } else {
-            std::fprintf(stderr, "\r%s: %zu of %zu profiles written", ProgramCommand,
-                         stepsDone - count, count);
+            //: %1 profiles of %2 have been written
+            const std::string line =
+                Said(QT_TRANSLATE_NOOP("CommandLine", "%1 of %2 profiles written"),
+                     {std::to_string(stepsDone - count), std::to_string(count)});
+            std::fprintf(stderr, "\r%s: %s", ProgramCommand, line.c_str());
         }
         if (stepsDone == count || stepsDone == PdfSteps(count)) {
             std::fputc('\n', stderr);
@@ -78,8 +84,10 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 } // namespace
 
 std::string HouseholdSizeProblem() {
-    return "--household needs " + std::to_string(HouseholdMinMembers) + " to " +
-           std::to_string(HouseholdMaxMembers) + " profiles, each named by a --profile";
+    //: %1 and %2 are the fewest and the most members of a household
+    return Said(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--household needs %1 to %2 profiles, each named by a --profile"),
+                {std::to_string(HouseholdMinMembers), std::to_string(HouseholdMaxMembers)});
 }
 
 int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
@@ -88,7 +96,9 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     const TProtectedFile kept(dataFile);
     const bool toStandardOutput = IsStandardOutput(request.File);
     if (IsProtected(toStandardOutput ? StandardOutputFile : request.File)) {
-        SayOnStandardError(Quoted(request.File) + " is the profile file itself");
+        //: %1 is the file in quotes
+        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is the profile file itself"),
+                                {Quoted(request.File)}));
         return ExitUsage;
     }
     // Nothing to save: a signal ends the export where it is, taking its
@@ -135,8 +145,10 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
                 : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
     }
     if (toStandardOutput && !written) {
-        SayOnStandardError("cannot write the PDF to standard output: " +
-                           FileProblemText(written.Failure.Code).toStdString());
+        //: %1 says why
+        SayOnStandardError(
+            Said(QT_TRANSLATE_NOOP("CommandLine", "cannot write the PDF to standard output: %1"),
+                 {FileProblemText(written.Failure.Code).toStdString()}));
         return ExitCannotStart;
     }
     if (!written) {

@@ -10,7 +10,6 @@
 #include "gui/app/CommandLine.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
-#include "gui/text/Translations.h"
 
 #include <QtGlobal>
 #include <cstdio>
@@ -45,16 +44,22 @@ std::unique_ptr<TProfileCollection> ReadForCommandLine(const std::filesystem::pa
     std::unique_ptr<TProfileCollection> profiles = ReadProfilesOnly(dataFile, &loaded);
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Missing:
-        SayOnStandardError("cannot read " + Quoted(dataFile) + ": no such file");
+        //: %1 is the file in quotes
+        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: no such file"),
+                                {Quoted(dataFile)}));
         return nullptr;
     case TLoadReport::TOutcome::ReadOnly:
-        SayOnStandardError("cannot read " + Quoted(dataFile) + ": " +
-                           FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString());
+        //: %1 is the file in quotes, %2 why
+        SayOnStandardError(Said(
+            QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: %2"),
+            {Quoted(dataFile), FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString()}));
         return nullptr;
     case TLoadReport::TOutcome::Damaged:
-        SayOnStandardError(Quoted(dataFile) + " is damaged; " +
-                           std::to_string(loaded.ProfilesRead) +
-                           " profiles could be read from it, and the file is left as it is");
+        //: %1 is the file in quotes, %2 the number of profiles read
+        SayOnStandardError(
+            Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is damaged; %2 profiles could be read from "
+                                                  "it, and the file is left as it is"),
+                 {Quoted(dataFile), std::to_string(loaded.ProfilesRead)}));
         break;
     case TLoadReport::TOutcome::Loaded:
         break;
@@ -80,21 +85,22 @@ std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection
         return match.Indices;
     case TProfileMatch::TOutcome::NoProfile:
         if (match.Indices.empty()) {
-            SayOnStandardError("no profile '" + refused + "'");
+            //: %1 is the text given to --profile
+            SayOnStandardError(
+                Said(QT_TRANSLATE_NOOP("CommandLine", "no profile '%1'"), {refused}));
         } else {
             SayOnStandardError(
-                TranslatedText("CommandLine", NoProfileClosestText)
-                    .arg(QString::fromStdString(refused),
-                         QString::fromStdString(QuotedListTexts(profiles, match.Indices)))
-                    .toStdString());
+                Said(NoProfileClosestText, {refused, QuotedListTexts(profiles, match.Indices)}));
         }
         return std::nullopt;
     case TProfileMatch::TOutcome::SharedName:
         break;
     }
-    SayOnStandardError(std::to_string(match.Indices.size()) + " profiles are named '" + refused +
-                       "': " + QuotedListTexts(profiles, match.Indices) +
-                       "; give the list text of one");
+    //: %1 is the number of profiles, %2 their name, %3 their list texts, each in quotes
+    SayOnStandardError(Said(
+        QT_TRANSLATE_NOOP("CommandLine", "%1 profiles are named '%2': %3; give the list text "
+                                         "of one"),
+        {std::to_string(match.Indices.size()), refused, QuotedListTexts(profiles, match.Indices)}));
     return std::nullopt;
 }
 
