@@ -624,6 +624,14 @@ Estado de salida:
         <extracomment>%1 is the full path of a link on the way to the file</extracomment>
         <translation>pasa por %1, un enlace que creó otro usuario</translation>
     </message>
+    <message>
+        <source>it is not a PDF, and a PDF replaces only a PDF</source>
+        <translation>no es un PDF, y un PDF solo sustituye a un PDF</translation>
+    </message>
+    <message>
+        <source>it is one of the program&apos;s own files</source>
+        <translation>es uno de los archivos propios del programa</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -719,26 +727,6 @@ Estado de salida:
         <translation>Un hogar mixto: no todos los miembros tienen las mismas direcciones buenas.</translation>
     </message>
     <message>
-        <source>Main door: facing %1, good for everyone.</source>
-        <extracomment>%1 one or more directions for the main door, each with its members.</extracomment>
-        <translation>Puerta principal: orientada al %1, buena para todos.</translation>
-    </message>
-    <message>
-        <source>%1 (Excellent for %2)</source>
-        <extracomment>A direction for the main door: %1 the direction, %2 the members it is Excellent for.</extracomment>
-        <translation>%1 (Excelente para %2)</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <extracomment>Two directions for the main door, either one: %1 those before, %2 the next.</extracomment>
-        <translation>%1 o %2</translation>
-    </message>
-    <message>
-        <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
-        <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
-        <translation>Puerta principal: la dirección Excelente de ningún miembro es buena para todos; buena para la mayoría de los miembros (%1 de %2): %3.</translation>
-    </message>
-    <message>
         <source>Main door: no member has a chart.</source>
         <translation>Puerta principal: ningún miembro tiene carta.</translation>
     </message>
@@ -746,6 +734,41 @@ Estado de salida:
         <source>No chart (kua 0), so left out of the counts: %1.</source>
         <extracomment>%1 the members without a chart.</extracomment>
         <translation>Sin carta (kua 0), por lo que no se cuentan: %1.</translation>
+    </message>
+    <message>
+        <source>Main door: facing %1, good for everyone (%2).</source>
+        <extracomment>%1 a direction, %2 each member&apos;s sector there.</extracomment>
+        <translation>Puerta principal: orientada al %1, buena para todos (%2).</translation>
+    </message>
+    <message>
+        <source>Also good for everyone: %1.</source>
+        <extracomment>%1 the other directions for the main door.</extracomment>
+        <translation>También buenas para todos: %1.</translation>
+    </message>
+    <message>
+        <source>Main door: no direction is good for everyone; facing %1 is good for the most members (%2 of %3), bad for %4.</source>
+        <extracomment>%1 a direction, %2 how many members it is good for, %3 how many have a chart, %4 the members it is bad for.</extracomment>
+        <translation>Puerta principal: ninguna orientación es buena para todos; al %1 es buena para la mayoría (%2 de %3) y mala para %4.</translation>
+    </message>
+    <message>
+        <source>Bedroom for %1: %2.</source>
+        <extracomment>%1 a member, %2 the directions good for them, best first.</extracomment>
+        <translation>Dormitorio de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: %3.</source>
+        <extracomment>%1 and %2 two members, %3 the directions good for both, each with their sectors.</extracomment>
+        <translation>Dormitorio compartido por %1 y %2: %3.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: no direction is good for both.</source>
+        <extracomment>%1 and %2 two members of different groups.</extracomment>
+        <translation>Dormitorio compartido por %1 y %2: ninguna orientación es buena para ambos.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>A member&apos;s sector in a direction: %1 the sector, %2 the member.</extracomment>
+        <translation>%1 para %2</translation>
     </message>
 </context>
 <context>
@@ -768,6 +791,10 @@ Estado de salida:
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sharing a bedroom:</source>
+        <translation>Comparten dormitorio:</translation>
     </message>
 </context>
 <context>
@@ -956,7 +983,7 @@ Estado de salida:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <extracomment>A direction (%1) and what it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -1372,17 +1399,17 @@ Estado de salida:
     <name>TMainWindow</name>
     <message>
         <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path</extracomment>
         <translation>%1 está dañado. Se pudo leer 1 perfil de él. El archivo original se conservará como copia de seguridad la próxima vez que se guarden los perfiles.</translation>
     </message>
     <message>
         <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the number of profiles read</extracomment>
         <translation>%1 está dañado. Se pudieron leer %2 perfiles de él. El archivo original se conservará como copia de seguridad la próxima vez que se guarden los perfiles.</translation>
     </message>
     <message>
         <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 why it cannot be opened</extracomment>
         <translation>No se puede abrir %1 para lectura y escritura: %2. Sus perfiles no se muestran y los cambios no se pueden guardar.</translation>
     </message>
     <message>
@@ -1392,12 +1419,12 @@ Estado de salida:
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
         <translation>%1 puede estar abierto en otra ventana, así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2.</translation>
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why, %3 the user who holds it</extracomment>
         <translation>%1 puede estar abierto en otra ventana, así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2 (un bloqueo del usuario %3).</translation>
     </message>
     <message>
@@ -1588,6 +1615,18 @@ Estado de salida:
         <source>YYYY</source>
         <extracomment>What the empty year box shows: four digits of the year</extracomment>
         <translation>AAAA</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::THouseholdPicker</name>
+    <message>
+        <source>No one</source>
+        <translation>Nadie</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two profiles who share a bedroom.</extracomment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "gui/text/Translations.h"
 #include "gui/widgets/TextFit.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -110,10 +111,16 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
     case TControlKind::Table:
         widget = new QTableWidget(&parent);
         break;
+    case TControlKind::ComboBox:
+        widget = new QComboBox(&parent);
+        break;
     case TControlKind::StaticText:
     case TControlKind::CentredText:
     case TControlKind::Icon: {
-        auto* label = new QLabel(text, &parent);
+        auto* label = new QLabel(&parent);
+        // A name or a path put in later may look like markup; it stays text.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
         if (control.Kind == TControlKind::CentredText) {
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
