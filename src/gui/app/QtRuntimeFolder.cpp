@@ -14,7 +14,9 @@ void HandQtARuntimeFolder(const std::function<TRuntimeFolder()>& ours) {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         return;
     }
-    if (const TRuntimeFolder folder = ours(); !folder.Path.empty()) {
+    // A shared folder passed over is the lock's to tell of, which it learns
+    // only from XDG_RUNTIME_DIR left unset.
+    if (const TRuntimeFolder folder = ours(); !folder.Path.empty() && !folder.PassedOver.Code) {
         qputenv("XDG_RUNTIME_DIR", QByteArray(folder.Path.c_str()));
     }
 }
