@@ -61,7 +61,7 @@ Keeps person profiles in one file, %2, and gives each a
 home-or-office reading and a numerology reading.</source>
         <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
         <translation>%1: persönliche Feng-Shui-Selbstbewertung.
-Hält Personenprofile in einer Datei, %2, und gibt jedem eine
+Verwaltet Personenprofile in einer Datei, %2, und gibt jedem eine
 Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@ Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
     <message>
         <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
         <extracomment>%1 is the profile file&apos;s name</extracomment>
-        <translation>Die Profile im Datenordner des Benutzers halten, $XDG_DATA_HOME/tessivar (vorgegeben ~/.local/share/tessivar), der bei Bedarf angelegt wird. Solange dieser Ordner keine %1 hat, wird eine von einer früheren Version hinterlassene ~/%1 dort verwendet, wo sie liegt; nichts wird verschoben. Das Desktop-Menü startet das Programm so.</translation>
+        <translation>Die Profile im Datenordner des Benutzers ablegen, $XDG_DATA_HOME/tessivar (vorgegeben ~/.local/share/tessivar), der bei Bedarf angelegt wird. Solange dieser Ordner keine %1 hat, wird eine von einer früheren Version hinterlassene ~/%1 dort verwendet, wo sie liegt; nichts wird verschoben. Das Desktop-Menü startet das Programm so.</translation>
     </message>
     <message>
         <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
@@ -317,7 +317,7 @@ Rückgabewert:
     </message>
     <message>
         <source>Birth day</source>
-        <translation>Geburtstag (Tag)</translation>
+        <translation>Tag der Geburt</translation>
     </message>
     <message>
         <source>Birth month</source>
@@ -617,7 +617,7 @@ Rückgabewert:
     </message>
     <message>
         <source>another window holds it</source>
-        <translation>ein anderes Fenster hält sie</translation>
+        <translation>ein anderes Fenster hat sie geöffnet</translation>
     </message>
     <message>
         <source>it leads through %1, a link that another user made</source>
@@ -1153,7 +1153,7 @@ Rückgabewert:
     </message>
     <message>
         <source>Very Good Sector! The Prime Location</source>
-        <translation>Sehr guter Sektor! Die erste Lage.</translation>
+        <translation>Sehr guter Sektor! Die Spitzenlage.</translation>
     </message>
     <message>
         <source>This sector is ideal for vitality.</source>
@@ -1455,7 +1455,7 @@ Rückgabewert:
     <message>
         <source>The profile list is full: it holds %1 profiles, the most it can hold. The new profile was not added.</source>
         <extracomment>%1 is the number of profiles the list holds</extracomment>
-        <translation>Die Profilliste ist voll: Sie hält %1 Profile, mehr geht nicht. Das neue Profil wurde nicht hinzugefügt.</translation>
+        <translation>Die Profilliste ist voll: Sie fasst %1 Profile, mehr geht nicht. Das neue Profil wurde nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>Confirm</source>
