@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -25,9 +26,19 @@ namespace tessivar::testing {
 // Waits until `window` has the keyboard. A shown window's activation comes as a
 // queued event, which a loaded machine can deliver late; and
 // QTest::qWaitForWindowActive does not wait for a dialog, which counts as
-// active while its owner is.
+// active while its owner is. Keys that move among buttons go by
+// QApplication::focusWidget(), so the window must also be the focus window and
+// hold that widget, not merely count as active.
 inline bool WaitUntilActive(QWidget* window, int timeoutMs = 5000) {
-    return QTest::qWaitFor([window] { return window->isActiveWindow(); }, timeoutMs);
+    return QTest::qWaitFor(
+        [window] {
+            QWidget* const focus = QApplication::focusWidget();
+            return window->isActiveWindow() &&
+                   QGuiApplication::focusWindow() == window->window()->windowHandle() &&
+                   (window->focusWidget() == nullptr ||
+                    (focus != nullptr && focus->window() == window->window()));
+        },
+        timeoutMs);
 }
 
 // Calls `act` with the next modal window once it is up (a dialog or a message
