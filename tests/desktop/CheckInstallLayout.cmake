@@ -18,7 +18,11 @@ foreach(file ${BINDIR}/tessivar
              ${DATADIR}/icons/hicolor/256x256/apps/${APP_ID}.png
              ${MANDIR}/man1/tessivar.1.gz
              ${DATADIR}/doc/tessivar/changelog.gz
-             ${DATADIR}/doc/tessivar/copyright)
+             ${DATADIR}/doc/tessivar/copyright
+             ${DATADIR}/tessivar/translations/tessivar_zh_CN.qm
+             ${DATADIR}/tessivar/translations/tessivar_zh_TW.qm
+             ${DATADIR}/tessivar/translations/tessivar_de.qm
+             ${DATADIR}/tessivar/translations/tessivar_es.qm)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

@@ -8,10 +8,13 @@
 #include "gui/app/EndingSignals.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/instance/SingleInstance.h"
+#include "gui/text/Translations.h"
 
 int main(int argc, char** argv) {
     // Before Qt, whose accessibility bridge asks for the session bus.
     tessivar::NeverAutolaunchSessionBus();
+    // The desktop's language, for the command line's words too.
+    tessivar::UseReaderLanguage();
     // Decided before any display is opened, so --help and a refusal work without one.
     const tessivar::TStartChoice start = tessivar::ChooseStart(tessivar::ArgumentList(argc, argv));
     if (start.ExitStatus) {

@@ -4,13 +4,14 @@
 
 #include "gui/text/Translated.h"
 
-#include <QCoreApplication>
+#include "gui/text/Translations.h"
+
 #include <cstddef>
 
 namespace tessivar {
 
 QString Translated(TSourceText source) {
-    return QCoreApplication::translate(source.Context, source.Text);
+    return TranslatedText(source.Context, source.Text);
 }
 
 QString Translated(const TPhrase& phrase) {
