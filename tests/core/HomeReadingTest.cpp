@@ -90,6 +90,12 @@ TEST(HomeReading, NamesTheHomeAndItsBearing) {
               "Flat \xC3\xA9: main door facing 45.5 degrees (magnetic)");
 }
 
+TEST(HomeReading, AHomeWithoutANameIsNamedByItsBearing) {
+    const THomeReading reading = ComposeHomeReading("", 3599, {});
+    EXPECT_EQ(EnglishOf(reading.DocumentTitle), "Home Reading");
+    EXPECT_EQ(EnglishOf(reading.Heading), "Main door facing 359.9 degrees (magnetic)");
+}
+
 TEST(HomeReading, ListTextsInWindows1252ComeOutAsUtf8) {
     const TProfileRecord jose = MakeRecord("Jos\xE9", 1, "1", "7", "1999");
     const THomeReading reading = ComposeHomeReading("Flat", 0, std::vector{jose});

@@ -31,6 +31,8 @@ TPhrase GroupWord(TKuaGroup group) {
 
 // "a Kun (2) house of the West group", as the house and the edge lines say it.
 TPhrase HouseLine(const THouseFacing& house) {
+    //: %1 the facing direction, %2 the sitting direction, %3 and %4 the house's trigram and
+    //: number, %5 its group (East or West).
     return TPhrase::Of(
         TESSIVAR_TEXT("HomeReading",
                       "The house faces %1 and sits %2: a %3 (%4) house of the %5 group."),
@@ -139,12 +141,23 @@ THomeReading ComposeHomeReading(std::string_view homeName, int bearingTenths,
                                 std::span<const TProfileRecord> people, bool fromStartOfSpring) {
     THomeReading reading;
     const TPhrase name = TPhrase::Verbatim(std::string(homeName));
+    const TPhrase bearing = TPhrase::Verbatim(BearingText(bearingTenths));
     reading.Title = Word(TESSIVAR_TEXT("HomeReading", "Home Reading"));
-    reading.DocumentTitle = TPhrase::Of(TESSIVAR_TEXT("HomeReading", "Home Reading: %1"), {name});
-    //: %1 a home's name, %2 a compass bearing in degrees such as 45.5.
-    reading.Heading =
-        TPhrase::Of(TESSIVAR_TEXT("HomeReading", "%1: main door facing %2 degrees (magnetic)"),
-                    {name, TPhrase::Verbatim(BearingText(bearingTenths))});
+    if (homeName.empty()) {
+        // A home given only by its bearing, stored nowhere.
+        reading.DocumentTitle = reading.Title;
+        //: %1 a compass bearing in degrees such as 45.5.
+        reading.Heading = TPhrase::Of(
+            TESSIVAR_TEXT("HomeReading", "Main door facing %1 degrees (magnetic)"), {bearing});
+    } else {
+        reading.DocumentTitle =
+            TPhrase::Of(TESSIVAR_TEXT("HomeReading", "Home Reading: %1"), {name});
+        //: %1 a home's name, %2 a compass bearing in degrees such as 45.5.
+        reading.Heading =
+            TPhrase::Of(TESSIVAR_TEXT("HomeReading", "%1: main door facing %2 degrees (magnetic)"),
+                        {name, bearing});
+    }
+    reading.HomeName = homeName;
     reading.BearingTenths = bearingTenths;
     reading.Facing = HouseFacingOf(bearingTenths);
     reading.Lines.push_back(HouseLine(reading.Facing));

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct THomeReading {
     TPhrase Title;         // "Home Reading"
     TPhrase DocumentTitle; // "Home Reading: Flat"
     TPhrase Heading;       // "Flat: main door facing 45 degrees (magnetic)"
+    std::string HomeName;  // UTF-8
     int BearingTenths = 0;
     THouseFacing Facing;
     // The house, the other side of a near edge, then each person's group and door.

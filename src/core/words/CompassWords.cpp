@@ -11,11 +11,11 @@ namespace tessivar {
 namespace {
 
 constexpr std::array<TSourceText, 10> Directions = {
-    TESSIVAR_TEXT("Compass", ""),      TESSIVAR_TEXT("Compass", "North West"),
-    TESSIVAR_TEXT("Compass", "North"), TESSIVAR_TEXT("Compass", "North East"),
-    TESSIVAR_TEXT("Compass", "West"),  TESSIVAR_TEXT("Compass", ""),
-    TESSIVAR_TEXT("Compass", "East"),  TESSIVAR_TEXT("Compass", "South West"),
-    TESSIVAR_TEXT("Compass", "South"), TESSIVAR_TEXT("Compass", "South East")};
+    TESSIVAR_TEXT("Direction", ""),      TESSIVAR_TEXT("Direction", "North West"),
+    TESSIVAR_TEXT("Direction", "North"), TESSIVAR_TEXT("Direction", "North East"),
+    TESSIVAR_TEXT("Direction", "West"),  TESSIVAR_TEXT("Direction", ""),
+    TESSIVAR_TEXT("Direction", "East"),  TESSIVAR_TEXT("Direction", "South West"),
+    TESSIVAR_TEXT("Direction", "South"), TESSIVAR_TEXT("Direction", "South East")};
 
 constexpr std::array<TSourceText, 10> Sectors = {
     TESSIVAR_TEXT("Sector", ""),           TESSIVAR_TEXT("Sector", "Prosperity"),
