@@ -5,11 +5,14 @@
 #include "gui/app/CommandLine.h"
 
 #include "core/ProgramFacts.h"
+#include "core/arithmetic/HouseFacing.h"
 #include "core/common/Joined.h"
+#include "core/profile/HomesFile.h"
 #include "core/profile/ProfileFile.h"
 #include "core/session/DisplayCheck.h"
 #include "core/session/UserDataFolder.h"
 #include "gui/app/ArgumentBytes.h"
+#include "gui/text/Translations.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -56,6 +59,22 @@ const char* const HouseholdHelp =
     "With --export-pdf: write the household reading of the profiles that --profile names, "
     "2 to 8 of them, instead of each profile's readings.";
 
+const char* const HomeHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "With --export-pdf: write the reading of the home named NAME, kept beside %1, for each "
+    "profile (or each that --profile names), or with --household for the household.");
+const char* const FacingHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "With --export-pdf: the reading of a home stored nowhere, whose main door faces DEGREES "
+    "(0 up to 360, one decimal), as a compass reads it standing inside the door.");
+const char* const PlanHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "With --facing: draw the chart over the floor plan FILE (PNG, JPEG or the "
+                   "first page of a PDF), which is only read.");
+const char* const PlanDoorHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "With --plan: the side of the plan whose wall holds the main door: top, right, bottom "
+    "(the default) or left.");
+
 const char* const ExitStatusHelp =
     "\nExit status:\n"
     "  0  the window was closed, --help or --version was shown, the window\n"
@@ -83,6 +102,11 @@ const TQtOption QtOptions[] = {
     {"reverse", false},        {"widgetcount", false},
 };
 
+// The reader's words for a text of the command line.
+QString Words(const char* text) {
+    return TranslatedText("CommandLine", text);
+}
+
 QString Texted(const char* help) {
     return QString::fromLatin1(help).arg(QString::fromLatin1(ProfileFileName));
 }
@@ -104,6 +128,11 @@ struct TOptions {
     QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
     QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
     QCommandLineOption Household{"household", QString::fromLatin1(HouseholdHelp)};
+    QCommandLineOption Home{"home", Words(HomeHelp).arg(QString::fromLatin1(HomesFileName)),
+                            "NAME"};
+    QCommandLineOption Facing{"facing", Words(FacingHelp), "DEGREES"};
+    QCommandLineOption Plan{"plan", Words(PlanHelp), "FILE"};
+    QCommandLineOption PlanDoor{"plan-door", Words(PlanDoorHelp), "SIDE"};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -226,6 +255,11 @@ std::string HelpText(const QCommandLineParser& parser) {
            "       " + CommandName +
            " --export-pdf FILE --household --profile TEXT --profile TEXT...\n"
            "                [--solar-year|--calendar-year] [folder]\n" +
+           "       " + CommandName +
+           " --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]\n" +
+           "       " + CommandName +
+           " --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]\n"
+           "                [--profile TEXT]... [--household] [folder]\n" +
            parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
 }
 
@@ -239,8 +273,8 @@ void AddOptions(QCommandLineParser& parser, const TOptions& options) {
         QString::fromLatin1(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
-                       options.CalendarYear, options.ExportPdf, options.Profile,
-                       options.Household});
+                       options.CalendarYear, options.ExportPdf, options.Profile, options.Household,
+                       options.Home, options.Facing, options.Plan, options.PlanDoor});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -294,11 +328,82 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
     return {};
 }
 
+// --home or --facing and what goes with them; nothing when neither is given.
+std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, const TOptions& options,
+                                          std::string& problem) {
+    const auto needs = [&problem](const char* option, const char* needed) {
+        problem = Words(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"))
+                      .arg(QString::fromLatin1(option), QString::fromLatin1(needed))
+                      .toStdString();
+        return std::nullopt;
+    };
+    const bool home = parser.isSet(options.Home);
+    const bool facing = parser.isSet(options.Facing);
+    if (home && facing) {
+        problem = Words(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 exclude each other"))
+                      .arg(QStringLiteral("--home"), QStringLiteral("--facing"))
+                      .toStdString();
+        return std::nullopt;
+    }
+    if (parser.isSet(options.PlanDoor) && !parser.isSet(options.Plan)) {
+        return needs("--plan-door", "--plan");
+    }
+    if (parser.isSet(options.Plan) && !facing) {
+        return needs("--plan", "--facing");
+    }
+    if ((home || facing) && !parser.isSet(options.ExportPdf)) {
+        return needs(home ? "--home" : "--facing", "--export-pdf");
+    }
+    THomeRequest request;
+    if (home) {
+        request.Name = parser.value(options.Home).toUtf8().toStdString();
+        return request;
+    }
+    if (!facing) {
+        return std::nullopt;
+    }
+    const QString degrees = parser.value(options.Facing);
+    const std::optional<int> tenths = ParseBearingTenths(degrees.toStdString());
+    if (!tenths) {
+        //: %1 is the value given to --facing.
+        problem = Words(QT_TRANSLATE_NOOP("CommandLine",
+                                          "the bearing '%1' is not a number of degrees from 0 up "
+                                          "to (not including) 360 with one decimal at most"))
+                      .arg(degrees)
+                      .toStdString();
+        return std::nullopt;
+    }
+    request.FacingTenths = *tenths;
+    if (parser.isSet(options.Plan)) {
+        request.Plan = ArgumentBytes(parser.value(options.Plan));
+    }
+    if (parser.isSet(options.PlanDoor)) {
+        const QString side = parser.value(options.PlanDoor);
+        const std::optional<TPlanSide> door = PlanSideNamed(side.toStdString());
+        if (!door) {
+            //: top, right, bottom and left are the option's values, not to be translated.
+            problem = Words(QT_TRANSLATE_NOOP("CommandLine",
+                                              "--plan-door takes top, right, bottom or left, "
+                                              "not '%1'"))
+                          .arg(side)
+                          .toStdString();
+            return std::nullopt;
+        }
+        request.PlanDoor = *door;
+    }
+    return request;
+}
+
 // An export, or else a window, which needs a display; the choice as it
 // stands, or a refusal.
 TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
                             const TOptions& options) {
     const bool household = parser.isSet(options.Household);
+    std::string homeProblem;
+    std::optional<THomeRequest> home = HomeRequestOf(parser, options, homeProblem);
+    if (!homeProblem.empty()) {
+        return UsageError(homeProblem);
+    }
     if (household && !parser.isSet(options.ExportPdf)) {
         return UsageError("--household needs --export-pdf");
     }
@@ -313,8 +418,8 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
         if (file.isEmpty()) {
             return UsageError("--export-pdf needs a file name");
         }
-        choice.Export =
-            TExportRequest{ArgumentBytes(file), parser.values(options.Profile), household};
+        choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile),
+                                       household, std::move(home)};
     } else if (const std::optional<std::string> problem =
                    DisplayProblem(DisplaySettingsOf(parser))) {
         return Refusal(ExitCannotStart, "cannot open a window: " + *problem);

@@ -7,18 +7,21 @@
 #include "core/files/ProtectedFiles.h"
 #include "core/files/SystemCalls.h"
 #include "core/profile/FieldText.h"
+#include "core/profile/HomesFile.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileMatch.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
 #include "core/session/EndingRequest.h"
 #include "gui/app/CommandLine.h"
+#include "gui/app/HomeExport.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/instance/RuntimeFolderNote.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/settings/SolarYearSetting.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translations.h"
 
 #include <cstdio>
 #include <numeric>
@@ -129,8 +132,19 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     const std::filesystem::path dataFile = ProfileFileIn(folder);
     const TProtectedFile kept(dataFile);
     const bool toStandardOutput = IsStandardOutput(request.File);
-    if (IsProtected(toStandardOutput ? StandardOutputFile : request.File)) {
+    const std::filesystem::path target = toStandardOutput ? StandardOutputFile : request.File;
+    if (IsProtected(target)) {
         SayOnStandardError(Quoted(request.File) + " is the profile file itself");
+        return ExitUsage;
+    }
+    const TProtectedFile homesKept(HomesFileBeside(dataFile));
+    if (IsProtected(target)) {
+        //: %1 is the path given to --export-pdf.
+        SayOnStandardError(
+            TranslatedText("CommandLine",
+                           QT_TRANSLATE_NOOP("CommandLine", "%1 is the homes file itself"))
+                .arg(QString::fromStdString(Quoted(request.File)))
+                .toStdString());
         return ExitUsage;
     }
     // Nothing to save: a signal ends the export where it is, taking its
@@ -167,7 +181,27 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
         return ExitUsage;
     }
     TFileStatus written;
-    if (request.Household) {
+    if (request.Home) {
+        int ended = 0;
+        const std::optional<THomeToExport> home = HomeToExport(dataFile, *request.Home, ended);
+        if (!home) {
+            return ended;
+        }
+        std::vector<TProfileRecord> people;
+        for (std::int16_t index : *chosen) {
+            people.push_back(profiles->ProfileAt(index).Data);
+        }
+        if (request.Household && !HouseholdSizeFits(static_cast<qsizetype>(people.size()))) {
+            SayOnStandardError(HouseholdSizeProblem());
+            return ExitUsage;
+        }
+        const std::vector<THomeReading> readings =
+            HomeReadingsOf(home->Home, people, request.Household, solarYear);
+        const TPlanScene scene{home->Plan.isNull() ? nullptr : &home->Plan, home->Home.Placement,
+                               nullptr};
+        written = toStandardOutput ? PaintHomePdf(WriteToStandardOutput, readings, scene)
+                                   : WriteHomePdf(request.File, readings, scene);
+    } else if (request.Household) {
         // Two texts may name one profile.
         if (!HouseholdSizeFits(static_cast<qsizetype>(chosen->size()))) {
             SayOnStandardError(HouseholdSizeProblem());

@@ -32,7 +32,7 @@ QString JoinedLines(const std::vector<std::string>& lines) {
 } // namespace
 
 THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientArea,
-                                   THouseholdReading reading)
+                                   THouseholdReading reading, THomeReadingOpener openHomeReading)
     : QDialog(&parent), Reading(std::move(reading)) {
     const TDialogTemplate& layout = HouseholdReportDialogTemplate;
     ApplyDialogTemplate(*this, layout, ownerClientArea);
@@ -66,6 +66,17 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     connect(output.Print, &QPushButton::clicked, this, [this] { PrintHousehold(*this, Reading); });
     connect(output.SavePdf, &QPushButton::clicked, this,
             [this] { SaveHouseholdAsPdf(*this, Reading); });
+    if (openHomeReading) {
+        constexpr int Gap = 8;
+        QPushButton* home = CreateRunTimeButton(
+            tr("Home Reading\u2026"), QStringLiteral("HomeReadingButton"),
+            QRect(QPoint(linesPlace.left() + OutputButtonSize.width() + Gap, y),
+                  QSize(OutputButtonSize.width() + 2 * Gap, OutputButtonSize.height())),
+            *this);
+        setTabOrder(output.SavePdf, home);
+        connect(home, &QPushButton::clicked, this,
+                [this, openHomeReading] { openHomeReading(*this); });
+    }
 }
 
 // Row and column headers name each cell for a screen reader; good and bad

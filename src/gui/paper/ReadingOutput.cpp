@@ -10,6 +10,7 @@
 #include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QDir>
@@ -83,6 +84,12 @@ void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
                  [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
+void PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scene) {
+    PreviewPages(parent, Translated(home.DocumentTitle), [&](TReadingPages& pages) {
+        pages.AddHomes({&home, 1}, scene);
+    });
+}
+
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     QFileDialog dialog(&parent, SaveAsPdfTitle(), QDir(PdfFolder()).filePath(suggestedName),
                        QStringLiteral("PDF files (*.pdf)"));
@@ -129,6 +136,24 @@ void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
         return;
     }
     const TFileStatus written = WriteHouseholdPdf(QFile::encodeName(file).toStdString(), household);
+    if (!written) {
+        ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+    }
+}
+
+void SaveHomeAsPdf(QWidget& parent, const THomeReading& home, const TPlanScene& scene) {
+    const QString title = Translated(home.Title);
+    // A home's name may hold what a file name may not.
+    QString name = QString::fromStdString(home.HomeName);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString file =
+        AskPdfFileName(parent, name.isEmpty() ? title + QStringLiteral(".pdf")
+                                              : QStringLiteral("%1 - %2.pdf").arg(name, title));
+    if (file.isEmpty()) {
+        return;
+    }
+    const TFileStatus written =
+        WriteHomePdf(QFile::encodeName(file).toStdString(), {&home, 1}, scene);
     if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
     }

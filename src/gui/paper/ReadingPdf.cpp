@@ -9,6 +9,7 @@
 #include "core/report/PaperTexts.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 
 #include <QIODevice>
 #include <QPdfWriter>
@@ -163,6 +164,21 @@ TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THousehol
     return WritePdf(file, calls, [&household](const TPdfBytes& bytes) {
         return PaintHouseholdPdf(bytes, household);
     });
+}
+
+TFileStatus PaintHomePdf(const TPdfBytes& bytes, std::span<const THomeReading> homes,
+                         const TPlanScene& scene) {
+    const QString title = homes.empty() ? QString() : Translated(homes.front().DocumentTitle);
+    return PaintPdf(bytes, title, [&](TReadingPages& pages) {
+        pages.AddHomes(homes, scene);
+        return true;
+    });
+}
+
+TFileStatus WriteHomePdf(const std::filesystem::path& file, std::span<const THomeReading> homes,
+                         const TPlanScene& scene, TSystemCalls& calls) {
+    return WritePdf(file, calls,
+                    [&](const TPdfBytes& bytes) { return PaintHomePdf(bytes, homes, scene); });
 }
 
 bool WasCancelled(const TFileStatus& status) {

@@ -55,6 +55,12 @@ TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& h
 TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THouseholdReading& household,
                               TSystemCalls& calls = SystemCalls());
 
+// Home readings over one plan, a page each; the PDF's title names the home.
+TFileStatus PaintHomePdf(const TPdfBytes& bytes, std::span<const THomeReading> homes,
+                         const TPlanScene& scene);
+TFileStatus WriteHomePdf(const std::filesystem::path& file, std::span<const THomeReading> homes,
+                         const TPlanScene& scene, TSystemCalls& calls = SystemCalls());
+
 bool WasCancelled(const TFileStatus& status);
 
 } // namespace tessivar

@@ -39,6 +39,9 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{304, "cmHouseholdReport", "&View", nullptr, "&Household Reading\u2026", nullptr,
                  std::nullopt, false, [](TMainWindow& window) { window.ShowHouseholdReport(); },
                  false, QKeySequence::UnknownKey, static_cast<int>(HouseholdMinMembers)},
+        // Beyond the menu resource: the reading of the reader's own home.
+        TCommand{305, "cmHomeReport", "&View", nullptr, "Home &Reading\u2026", nullptr,
+                 std::nullopt, true, [](TMainWindow& window) { window.ShowHomeReport(); }},
         TCommand{303, "cmSolarYear", "&View", nullptr, "Count Years from the &Start of Spring",
                  nullptr, std::nullopt, false,
                  [](TMainWindow& window) { window.ChooseSolarYear(); }, true},

@@ -4,6 +4,7 @@
 
 #include "core/profile/FieldText.h"
 #include "core/report/Household.h"
+#include "gui/dialogs/HomeDialog.h"
 #include "gui/dialogs/HouseholdDialog.h"
 #include "gui/dialogs/HouseholdPicker.h"
 #include "gui/text/Cp1252.h"
@@ -37,7 +38,11 @@ void TMainWindow::ShowHouseholdReport() {
         members.push_back(records[index]);
     }
     THouseholdDialog dialog(*this, ClientArea(),
-                            ComposeHouseholdReading(members, CountFromStartOfSpring));
+                            ComposeHouseholdReading(members, CountFromStartOfSpring),
+                            [this, &members](QDialog& over) {
+                                THomeDialog home(over, Homes(), members, CountFromStartOfSpring);
+                                RunModal(home);
+                            });
     RunModal(dialog);
 }
 
