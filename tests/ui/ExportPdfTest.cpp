@@ -12,6 +12,7 @@
 #include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/text/Cp1252.h"
+#include "tests/support/qt/PlanPicture.h"
 #include "tests/support/qt/SystemWords.h"
 
 #include <QDir>
@@ -252,15 +253,8 @@ std::vector<TReading> ReadingsOfFile(const QString& db) {
     return readings;
 }
 
-// A plan of two rooms, a wall between them, on white.
 QImage SyntheticPlan() {
-    QImage plan(200, 120, QImage::Format_RGB32);
-    plan.fill(Qt::white);
-    QPainter painter(&plan);
-    painter.setPen(QPen(Qt::black, 4));
-    painter.drawRect(20, 20, 160, 80);
-    painter.drawLine(100, 20, 100, 100);
-    return plan;
+    return HousePlan({200, 120}, {20, 20, 160, 80}, true);
 }
 
 bool PlanAsPdf(const QImage& plan, const QString& file) {

@@ -9,13 +9,14 @@
 #include "ReportTestSupport.h"
 #include "core/profile/HomesFile.h"
 #include "gui/dialogs/PlanView.h"
+#include "gui/paper/PlanImage.h"
+#include "tests/support/qt/PlanPicture.h"
 #include "tests/support/qt/WindowDriver.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -53,16 +54,8 @@ std::vector<THome> StoredHomes() {
         .value_or(std::vector<THome>{});
 }
 
-// A house of two rooms on white.
 void WritePlan(const QString& file) {
-    QImage plan(300, 200, QImage::Format_RGB32);
-    plan.fill(Qt::white);
-    QPainter painter(&plan);
-    painter.setPen(QPen(Qt::black, 4));
-    painter.drawRect(50, 40, 200, 120);
-    painter.drawLine(150, 40, 150, 160);
-    painter.end();
-    if (!plan.save(file)) {
+    if (!HousePlan({300, 200}, {50, 40, 200, 120}, true).save(file)) {
         qFatal("cannot write the plan");
     }
 }
@@ -268,7 +261,11 @@ private slots:
                 QVERIFY(!view->Placement().Centre);
                 QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier);
                 QVERIFY(view->Placement().Centre);
-                QCOMPARE(view->Placement().Centre->first, 0.51);
+                // One step right of the middle of what the plan draws.
+                const QImage plan(QStringLiteral("outside-plan.png"));
+                const QRect drawn = DrawnArea(plan);
+                QCOMPARE(view->Placement().Centre->first,
+                         (drawn.left() + drawn.width() / 2.0) / plan.width() + 0.01);
                 // A click by the drawing's left wall: the door is there.
                 const QPoint leftWall(view->width() / 2 - view->width() / 4, view->height() / 2);
                 QTest::mouseClick(view, Qt::LeftButton, {}, leftWall);

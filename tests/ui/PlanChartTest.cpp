@@ -10,6 +10,7 @@
 #include "core/arithmetic/PlanTurn.h"
 #include "gui/paper/PlanImage.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/PlanPicture.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,12 +32,7 @@ const TProfileRecord Zevo = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
 // A square house drawn on white, off the picture's middle: its walls run from
 // (40, 40) to (160, 160) of a 240 by 240 plan.
 QImage SquareHouse() {
-    QImage plan(240, 240, QImage::Format_ARGB32);
-    plan.fill(Qt::white);
-    QPainter painter(&plan);
-    painter.setPen(QPen(Qt::black, 3));
-    painter.drawRect(40, 40, 120, 120);
-    return plan;
+    return testing::HousePlan({240, 240}, {40, 40, 120, 120}, false);
 }
 
 enum class TTint { Good, Some, Bad, Other };
