@@ -62,35 +62,58 @@
     <name>Direction</name>
     <message>
         <source>North West</source>
-        <translation>Nordwesten</translation>
+        <translation>Nordwest</translation>
     </message>
     <message>
         <source>North</source>
-        <translation>Norden</translation>
+        <translation>Nord</translation>
     </message>
     <message>
         <source>North East</source>
-        <translation>Nordosten</translation>
+        <translation>Nordost</translation>
     </message>
     <message>
         <source>West</source>
-        <translation>Westen</translation>
+        <translation>West</translation>
     </message>
     <message>
         <source>East</source>
-        <translation>Osten</translation>
+        <translation>Ost</translation>
     </message>
     <message>
         <source>South West</source>
-        <translation>Südwesten</translation>
+        <translation>Südwest</translation>
     </message>
     <message>
         <source>South</source>
-        <translation>Süden</translation>
+        <translation>Süd</translation>
     </message>
     <message>
         <source>South East</source>
-        <translation>Südosten</translation>
+        <translation>Südost</translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
     </message>
 </context>
 <context>
@@ -109,12 +132,12 @@
     <message>
         <source>The house faces %1 and sits %2: a %3 (%4) house of the %5 group.</source>
         <extracomment>%1 the facing direction, %2 the sitting direction, %3 and %4 the house&apos;s trigram and number, %5 its group (East or West).</extracomment>
-        <translation>Das Haus blickt nach %1 und sitzt im %2: ein %3-Haus (%4) der %5-Gruppe.</translation>
+        <translation>Das Haus blickt nach %1, Sitzrichtung %2: ein %3-Haus (%4) der %5-Gruppe.</translation>
     </message>
     <message>
         <source>The bearing is within 3 degrees of %1: facing %1, the house would sit %2, a %3 (%4) house of the %5 group.</source>
         <extracomment>%1 is the neighbouring facing direction; %2 the sitting direction of such a house; %3 and %4 its trigram and number; %5 its group.</extracomment>
-        <translation>Die Peilung liegt höchstens 3 Grad vor %1: nach %1 blickend säße das Haus im %2, ein %3-Haus (%4) der %5-Gruppe.</translation>
+        <translation>Die Peilung liegt höchstens 3 Grad vor %1: nach %1 blickend hätte das Haus die Sitzrichtung %2, ein %3-Haus (%4) der %5-Gruppe.</translation>
     </message>
     <message>
         <source>%1: no chart (kua %2), so no group.</source>
@@ -178,6 +201,65 @@
     </message>
 </context>
 <context>
+    <name>Placement</name>
+    <message>
+        <source>Main door</source>
+        <translation>Haustür</translation>
+    </message>
+    <message>
+        <source>Bed and bedroom</source>
+        <translation>Bett und Schlafzimmer</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Dining table</source>
+        <translation>Esstisch</translation>
+    </message>
+    <message>
+        <source>Altar</source>
+        <translation>Altar</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Küche</translation>
+    </message>
+    <message>
+        <source>The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.</source>
+        <translation>Die Texte der Sektoren nennen für die Küche einen guten und einen schlechten Sektor; beide stehen hier, der gute zuerst.</translation>
+    </message>
+    <message>
+        <source>Storeroom and toilet</source>
+        <translation>Abstellraum und Toilette</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item (%1) and the directions that suit it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>What goes where:</source>
+        <translation>Was wohin gehört:</translation>
+    </message>
+    <message>
+        <source>%1: East group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kan (1)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: Ostgruppe, Element %2</translation>
+    </message>
+    <message>
+        <source>%1: West group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kun (2)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: Westgruppe, Element %2</translation>
+    </message>
+</context>
+<context>
     <name>PlanChart</name>
     <message>
         <source>N</source>
@@ -199,6 +281,22 @@
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SavedLine</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the full path of the PDF file just written.</extracomment>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+</context>
+<context>
     <name>Sector</name>
     <message>
         <source>Prosperity</source>
@@ -210,11 +308,11 @@
     </message>
     <message>
         <source>Longevity</source>
-        <translation>Langes Leben</translation>
+        <translation>Langlebigkeit</translation>
     </message>
     <message>
         <source>Excellent</source>
-        <translation>Exzellenz</translation>
+        <translation>Exzellent</translation>
     </message>
     <message>
         <source>Disaster</source>
@@ -226,7 +324,7 @@
     </message>
     <message>
         <source>Irritation</source>
-        <translation>Ärger</translation>
+        <translation>Ärgernis</translation>
     </message>
     <message>
         <source>Death</source>
@@ -239,6 +337,14 @@
     <message>
         <source>bad</source>
         <translation>ungünstig</translation>
+    </message>
+</context>
+<context>
+    <name>SectorButton</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

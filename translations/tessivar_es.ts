@@ -94,6 +94,29 @@
     </message>
 </context>
 <context>
+    <name>Elements</name>
+    <message>
+        <source>Water</source>
+        <translation>Agua</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Tierra</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Madera</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Fuego</translation>
+    </message>
+</context>
+<context>
     <name>Group</name>
     <message>
         <source>East</source>
@@ -178,6 +201,65 @@
     </message>
 </context>
 <context>
+    <name>Placement</name>
+    <message>
+        <source>Main door</source>
+        <translation>Puerta principal</translation>
+    </message>
+    <message>
+        <source>Bed and bedroom</source>
+        <translation>Cama y dormitorio</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Dining table</source>
+        <translation>Mesa de comedor</translation>
+    </message>
+    <message>
+        <source>Altar</source>
+        <translation>Altar</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>Cocina</translation>
+    </message>
+    <message>
+        <source>The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.</source>
+        <translation>Los textos de los sectores asignan la cocina a un sector bueno y a uno malo; se dan los dos, primero el bueno.</translation>
+    </message>
+    <message>
+        <source>Storeroom and toilet</source>
+        <translation>Trastero y baño</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item (%1) and the directions that suit it (%2).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>What goes where:</source>
+        <translation>Qué va dónde:</translation>
+    </message>
+    <message>
+        <source>%1: East group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kan (1)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: grupo del Este, elemento %2</translation>
+    </message>
+    <message>
+        <source>%1: West group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kun (2)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1: grupo del Oeste, elemento %2</translation>
+    </message>
+</context>
+<context>
     <name>PlanChart</name>
     <message>
         <source>N</source>
@@ -199,6 +281,22 @@
     </message>
 </context>
 <context>
+    <name>ReportTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SavedLine</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the full path of the PDF file just written.</extracomment>
+        <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
     <name>Sector</name>
     <message>
         <source>Prosperity</source>
@@ -214,7 +312,7 @@
     </message>
     <message>
         <source>Excellent</source>
-        <translation>Excelencia</translation>
+        <translation>Excelente</translation>
     </message>
     <message>
         <source>Disaster</source>
@@ -239,6 +337,14 @@
     <message>
         <source>bad</source>
         <translation>desfavorable</translation>
+    </message>
+</context>
+<context>
+    <name>SectorButton</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,29 @@
     </message>
 </context>
 <context>
+    <name>Elements</name>
+    <message>
+        <source>Water</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火</translation>
+    </message>
+</context>
+<context>
     <name>Group</name>
     <message>
         <source>East</source>
@@ -178,6 +201,65 @@
     </message>
 </context>
 <context>
+    <name>Placement</name>
+    <message>
+        <source>Main door</source>
+        <translation>大门</translation>
+    </message>
+    <message>
+        <source>Bed and bedroom</source>
+        <translation>床和卧室</translation>
+    </message>
+    <message>
+        <source>Desk</source>
+        <translation>书桌</translation>
+    </message>
+    <message>
+        <source>Dining table</source>
+        <translation>餐桌</translation>
+    </message>
+    <message>
+        <source>Altar</source>
+        <translation>神台</translation>
+    </message>
+    <message>
+        <source>Kitchen</source>
+        <translation>厨房</translation>
+    </message>
+    <message>
+        <source>The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.</source>
+        <translation>各方位的说明把厨房同时归于一个吉方和一个凶方；两者都列在这里，吉方在前。</translation>
+    </message>
+    <message>
+        <source>Storeroom and toilet</source>
+        <translation>储藏室和厕所</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item (%1) and the directions that suit it (%2).</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>What goes where:</source>
+        <translation>各物宜放何处：</translation>
+    </message>
+    <message>
+        <source>%1: East group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kan (1)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1：东四命，五行属%2</translation>
+    </message>
+    <message>
+        <source>%1: West group, element %2</source>
+        <extracomment>The trigram and kua (%1, e.g. &quot;Kun (2)&quot;) and the kua&apos;s element (%2).</extracomment>
+        <translation>%1：西四命，五行属%2</translation>
+    </message>
+</context>
+<context>
     <name>PlanChart</name>
     <message>
         <source>N</source>
@@ -196,6 +278,22 @@
         <source>The plan %1 could not be read: %2</source>
         <extracomment>%1 is the plan&apos;s file name, %2 the system&apos;s reason.</extracomment>
         <translation>无法读取平面图 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>SavedLine</name>
+    <message>
+        <source>Saved to %1</source>
+        <extracomment>%1 is the full path of the PDF file just written.</extracomment>
+        <translation>已保存到 %1</translation>
     </message>
 </context>
 <context>
@@ -239,6 +337,14 @@
     <message>
         <source>bad</source>
         <translation>凶</translation>
+    </message>
+</context>
+<context>
+    <name>SectorButton</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 <context>

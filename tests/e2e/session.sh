@@ -80,6 +80,20 @@ sector_text() { # caption verdict meaning rooms
 centre_text() { # caption door
   printf 'You belong to the %s kua group.\n\nYour most suitable house is a house with the main door facing %s' "$@"
 }
+# What the centre adds: the group line, then each item with its directions.
+answer_text() { # group excellent prosperity health longevity disaster spook irritation death
+  local all="$2 (Excellent), $3 (Prosperity), $4 (Health), $5 (Longevity)"
+  printf '\n\n%s\n\nWhat goes where:\n' "$1"
+  printf 'Main door: %s\nBed and bedroom: %s\nDesk: %s (Prosperity)\n' "$all" "$all" "$3"
+  printf 'Dining table: %s (Health), %s (Longevity)\nAltar: %s (Excellent)\n' "$4" "$5" "$2"
+  printf 'Kitchen: %s (Prosperity), %s (Irritation)\n' "$3" "$8"
+  printf 'The sector texts name a good sector and a bad one for the kitchen; both are given, the good one first.\n'
+  printf 'Storeroom and toilet: %s (Disaster), %s (Spook), %s (Irritation), %s (Death)' "$6" "$7" "$8" "$9"
+}
+house_centre_text() { # caption door answer_text's arguments...
+  centre_text "$1" "$2"
+  answer_text "${@:3}"
+}
 talent_text() { # number
   printf 'Talent Number: %s\nThis is your Spirtual Talent Number.\n\nSpirtual Talent Number represents how mature you are in handling matters.\n\nThe larger the number the more mature you are inhandling matters.' "$1"
 }
@@ -364,23 +378,21 @@ step_two_more_profiles() {
 }
 
 step_changed_behind() {
-  log "2a. another program rewrites TESSIVAR.DB; the next create keeps its version as a backup"
+  log "2a. another program rewrites TESSIVAR.DB; a refused duplicate writes nothing, the next save keeps that version as a backup"
   local other
   other=$(profile_file_hex "$ZEVO")
   write_file_hex "$PROFILE_FILE" "$other"
-  # Zevo Dodo is stored already: the create says so and adds nothing, then saves.
+  # Zevo Dodo is stored already: the create says so and keeps the dialog as typed.
   open_profile_dialog button:CreateButton
   fill_profile "Zevo Dodo" Male 5 3 1960
   press Return
   wait_message_box "Data error"
   press Return
-  wait_window_gone "$BOX" "the duplicate profile's Data error box"
-  wait_message_box "Data error"
-  press Return
-  wait_closed "$BOX" "the changed file's Data error box" "$MAIN"
-  wait_file_hex "$PROFILE_FILE.bak" "$other" "the other program's version in the backup"
-  wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JONATHAN" "$MARY" "$ZEVO")" \
-    "the window's list saved over it"
+  wait_closed "$BOX" "the duplicate profile's Data error box" "$DIALOG"
+  expect_profile_name "the refused duplicate's name, as typed" "Zevo Dodo"
+  press Escape
+  wait_closed "$DIALOG" "the profile dialog" "$MAIN"
+  wait_file_hex "$PROFILE_FILE" "$other" "the other program's version, untouched by the refusal"
 }
 
 step_edit() {
@@ -392,7 +404,13 @@ step_edit() {
   click_profile NameEdit
   press Home Right Right Right Delete Delete Delete Delete Delete
   press Return
-  wait_closed "$DIALOG" "the profile dialog" "$MAIN"
+  wait_window_gone "$DIALOG" "the profile dialog"
+  # The file changed behind the window: its save says so and keeps that version.
+  wait_message_box "Data error"
+  press Return
+  wait_closed "$BOX" "the changed file's Data error box" "$MAIN"
+  wait_file_hex "$PROFILE_FILE.bak" "$(profile_file_hex "$ZEVO")" \
+    "the other program's version in the backup"
   wait_file_hex "$PROFILE_FILE" "$(profile_file_hex "$JON" "$MARY" "$ZEVO")" \
     "the edited profile, old bytes behind its NULs"
   expect_status "after the edit" "$SELECT_STATUS"
@@ -412,7 +430,9 @@ step_reports() {
     "This sector is would represent Quarrels, Furstrations, Disputes and legal problems." \
     "Storeroom or toilet."
   click_house Centre
-  expect_house_details "centre" centre_text "Xun (4)" "South East."
+  expect_house_details "centre" house_centre_text "Xun (4)" "South East." \
+    "Xun (4): East group, element Wood" "South East" North South East \
+    "North West" "South West" West "North East"
   click_house OkButton
   wait_closed "$DIALOG" "the house report" "$MAIN"
 
@@ -434,7 +454,9 @@ step_reports() {
     "This sector is ideal situation for speedy recovery." \
     "Beds, Doors, Master Bedroom and the dining table."
   click_house Centre
-  expect_house_details "centre" centre_text "Kan (1)" "North."
+  expect_house_details "centre" house_centre_text "Kan (1)" "North." \
+    "Kan (1): East group, element Water" North "South East" East South \
+    West "North East" "North West" "South West"
   click_house OkButton
   wait_closed "$DIALOG" "the house report" "$MAIN"
 

@@ -8,8 +8,10 @@
 #   lint.sh format SOURCE_DIR   every C++ file as clang-format (.clang-format) writes it
 #   lint.sh reuse SOURCE_DIR    licence and copyright of every file (REUSE)
 #   lint.sh layers SOURCE_DIR   the core (src/core, tests/core) names no Qt and no gui/ header,
-#                               every source file is in one of the two layers, and every
-#                               include runs down the folder order below
+#                               every source file is in one of the two layers, every test in
+#                               the folder of what it tests, no two tests of one file name,
+#                               and every include runs down the folder order below
+#   lint.sh paths SOURCE_DIR    every repository path README.md and CONTRIBUTING.md name exists
 # Outside a git checkout the tracked files are unknown (and reuse would read the
 # build folders too), so both are skipped (CTest skip code 77).
 set -euo pipefail
@@ -57,11 +59,41 @@ case "$check" in
     if found=$(git ls-files 'src/*' | grep -vE '^src/(core|gui)/|^src/CMakeLists.txt$'); then
       echo "Source files outside src/core and src/gui:" >&2; echo "$found" >&2; status=1
     fi
+    # tests/core/FOLDER and tests/ui/FOLDER, FOLDER one of its layer's.
+    if found=$(git ls-files 'tests/core/*' 'tests/ui/*' | awk -v core="$core_order" -v gui="$gui_order" '
+      BEGIN { n = split(core, c, " "); for (i = 1; i <= n; i++) known["core/" c[i]] = 1
+              n = split(gui, g, " "); for (i = 1; i <= n; i++) known["ui/" g[i]] = 1 }
+      { split($0, part, "/") }
+      part[3] == "CMakeLists.txt" || part[3] == "lsan.supp" { next }
+      !((part[2] "/" part[3]) in known) || part[5] != "" { print }'); [ -n "$found" ]; then
+      echo "Tests outside the folder of a source folder (tests/core/FOLDER, tests/ui/FOLDER):" >&2
+      echo "$found" >&2; status=1
+    fi
+    if found=$(git ls-files 'tests/core/*' 'tests/ui/*' 'tests/support/*' | grep -E '\.(cpp|h)$' |
+      awk -F/ '{ seen[$NF] = seen[$NF] " " $0; count[$NF]++ }
+               END { for (name in count) if (count[name] > 1) print name ":" seen[name] }'); [ -n "$found" ]; then
+      echo "Test files of one name:" >&2; echo "$found" >&2; status=1
+    fi
     found=$(git ls-files -z 'src/*' 'tests/core/*' 'tests/ui/*' | xargs -0 awk "$folder_order")
     if [ -n "$found" ]; then
       echo "Includes that run up the folder order (core: $core_order; gui: $gui_order):" >&2
       echo "$found" >&2; status=1
     fi
     exit "$status" ;;
+  paths)
+    # A path is a backquoted word or a link's target that starts with a tracked
+    # top-level folder; a source named without its suffix (`src/gui/text/Cp1252`)
+    # stands for its .h and .cpp. Words in capitals (FOLDER, tessivar_LANGUAGE.ts) are
+    # placeholders.
+    tops=$(git ls-files | awk -F/ 'NF > 1 { print $1 }' | sort -u | paste -sd'|')
+    missing=$(grep -noE '`[^`]+`|\]\([^)]+\)' README.md CONTRIBUTING.md |
+      sed -E 's/^([^:]+:[0-9]+:)(`"?|\]\()([^ `")]*).*/\1\3/' |
+      grep -E "^[^:]+:[0-9]+:($tops)/" | grep -vE ':[^:]*(/.*[/_][A-Z]{3,}([._/]|$)|\.\.\.|…|<|\*)' |
+      while IFS=: read -r doc line path; do
+        [ -e "$path" ] || [ -e "$path.h" ] || [ -e "$path.cpp" ] || echo "$doc:$line: $path"
+      done)
+    if [ -n "$missing" ]; then
+      echo "Paths named in the documents that the tree does not hold:" >&2; echo "$missing" >&2; exit 1
+    fi ;;
   *) echo "unknown check: $check" >&2; exit 2 ;;
 esac

@@ -54,23 +54,6 @@ int CompassDegreesOfCell(std::size_t cell) {
     return 0;
 }
 
-TKuaGroup KuaGroupOf(std::int16_t kua) {
-    switch (kua) {
-    case 1:
-    case 3:
-    case 4:
-    case 9:
-        return TKuaGroup::East;
-    case 2:
-    case 6:
-    case 7:
-    case 8:
-        return TKuaGroup::West;
-    default:
-        return TKuaGroup::None;
-    }
-}
-
 std::optional<int> ParseBearingTenths(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
         text.remove_prefix(1);

@@ -48,10 +48,6 @@ constexpr std::size_t OppositeCell(std::size_t cell) {
 // The middle of a direction's sector, in degrees from North.
 int CompassDegreesOfCell(std::size_t cell);
 
-// East group 1, 3, 4, 9; West group 2, 6, 7, 8; neither for an unrated kua.
-enum class TKuaGroup { None, East, West };
-TKuaGroup KuaGroupOf(std::int16_t kua);
-
 // "45.5" or "45": the form a bearing is typed and written in.
 std::optional<int> ParseBearingTenths(std::string_view text);
 std::string BearingText(int bearingTenths);

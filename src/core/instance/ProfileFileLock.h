@@ -8,11 +8,13 @@
 #include "core/instance/ComeForwardHandshake.h"
 #include "core/instance/LockDoubt.h"
 #include "core/instance/LockFile.h"
+#include "core/instance/ProfileFileName.h"
 #include "core/instance/RuntimeFolder.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -21,6 +23,10 @@ namespace tessivar {
 // The name of the lock file beside the profile file, in the folder that
 // really holds it.
 inline constexpr const char* FolderLockName = ".TESSIVAR.DB.lock";
+static_assert(std::string_view(FolderLockName).starts_with('.') &&
+              std::string_view(FolderLockName).substr(1).starts_with(ProfileFileName) &&
+              std::string_view(FolderLockName)
+                      .substr(1 + std::string_view(ProfileFileName).size()) == ".lock");
 
 // Only one process at a time may write the profile file of a folder, the
 // folder that really holds the file a save writes, links followed. Two locks

@@ -7,6 +7,7 @@
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
 #include "core/files/SystemCalls.h"
+#include "core/instance/ProfileFileName.h"
 #include "core/profile/LoadReport.h"
 #include "core/profile/ProfileCollection.h"
 
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace tessivar {
-
-inline constexpr const char* ProfileFileName = "TESSIVAR.DB";
 
 // TESSIVAR.DB in `folder`; the bare name, in the current directory, for none.
 std::filesystem::path ProfileFileIn(const std::filesystem::path& folder);
@@ -53,10 +52,10 @@ struct TSaveResult {
     explicit operator bool() const { return Saved; }
 };
 
-// `lastKnown` is what the file was when last loaded or saved. The file the
-// save replaces, looked at as it goes, that is no longer that has been changed
-// by another program: it is kept as a backup, as a damaged one is. Without it
-// nothing is compared.
+// `lastKnown` is what the file was when last loaded or saved. Where the file
+// the save replaces (looked at as the save goes) is no longer that one,
+// another program has changed it, and it is kept as a backup, as a damaged
+// file is. Without `lastKnown` nothing is compared.
 TSaveResult SaveProfileFile(const TProfileCollection& profiles,
                             const std::filesystem::path& file = ProfileFileName,
                             const TSaveOptions& options = {},

@@ -4,6 +4,7 @@
 
 #include "core/report/HomeReading.h"
 
+#include "core/arithmetic/KuaGroup.h"
 #include "core/common/Cp1252.h"
 #include "core/profile/FieldText.h"
 #include "core/report/Reading.h"

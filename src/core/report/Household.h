@@ -18,6 +18,19 @@ namespace tessivar {
 inline constexpr std::size_t HouseholdMinMembers = 2;
 inline constexpr std::size_t HouseholdMaxMembers = 8;
 
+// Whether that many members can be read together.
+constexpr bool HouseholdSizeFits(std::size_t members) {
+    return members >= HouseholdMinMembers && members <= HouseholdMaxMembers;
+}
+// Whether a household can be chosen from that many profiles.
+constexpr bool HouseholdCanBeChosenFrom(std::size_t profiles) {
+    return profiles >= HouseholdMinMembers;
+}
+// Whether a household of that many takes no one more.
+constexpr bool HouseholdIsFull(std::size_t members) {
+    return members >= HouseholdMaxMembers;
+}
+
 // Over the list of profiles to choose from.
 std::string HouseholdPickerPrompt();
 // Told when one more member is ticked than a household may have.

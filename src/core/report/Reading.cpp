@@ -8,6 +8,7 @@
 #include "core/arithmetic/KuaYear.h"
 #include "core/arithmetic/Numbers.h"
 #include "core/profile/FieldText.h"
+#include "core/report/Placement.h"
 #include "core/report/SolarYearNotice.h"
 #include "core/words/ReportTexts.h"
 
@@ -46,6 +47,24 @@ TReadingButton NumberButton(std::string caption, const TDetailsText& details) {
     return {std::move(caption), TextOf(details), {}};
 }
 
+// After the centre's own lines: the group, then what goes where.
+void AddHouseAnswer(TReading& reading, const TDirectionChart& chart, std::int16_t kua) {
+    reading.GroupLine = KuaGroupLine(kua);
+    reading.Placement = PlacementLines(chart);
+    std::vector<TPhrase>& lines =
+        reading.Buttons[static_cast<std::size_t>(CentreCell - 1)].AddedLines;
+    if (reading.GroupLine) {
+        lines.push_back(*reading.GroupLine);
+    }
+    if (!reading.Placement.empty()) {
+        lines.push_back(TPhrase::Verbatim({}));
+        lines.push_back(TPhrase::Of(PlacementHeading()));
+        for (TPhrase& line : PlacementTextLines(reading.Placement)) {
+            lines.push_back(std::move(line));
+        }
+    }
+}
+
 } // namespace
 
 THouseKua HouseKuaOf(const TProfileRecord& record, bool fromStartOfSpring) {
@@ -69,6 +88,7 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
         reading.Buttons.back().Kind = chart[cell];
     }
     reading.PageOrder.assign(HousePageOrder.begin(), HousePageOrder.end());
+    AddHouseAnswer(reading, chart, kua);
     TDetailsText notice;
     ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring);
     reading.Notice = notice.View();

@@ -6,10 +6,13 @@
 
 #include "core/arithmetic/DirectionChart.h"
 #include "core/arithmetic/KuaYear.h"
+#include "core/common/Phrase.h"
 #include "core/profile/ProfileRecord.h"
+#include "core/report/Placement.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +29,9 @@ struct TReadingButton {
     std::string_view Description;
     // The house reading's sector kind of the button's cell; 0 elsewhere.
     TSectorKind Kind = 0;
+    // Lines after the text, in the reader's words, an empty line before them;
+    // an empty literal is an empty line.
+    std::vector<TPhrase> AddedLines{};
 };
 
 // One reading of one profile, composed once: the dialog shows it, the pages
@@ -47,6 +53,10 @@ struct TReading {
     // The buttons whose texts a printed reading gives, in the order it gives
     // them; the house reading's answer, the centre's text, first.
     std::vector<std::size_t> PageOrder{};
+    // The house reading's kua group and element, and what goes where; neither
+    // for a kua without a chart. The centre's added lines give them too.
+    std::optional<TPhrase> GroupLine{};
+    std::vector<TPlacementLine> Placement{};
 };
 
 // With `fromStartOfSpring`, the kua is the solar year's and the notice says

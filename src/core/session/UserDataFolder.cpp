@@ -4,7 +4,7 @@
 
 #include "core/session/UserDataFolder.h"
 
-#include "core/profile/ProfileFile.h"
+#include "core/instance/ProfileFileName.h"
 
 #include <cerrno>
 #include <cstdlib>

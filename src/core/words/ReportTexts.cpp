@@ -62,6 +62,10 @@ constexpr std::array<TSectorDescription, 10> SectorDescriptions = {{
      "Storeroom or Toilet."},
 }};
 
+const TSectorDescription& DescriptionOf(TSectorKind kind) {
+    return SectorDescriptions[kind >= 0 && kind <= 9 ? static_cast<std::size_t>(kind) : 0];
+}
+
 // By chart cell; the centre names no direction.
 constexpr std::array<std::string_view, 10> DirectionTexts = {
     "", "North West.", "North.",      "North East.", "West.",
@@ -160,11 +164,12 @@ void ComposeSectorHeading(TDetailsText& details, std::string_view caption) {
     details.Append(LineBreak);
 }
 
+std::string_view SectorRoomsText(TSectorKind kind) {
+    return DescriptionOf(kind).Rooms;
+}
+
 void AppendSectorDescription(TDetailsText& details, TSectorKind kind) {
-    if (kind < 0 || kind > 9) {
-        return;
-    }
-    const TSectorDescription& description = SectorDescriptions[static_cast<std::size_t>(kind)];
+    const TSectorDescription& description = DescriptionOf(kind);
     if (description.Verdict.empty()) {
         return;
     }

@@ -62,6 +62,10 @@ void ComposeSectorHeading(TDetailsText& details, std::string_view caption);
 // anything outside 1..9.
 void AppendSectorDescription(TDetailsText& details, TSectorKind kind);
 
+// What a sector suits, as its description's last line gives it; empty for 0,
+// 5 or anything outside 1..9.
+std::string_view SectorRoomsText(TSectorKind kind);
+
 // The kua group and the direction of the Excellent sector, the one the main
 // door should face; no direction when the chart has no Excellent sector.
 void ComposeCentreText(TDetailsText& details, std::string_view caption,

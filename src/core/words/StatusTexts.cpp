@@ -7,7 +7,7 @@
 namespace tessivar {
 
 // The original program's texts, word for word ("view a report(s)" included);
-// the main window tests hold them to the letter (tests/ui/ExpectedStatusTexts.h).
+// the main window tests hold them to the letter (tests/ui/window/ExpectedStatusTexts.h).
 std::string_view StatusTextOf(TStatus status) {
     switch (status) {
     case TStatus::NoProfile:

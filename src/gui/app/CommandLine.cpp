@@ -9,6 +9,7 @@
 #include "core/common/Joined.h"
 #include "core/profile/HomesFile.h"
 #include "core/profile/ProfileFile.h"
+#include "core/report/Household.h"
 #include "core/session/DisplayCheck.h"
 #include "core/session/UserDataFolder.h"
 #include "gui/app/ArgumentBytes.h"
@@ -17,6 +18,7 @@
 #include <QCommandLineParser>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -410,7 +412,8 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
         return UsageError("--profile needs --export-pdf");
     }
-    if (household && !HouseholdSizeFits(parser.values(options.Profile).size())) {
+    if (household &&
+        !HouseholdSizeFits(static_cast<std::size_t>(parser.values(options.Profile).size()))) {
         return UsageError(HouseholdSizeProblem());
     }
     if (parser.isSet(options.ExportPdf)) {

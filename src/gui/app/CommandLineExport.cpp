@@ -117,11 +117,6 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 
 } // namespace
 
-bool HouseholdSizeFits(qsizetype members) {
-    return members >= static_cast<qsizetype>(HouseholdMinMembers) &&
-           members <= static_cast<qsizetype>(HouseholdMaxMembers);
-}
-
 std::string HouseholdSizeProblem() {
     return "--household needs " + std::to_string(HouseholdMinMembers) + " to " +
            std::to_string(HouseholdMaxMembers) + " profiles, each named by a --profile";
@@ -203,7 +198,7 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
                                    : WriteHomePdf(request.File, readings, scene);
     } else if (request.Household) {
         // Two texts may name one profile.
-        if (!HouseholdSizeFits(static_cast<qsizetype>(chosen->size()))) {
+        if (!HouseholdSizeFits(chosen->size())) {
             SayOnStandardError(HouseholdSizeProblem());
             return ExitUsage;
         }

@@ -32,9 +32,8 @@ struct TExportRequest {
     std::optional<THomeRequest> Home{};
 };
 
-// Whether that many --profile texts, or profiles they name, make a household.
-bool HouseholdSizeFits(qsizetype members);
-// The refusal otherwise.
+// The refusal of a household of too few or too many --profile texts, or of
+// profiles they name.
 std::string HouseholdSizeProblem();
 
 // Writes the readings of the chosen profiles of the folder's TESSIVAR.DB to

@@ -5,6 +5,7 @@
 #include "gui/dialogs/HouseholdDialog.h"
 
 #include "core/layout/DialogTemplates.h"
+#include "gui/dialogs/NoticeLine.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
@@ -63,9 +64,10 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     const int y = okPlace.center().y() - OutputButtonSize.height() / 2;
     const TOutputButtons output = CreateOutputButtons(
         *this, *ok, {linesPlace.left(), y}, {linesPlace.right() + 1 - OutputButtonSize.width(), y});
-    connect(output.Print, &QPushButton::clicked, this, [this] { PrintHousehold(*this, Reading); });
+    connect(output.Print, &QPushButton::clicked, this,
+            [this] { ShowSavedLine(*this, PrintHousehold(*this, Reading)); });
     connect(output.SavePdf, &QPushButton::clicked, this,
-            [this] { SaveHouseholdAsPdf(*this, Reading); });
+            [this] { ShowSavedLine(*this, SaveHouseholdAsPdf(*this, Reading)); });
     if (openHomeReading) {
         constexpr int Gap = 8;
         QPushButton* home = CreateRunTimeButton(

@@ -9,6 +9,7 @@
 #include "gui/dialogs/ReadingAnnouncer.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/text/Cp1252.h"
+#include "gui/widgets/FittingRows.h"
 #include "gui/widgets/TemplateLayout.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
     List = static_cast<QListWidget*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdMemberListId), *this));
     List->setObjectName(QStringLiteral("MemberList"));
+    new TFittingRows(*List);
     prompt->setBuddy(List);
     LimitLine = static_cast<QLabel*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdLimitLineId), *this));
@@ -56,7 +58,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
         DescribeTick(*item);
     }
     List->setCurrentRow(selected.value_or(0));
-    Ok->setEnabled(Members().size() >= HouseholdMinMembers);
+    Ok->setEnabled(HouseholdSizeFits(Members().size()));
     connect(List, &QListWidget::itemChanged, this, &THouseholdPicker::TickChanged);
     List->setFocus(Qt::OtherFocusReason);
 }
@@ -72,7 +74,7 @@ std::vector<std::size_t> THouseholdPicker::Members() const {
 }
 
 void THouseholdPicker::TickChanged(QListWidgetItem* item) {
-    if (item->checkState() == Qt::Checked && Members().size() > HouseholdMaxMembers) {
+    if (item->checkState() == Qt::Checked && HouseholdIsFull(Members().size() - 1)) {
         const QString limit = DecodeCp1252(HouseholdLimitText());
         LimitLine->setText(limit);
         Announcer->Announce(limit);
@@ -85,10 +87,10 @@ void THouseholdPicker::TickChanged(QListWidgetItem* item) {
         const QSignalBlocker quiet(List);
         DescribeTick(*item);
     }
-    if (Members().size() < HouseholdMaxMembers) {
+    if (!HouseholdIsFull(Members().size())) {
         LimitLine->clear();
     }
-    Ok->setEnabled(Members().size() >= HouseholdMinMembers);
+    Ok->setEnabled(HouseholdSizeFits(Members().size()));
 }
 
 } // namespace tessivar

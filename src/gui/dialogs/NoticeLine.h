@@ -15,4 +15,9 @@ namespace tessivar {
 // each reading. An empty notice adds nothing.
 void AddNoticeLine(QDialog& dialog, const QString& notice);
 
+// "Saved to <file>" on a line of its own under them, added the first time as
+// the notice is; a screen reader hears it each time. An empty file name shows
+// nothing.
+void ShowSavedLine(QDialog& dialog, const QString& file);
+
 } // namespace tessivar

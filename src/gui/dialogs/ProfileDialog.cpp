@@ -186,7 +186,15 @@ void TProfileDialog::accept() {
     if (!ChildrenAllowClose() || !DateAllowsClose()) {
         return;
     }
+    const TProfileRecord given = Profile;
     TransferOut();
+    if (StoreAttempt) {
+        if (const QString refusal = StoreAttempt(Profile); !refusal.isEmpty()) {
+            Profile = given;
+            NameEdit->Refuse(refusal);
+            return;
+        }
+    }
     QDialog::accept();
 }
 

@@ -7,6 +7,9 @@
 #include "core/profile/ProfileRecord.h"
 
 #include <QDialog>
+#include <QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -35,6 +38,11 @@ public:
     // Read after exec(): what was given, changed only by an accepted OK.
     const TProfileRecord& Record() const { return Profile; }
 
+    // Offered the record as entered once its fields pass; a refusal (not
+    // empty) is shown over the name, and the dialog stays open as typed.
+    using TStoreAttempt = std::function<QString(const TProfileRecord& entered)>;
+    void SetStoreAttempt(TStoreAttempt attempt) { StoreAttempt = std::move(attempt); }
+
     void accept() override;
 
 protected:
@@ -51,6 +59,7 @@ private:
     void TransferOut();
 
     TProfileRecord Profile;
+    TStoreAttempt StoreAttempt;
     QGroupBox* GenderBox = nullptr;
     QRadioButton* MaleButton = nullptr;
     QRadioButton* FemaleButton = nullptr;

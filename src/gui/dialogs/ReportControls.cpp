@@ -6,6 +6,7 @@
 
 #include "core/words/ReportTexts.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 #include "gui/widgets/TypingLimit.h"
 
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 
 namespace tessivar {
 namespace {
@@ -45,12 +47,16 @@ QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dial
 
 QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
                                  const QRect& place, QDialog& dialog) {
-    auto* button = new QPushButton(caption, &dialog);
-    button->setObjectName(objectName);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
+    return PlaceRunTimeButton(*new QPushButton(caption, &dialog), objectName, place);
+}
+
+QPushButton* PlaceRunTimeButton(QPushButton& button, const QString& objectName,
+                                const QRect& place) {
+    button.setObjectName(objectName);
+    button.setGeometry(place);
+    button.setAutoDefault(false);
+    button.setFocusPolicy(Qt::StrongFocus);
+    return &button;
 }
 
 TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint print, QPoint savePdf) {
@@ -72,6 +78,18 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
 
 void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
     box.setPlainText(DecodeCp1252Lines(details));
+}
+
+QString ReadingButtonText(const TReadingButton& button) {
+    QString text = DecodeCp1252Lines(button.Text);
+    if (!button.AddedLines.empty()) {
+        QStringList lines;
+        for (const TPhrase& line : button.AddedLines) {
+            lines << Translated(line);
+        }
+        text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    }
+    return text;
 }
 
 } // namespace tessivar

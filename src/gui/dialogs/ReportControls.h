@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/layout/DialogTemplate.h"
+#include "core/report/Reading.h"
 
 #include <QPoint>
 #include <QSize>
@@ -26,6 +27,8 @@ QPushButton* CreateOkButton(const TDialogTemplate& dialogTemplate, QDialog& dial
 // stop that never takes the default from OK.
 QPushButton* CreateRunTimeButton(const QString& caption, const QString& objectName,
                                  const QRect& place, QDialog& dialog);
+// The same for a button made already, as a child of the dialog.
+QPushButton* PlaceRunTimeButton(QPushButton& button, const QString& objectName, const QRect& place);
 
 inline constexpr QSize OutputButtonSize(100, 24);
 
@@ -44,5 +47,8 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
 
 // Shows a composed text; its CR LF line breaks become the box's lines.
 void ShowDetailsText(QPlainTextEdit& box, std::string_view details);
+
+// What a click on the button shows: its text, then the lines added to it.
+QString ReadingButtonText(const TReadingButton& button);
 
 } // namespace tessivar

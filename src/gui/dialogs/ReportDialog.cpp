@@ -5,8 +5,10 @@
 #include "gui/dialogs/ReportDialog.h"
 
 #include "core/report/ReadingLayout.h"
+#include "gui/dialogs/NoticeLine.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/dialogs/ReportKeys.h"
+#include "gui/dialogs/SectorButton.h"
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Cp1252.h"
@@ -64,14 +66,14 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
     for (std::size_t index = 0; index < Reading.Buttons.size(); ++index) {
         const TReadingButton& reading = Reading.Buttons[index];
         const TButtonPlace& place = layout.ButtonPlaces[index];
-        QPushButton* button =
-            CreateRunTimeButton(DecodeCp1252(reading.Caption), buttonName(index),
-                                QRect(place.X, place.Y, place.Width, place.Height), *this);
+        QPushButton* button = PlaceRunTimeButton(
+            *NewReadingButton(DecodeCp1252(reading.Caption), reading.Kind, *this),
+            buttonName(index), QRect(place.X, place.Y, place.Width, place.Height));
         if (!reading.Description.empty()) {
             button->setAccessibleDescription(DecodeCp1252(reading.Description));
         }
         connect(button, &QPushButton::clicked, this,
-                [this, index] { Keys->ShowReading(Reading.Buttons[index].Text); });
+                [this, index] { Keys->ShowReading(ReadingButtonText(Reading.Buttons[index])); });
         buttons.push_back(button);
     }
     Keys = new TReportKeys(buttons, layout.Columns, *DetailsBox, *Ok, *this);
@@ -86,10 +88,10 @@ void TReportDialog::CreateOutputButtons(const TDialogTemplate& layout, int detai
     const TOutputButtons buttons = tessivar::CreateOutputButtons(
         *this, *Ok, {details.left(), y}, {details.right() + 1 - OutputButtonSize.width(), y});
     connect(buttons.Print, &QPushButton::clicked, this, [this] {
-        PrintReadings(*this, {&Reading, 1});
+        ShowSavedLine(*this, PrintReadings(*this, {&Reading, 1}));
     });
     connect(buttons.SavePdf, &QPushButton::clicked, this,
-            [this] { SaveReadingAsPdf(*this, Reading); });
+            [this] { ShowSavedLine(*this, SaveReadingAsPdf(*this, Reading)); });
 }
 
 void TReportDialog::PaintChart(QPainter&) {}

@@ -41,8 +41,8 @@ TReportKeys::TReportKeys(std::span<QPushButton* const> buttons, int columns,
     Buttons.front()->setFocus(Qt::OtherFocusReason);
 }
 
-void TReportKeys::ShowReading(std::string_view details) {
-    ShowDetailsText(DetailsBox, details);
+void TReportKeys::ShowReading(const QString& details) {
+    DetailsBox.setPlainText(details);
     Announcer->Announce(DetailsBox.toPlainText());
 }
 

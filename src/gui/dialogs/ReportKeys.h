@@ -5,8 +5,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <span>
-#include <string_view>
 #include <vector>
 
 class QDialog;
@@ -31,7 +31,7 @@ public:
 
     // Puts a composed reading into the details box and has a screen reader
     // speak it, while the focus stays on the button that asked for it.
-    void ShowReading(std::string_view details);
+    void ShowReading(const QString& details);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,12 +23,17 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <functional>
+#include <system_error>
 
 namespace tessivar {
 namespace {
 
 QString SaveAsPdfTitle() {
     return QStringLiteral("Save as PDF");
+}
+
+QString PrintTitle() {
+    return QStringLiteral("Print");
 }
 
 const QString PdfFolderKey = QStringLiteral("Readings/PdfFolder");
@@ -42,46 +47,69 @@ QString PdfFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-// `title` is what a print to a PDF file takes as its title.
-void PreviewPages(QWidget& parent, const QString& title,
-                  const std::function<void(TReadingPages&)>& paint) {
+// The full path a PDF was written to, as the user is told it.
+QString WrittenFileText(const QString& file) {
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+}
+
+// `title` is what a print to a PDF file takes as its title. The file a print
+// to a PDF file wrote; empty for a printer, a cancel or a failure, which is
+// told in the PDF's failure box.
+QString PreviewPages(QWidget& parent, const QString& title,
+                     const std::function<void(TReadingPages&)>& paint) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
     printer.setDocName(title);
     printer.setCreator(CreatorText());
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter* target) {
-            TReadingPages pages(*target);
-            paint(pages);
-            // Not the preview's pictures: the print itself, to a file.
-            const bool toPdfFile = target->paintEngine()->type() == QPaintEngine::Pdf &&
-                                   target->outputFormat() == QPrinter::PdfFormat &&
-                                   !target->outputFileName().isEmpty();
-            pages.Finish();
-            // Qt's printers cannot take back what they began
-            // (QPrinter::abort fails), so the cut-short file goes.
-            if (EndingSignalNoted() != 0 && toPdfFile) {
-                QFile::remove(target->outputFileName());
-            }
-        });
+    QString written;
+    QString failed;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint, &written, &failed](QPrinter* target) {
+                         TReadingPages pages(*target);
+                         paint(pages);
+                         // Not the preview's pictures: the print itself, to a file.
+                         const bool toPdfFile =
+                             target->paintEngine()->type() == QPaintEngine::Pdf &&
+                             target->outputFormat() == QPrinter::PdfFormat &&
+                             !target->outputFileName().isEmpty();
+                         const bool finished = pages.Finish();
+                         if (!toPdfFile) {
+                             return;
+                         }
+                         // Qt's printers cannot take back what they began
+                         // (QPrinter::abort fails), so the cut-short file goes.
+                         if (EndingSignalNoted() != 0) {
+                             QFile::remove(target->outputFileName());
+                         } else if (finished) {
+                             written = target->outputFileName();
+                         } else {
+                             failed = target->outputFileName();
+                         }
+                     });
     ExecModal(preview);
+    if (!failed.isEmpty()) {
+        ShowPdfFailure(parent, PrintTitle(),
+                       {TFileOperation::Write, QFile::encodeName(failed).toStdString(),
+                        std::make_error_code(std::errc::io_error)});
+    }
+    return written.isEmpty() ? QString() : WrittenFileText(written);
 }
 
 } // namespace
 
-void PrintReadings(QWidget& parent, std::span<const TReading> readings) {
-    PreviewPages(parent, DocumentTitle(1, readings), [readings](TReadingPages& pages) {
+QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
+    return PreviewPages(parent, DocumentTitle(1, readings), [readings](TReadingPages& pages) {
         pages.AddAll(1, [readings](std::size_t) {
             return std::vector<TReading>(readings.begin(), readings.end());
         });
     });
 }
 
-void PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    PreviewPages(parent, DecodeCp1252(household.PdfTitle),
-                 [&household](TReadingPages& pages) { pages.AddHousehold(household); });
+QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
+    return PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+                        [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
 void PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scene) {
@@ -112,33 +140,37 @@ void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& err
     ExecModal(box);
 }
 
-void SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
+QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
-        return;
+        return {};
     }
     const TFileStatus written =
         WriteReadingsPdf(QFile::encodeName(file).toStdString(), 1,
                          [&reading](std::size_t) { return std::vector<TReading>{reading}; });
     if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+        return {};
     }
+    return WrittenFileText(file);
 }
 
-void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
+QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
             .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
-        return;
+        return {};
     }
     const TFileStatus written = WriteHouseholdPdf(QFile::encodeName(file).toStdString(), household);
     if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+        return {};
     }
+    return WrittenFileText(file);
 }
 
 void SaveHomeAsPdf(QWidget& parent, const THomeReading& home, const TPlanScene& scene) {

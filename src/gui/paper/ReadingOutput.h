@@ -17,12 +17,14 @@ class QWidget;
 
 namespace tessivar {
 
-// Qt's print preview of the readings, with the print dialog behind its Print button.
-void PrintReadings(QWidget& parent, std::span<const TReading> readings);
+// Qt's print preview of the readings, with the print dialog behind its Print
+// button. The full path of the PDF file a print to a file wrote; empty for a
+// printer, a cancel or a failure (told in a box).
+QString PrintReadings(QWidget& parent, std::span<const TReading> readings);
 
 // The same for a household's reading.
-void PrintHousehold(QWidget& parent, const THouseholdReading& household);
-void SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household);
+QString PrintHousehold(QWidget& parent, const THouseholdReading& household);
+QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household);
 
 // The same for a home's reading over its plan.
 void PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scene);
@@ -30,8 +32,9 @@ void SaveHomeAsPdf(QWidget& parent, const THomeReading& home, const TPlanScene& 
 
 // Asks for a file name, suggesting the profile's name and the reading's title
 // in the folder the last PDF went to (the documents folder before the first),
-// and writes the reading there as a PDF.
-void SaveReadingAsPdf(QWidget& parent, const TReading& reading);
+// and writes the reading there as a PDF. The full path written; empty when
+// cancelled or failed (told in a box).
+QString SaveReadingAsPdf(QWidget& parent, const TReading& reading);
 
 // The file dialog both PDF commands ask with, starting in that folder, which
 // it keeps in the settings; empty when cancelled.

@@ -7,22 +7,21 @@
 #include "core/ProgramFacts.h"
 #include "core/report/PaperTexts.h"
 #include "core/session/EndingRequest.h"
+#include "gui/paper/PaperTable.h"
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QStringList>
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace tessivar {
 namespace {
 
 // The chart, in points: three cells a row, the compass points around them.
-constexpr double CellSize = 92;
+constexpr double CellSize = 84;
 constexpr double SideLabelWidth = 48;
 constexpr double LabelHeight = 22;
 constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
@@ -36,10 +35,9 @@ const QColor BadFill = BadSectorColour;
 const QColor CentreFill(Qt::white);
 const QColor CellLine(96, 96, 96);
 
-// The household's table, in points.
+// The household's table and what goes where, in points.
 constexpr int TableSize = 9;
-constexpr double CellPadding = 3;
-constexpr double Unbounded = 1e6;
+constexpr int PlacementSize = 8;
 
 // The buttons in cell order; the compass points are the middle ones' directions.
 constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
@@ -116,6 +114,9 @@ void TReadingPages::LayHouse(const TReading& reading) {
         Flow.Paragraph(DecodeCp1252Lines(reading.PaperNotice));
     }
     Flow.Paragraph(DecodeCp1252Lines(reading.Buttons[CentreIndex].Text));
+    if (reading.GroupLine) {
+        Flow.Paragraph(Translated(*reading.GroupLine));
+    }
     QStringList directions;
     for (TSectorGroup group : {TSectorGroup::Good, TSectorGroup::Bad}) {
         if (const std::string line = DirectionsLine(reading, group); !line.empty()) {
@@ -125,6 +126,7 @@ void TReadingPages::LayHouse(const TReading& reading) {
     if (!directions.isEmpty()) {
         Flow.Paragraph(directions.join(QLatin1Char('\n')));
     }
+    PaintPlacement(reading);
     PaintChart(reading);
     std::vector<TPageBlock> sectors;
     for (std::size_t index : reading.PageOrder) {
@@ -255,76 +257,42 @@ void TReadingPages::LayHousehold(const THouseholdReading& household) {
 // The dialog's table, whole on one page: a column of directions, one column
 // per member, each cell on its sector's colour.
 void TReadingPages::PaintHouseholdTable(const THouseholdReading& household) {
-    const QFont headerFont = PaperFont(TableSize, true);
-    const QFont bodyFont = PaperFont(TableSize, false);
-    const QFontMetricsF header(headerFont);
-    const QFontMetricsF body(bodyFont);
-    double directionWidth = 0;
-    for (const THouseholdRow& row : household.Rows) {
-        directionWidth =
-            std::max(directionWidth, header.horizontalAdvance(DecodeCp1252(row.Direction)));
-    }
-    // A point to spare, so that rounding wraps no direction.
-    directionWidth += 2 * CellPadding + 1;
-    const double memberWidth =
-        (Flow.TextWidth() - directionWidth) /
-        static_cast<double>(std::max<std::size_t>(1, household.Members.size()));
-    const auto heightOf = [](const QFontMetricsF& metrics, const QString& text, double width) {
-        return metrics
-                   .boundingRect(QRectF(0, 0, width - 2 * CellPadding, Unbounded), Qt::TextWordWrap,
-                                 text)
-                   .height() +
-               2 * CellPadding;
-    };
-
-    // The header row first; each row as tall as its tallest cell.
-    std::vector<std::vector<QString>> texts(1, {QString()});
+    TPaperTable table{.BoldRows = 1, .FontSize = TableSize};
+    std::vector<QString>& header = table.Cells.emplace_back(1, QString());
     for (const THouseholdMember& member : household.Members) {
-        texts[0].push_back(DecodeCp1252(member.Label));
+        header.push_back(DecodeCp1252(member.Label));
     }
     for (const THouseholdRow& row : household.Rows) {
-        std::vector<QString>& line = texts.emplace_back(1, DecodeCp1252(row.Direction));
+        std::vector<QString>& line = table.Cells.emplace_back(1, DecodeCp1252(row.Direction));
         for (const THouseholdCell& cell : row.Cells) {
             line.push_back(DecodeCp1252(cell.Text));
         }
     }
-    std::vector<double> heights;
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        double height = heightOf(header, texts[row][0], directionWidth);
-        for (std::size_t column = 1; column < texts[row].size(); ++column) {
-            height = std::max(height,
-                              heightOf(row == 0 ? header : body, texts[row][column], memberWidth));
+    table.Fill = [&household](std::size_t row, std::size_t column) {
+        if (row == 0 || column == 0 || !household.Members[column - 1].HasChart) {
+            return QBrush(Qt::NoBrush);
         }
-        heights.push_back(height);
-    }
-    QRectF band;
-    QPainter* painter = Flow.Band(std::accumulate(heights.begin(), heights.end(), 0.0), band);
-    if (painter == nullptr) {
+        return QBrush(household.Rows[row - 1].Cells[column - 1].Good ? GoodFill : BadFill);
+    };
+    PaintPaperTable(Flow, table);
+}
+
+// What goes where: each item beside its directions, a note under them where
+// the reading gives one.
+void TReadingPages::PaintPlacement(const TReading& reading) {
+    if (reading.Placement.empty()) {
         return;
     }
-    painter->save();
-    double y = band.top();
-    for (std::size_t row = 0; row < texts.size(); ++row) {
-        double x = band.left();
-        for (std::size_t column = 0; column < texts[row].size(); ++column) {
-            const double width = column == 0 ? directionWidth : memberWidth;
-            QBrush fill = Qt::NoBrush;
-            if (row > 0 && column > 0 && household.Members[column - 1].HasChart) {
-                fill = household.Rows[row - 1].Cells[column - 1].Good ? GoodFill : BadFill;
-            }
-            const QRectF place(x, y, width, heights[row]);
-            painter->setPen(QPen(CellLine, 0.5));
-            painter->setBrush(fill);
-            painter->drawRect(place);
-            painter->setPen(Qt::black);
-            painter->setFont(row == 0 || column == 0 ? headerFont : bodyFont);
-            painter->drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, texts[row][column]);
-            x += width;
+    Flow.Heading(Translated(PlacementHeading()));
+    TPaperTable table{.FontSize = PlacementSize};
+    for (const TPlacementLine& line : reading.Placement) {
+        QString sectors = Translated(line.Sectors);
+        if (line.Note) {
+            sectors += QLatin1Char('\n') + Translated(*line.Note);
         }
-        y += heights[row];
+        table.Cells.push_back({Translated(line.Item), sectors});
     }
-    painter->restore();
+    PaintPaperTable(Flow, table);
 }
 
 } // namespace tessivar

@@ -35,7 +35,8 @@ QString ReadingTitle(const TReading& reading);
 
 // Readings laid out on the pages of a PDF writer or a printer for the person
 // who holds them: the heading, then for the house reading the answer (the
-// kua group and the door, the good and the bad directions), the chart, and
+// kua group and the door, the group and element, the good and the bad
+// directions, what goes where), the chart, and
 // each sector's text under its direction; for numerology each number as a
 // heading over its text. Each reading starts a page; every page's foot gives
 // the profile's list text and "Page N of M", so the pages are counted first.
@@ -66,6 +67,7 @@ private:
     void LayHouse(const TReading& reading);
     void LayNumerology(const TReading& reading);
     void PaintChart(const TReading& reading);
+    void PaintPlacement(const TReading& reading);
     void LayHousehold(const THouseholdReading& household);
     void PaintHouseholdTable(const THouseholdReading& household);
     void LayHome(const THomeReading& home, const TPlanScene& scene);

@@ -10,7 +10,7 @@
 namespace tessivar {
 namespace {
 
-constexpr int RingWidth = 2;
+constexpr int RingWidth = TAccessibleStyle::FocusRingWidth;
 constexpr int ButtonInset = 2; // inside the button's own frame
 
 void DrawRing(QPainter& painter, const QRect& around) {

@@ -26,6 +26,8 @@ public:
 
     static inline const QColor Highlight{0x1f, 0x5f, 0x96};
     static inline const QColor FocusRing{Qt::black};
+    // Drawn inside the focused control's or row's edge.
+    static constexpr int FocusRingWidth = 2;
 };
 
 } // namespace tessivar

@@ -13,8 +13,8 @@ namespace tessivar {
 class TCommandGuard {
 public:
     // Runs `command` unless another is running; says whether it ran.
-    template <class TCommand>
-    bool Run(TCommand&& command) {
+    template <class TWork>
+    bool Run(TWork&& command) {
         if (Running) {
             return false;
         }

@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QRect>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -13,10 +14,25 @@ namespace tessivar {
 
 class TMainWindow;
 
-// The button of a command in the main window: its id, and its place in pixels
-// of the client area and among the window's children (MainWindowControls).
+// The commands, by which the window and the handlers reach each other's
+// actions.
+enum class TCommandId {
+    ExportReadings,
+    Exit,
+    CreateProfile,
+    EditProfile,
+    DeleteProfile,
+    HouseReport,
+    NumerologyReport,
+    HouseholdReport,
+    HomeReport,
+    SolarYear,
+    About,
+};
+
+// The button of a command in the main window: its place in pixels of the
+// client area and among the window's children (MainWindowControls).
 struct TCommandButtonPlace {
-    int Id;
     const char* Name;
     QRect Place;
     int Order;
@@ -28,24 +44,25 @@ struct TCommandButtonPlace {
 // on and off together. Caption is the menu item's text; the button shows it
 // without its & mnemonic.
 struct TCommand {
-    int Id;           // the menu resource's command id
+    TCommandId Command;
+    int MenuId;       // the menu resource's command id
     const char* Name; // the action's object name
     const char* Popup;
-    const char* SubPopup; // the popup inside Popup that holds the item, or none
+    const char* SubPopup = nullptr; // the popup inside Popup that holds the item
     const char* Caption;
     // A standard key for the command, shown only as the item's hint.
-    const char* Shortcut;
-    std::optional<TCommandButtonPlace> Button;
+    const char* Shortcut = nullptr;
+    std::optional<TCommandButtonPlace> Button = std::nullopt;
     // Off, with its button's caption gone, while no profile is selected.
-    bool NeedsSelection;
+    bool NeedsSelection = false;
     // The handler; the window binds it to itself.
     void (*Handler)(TMainWindow& window);
     // An option the menu item shows as on or off; the handler reads which.
     bool Checkable = false;
     // A key that runs the command while the profile list has the keyboard.
     QKeySequence::StandardKey ListKey = QKeySequence::UnknownKey;
-    // Off while the list holds fewer profiles.
-    int MinProfiles = 0;
+    // On only for a list of so many profiles as this allows; none: any.
+    bool (*OnForProfileCount)(std::size_t profiles) = nullptr;
 };
 
 // Every command, in menu order.

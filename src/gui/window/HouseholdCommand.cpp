@@ -11,6 +11,7 @@
 #include "gui/widgets/ModalResult.h"
 #include "gui/window/MainWindow.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace tessivar {
@@ -19,7 +20,7 @@ namespace tessivar {
 // starts, and read from that same copy; nothing is written back.
 void TMainWindow::ShowHouseholdReport() {
     const TProfileCollection& profiles = Document.Profiles();
-    if (profiles.ProfileCount() < static_cast<int>(HouseholdMinMembers)) {
+    if (!HouseholdCanBeChosenFrom(static_cast<std::size_t>(profiles.ProfileCount()))) {
         return;
     }
     std::vector<TProfileRecord> records;

@@ -12,6 +12,7 @@
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/DataErrorBox.h"
+#include "gui/widgets/FittingRows.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/TessivarIcon.h"
 #include "gui/window/ClientArea.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <filesystem>
 #include <vector>
 
@@ -156,7 +158,7 @@ void TMainWindow::BuildCommands() {
         }
         QAction* action = holder->addAction(QString::fromUtf8(command.Caption));
         action->setObjectName(QString::fromLatin1(command.Name));
-        action->setData(command.Id);
+        action->setData(command.MenuId);
         action->setCheckable(command.Checkable);
         if (command.Shortcut != nullptr) {
             action->setShortcut(QKeySequence(QString::fromLatin1(command.Shortcut)));
@@ -164,7 +166,8 @@ void TMainWindow::BuildCommands() {
         connect(action, &QAction::triggered, this, [this, handler = command.Handler] {
             Commands.Run([this, handler] { handler(*this); });
         });
-        Actions.emplace(command.Name, action);
+        [[maybe_unused]] const bool firstOfItsId = Actions.emplace(command.Command, action).second;
+        assert(firstOfItsId);
     }
 }
 
@@ -201,7 +204,7 @@ void TMainWindow::CreateChildren(QWidget& client) {
 
 QWidget* TMainWindow::CreateCommandButton(const TCommand& command, QWidget& client) {
     const TCommandButtonPlace& place = *command.Button;
-    auto* button = new TCommandButton(*Action(command.Name), &client);
+    auto* button = new TCommandButton(*Action(command.Command), &client);
     button->setObjectName(QString::fromLatin1(place.Name));
     button->setGeometry(place.Place);
     button->setDefault(place.IsDefault);
@@ -233,6 +236,7 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
 
 TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
     auto* list = new TProfileListView(&client);
+    new TFittingRows(*list);
     list->setModel(ProfileModel);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMainWindow::ShowCommandState);
@@ -240,7 +244,7 @@ TProfileListView* TMainWindow::CreateProfileList(QWidget& client) {
     for (const TCommand& command : MainWindowCommands()) {
         if (command.ListKey != QKeySequence::UnknownKey) {
             auto* key = new QShortcut(command.ListKey, list, nullptr, nullptr, Qt::WidgetShortcut);
-            connect(key, &QShortcut::activated, Action(command.Name), &QAction::trigger);
+            connect(key, &QShortcut::activated, Action(command.Command), &QAction::trigger);
         }
     }
     return list;
@@ -274,7 +278,7 @@ void TMainWindow::SetProfileCommandsOn(bool on) {
     // Each button follows its action's state.
     for (const TCommand& command : MainWindowCommands()) {
         if (command.NeedsSelection) {
-            Action(command.Name)->setEnabled(on);
+            Action(command.Command)->setEnabled(on);
         }
     }
 }
@@ -300,8 +304,10 @@ void TMainWindow::ShowStatus(TStatus status) {
 
 void TMainWindow::ShowCountCommandsState() {
     for (const TCommand& command : MainWindowCommands()) {
-        if (command.MinProfiles > 0) {
-            Action(command.Name)->setEnabled(ProfileModel->rowCount() >= command.MinProfiles);
+        if (command.OnForProfileCount != nullptr) {
+            Action(command.Command)
+                ->setEnabled(
+                    command.OnForProfileCount(static_cast<std::size_t>(ProfileModel->rowCount())));
         }
     }
 }
@@ -399,8 +405,8 @@ bool TMainWindow::MayClose() {
     return true;
 }
 
-QAction* TMainWindow::Action(std::string_view commandName) const {
-    const auto found = Actions.find(commandName);
+QAction* TMainWindow::Action(TCommandId command) const {
+    const auto found = Actions.find(command);
     assert(found != Actions.end());
     return found->second;
 }

@@ -10,8 +10,8 @@
 // How a command flows:
 //   menu item or button ──▶ the command's QAction (one per row of
 //   window/CommandTable, shared by both) ──▶ the command guard (one command at
-//   a time) ──▶ the handler, a private member below (ProfileCommands.cpp,
-//   ReportCommands.cpp) ──▶ a dialog, value in and value out ──▶ the profiles
+//   a time) ──▶ the handler, a private member below (in a window/*Command.cpp
+//   or *Commands.cpp of its kind) ──▶ a dialog, value in and value out ──▶ the profiles
 //   and their file ──▶ the list model announces its rows ──▶ the list, and the
 //   status and the commands' state, which ShowCommandState computes from the
 //   row count and the list's selection whenever either changes.
@@ -31,7 +31,6 @@
 #include <map>
 #include <optional>
 #include <span>
-#include <string_view>
 
 class QAction;
 class QCloseEvent;
@@ -41,6 +40,7 @@ namespace tessivar {
 
 struct TChildControl;
 struct TCommand;
+enum class TCommandId;
 class TProfileListModel;
 class TProfileListView;
 class TStatusBox;
@@ -117,7 +117,7 @@ private:
     // The commands that need more than one profile, by the list's row count.
     void ShowCountCommandsState();
     bool MayClose();
-    QAction* Action(std::string_view commandName) const;
+    QAction* Action(TCommandId command) const;
 
     // The folder's TESSIVAR.DB and its profiles.
     TProfileDocument Document;
@@ -127,7 +127,7 @@ private:
     QPushButton* CreateButton = nullptr;
     TStatusBox* StatusBox = nullptr;
     TCommandGuard Commands;
-    std::map<std::string_view, QAction*> Actions; // by command name
+    std::map<TCommandId, QAction*> Actions;
     bool CountFromStartOfSpring = false;
     bool SolarYearNotKeptTold = false;
 

@@ -20,7 +20,6 @@ enum class TChildKind { List, StatusBox };
 // whose heading is only painted above it.
 struct TChildControl {
     TChildKind Kind;
-    int Id;
     const char* Name;
     QRect Place;
     int Order;
@@ -28,9 +27,9 @@ struct TChildControl {
 };
 
 inline constexpr std::array MainWindowChildren = {
-    TChildControl{TChildKind::List, 104, "ProfileList", QRect(20, 75, 445, 90), 4,
+    TChildControl{TChildKind::List, "ProfileList", QRect(20, 75, 445, 90), 4,
                   "List of User Profile"},
-    TChildControl{TChildKind::StatusBox, 107, "StatusBox", QRect(20, 185, 590, 60), 5, "Help Menu"},
+    TChildControl{TChildKind::StatusBox, "StatusBox", QRect(20, 185, 590, 60), 5, "Help Menu"},
 };
 
 } // namespace tessivar

@@ -12,6 +12,7 @@
 
 #include <QMessageBox>
 #include <cstring>
+#include <optional>
 
 namespace tessivar {
 namespace {
@@ -33,30 +34,37 @@ QString ListFullText(int count) {
         .arg(count);
 }
 
+// A duplicate is refused in the dialog, which stays open; anything else is
+// kept for after it.
+QString RefusedIfDuplicate(const TStoreResult& result, std::optional<TStoreResult>& stored) {
+    if (result.Outcome == TStoreOutcome::Duplicate) {
+        return DuplicateText();
+    }
+    stored = result;
+    return {};
+}
+
 } // namespace
 
 void TMainWindow::CreateProfile() {
     TProfileRecord fresh{};
     fresh.Male = 1;
     TProfileDialog dialog(ClientArea(), fresh);
-    if (RunModal(dialog) != ResultOk) {
+    std::optional<TStoreResult> stored;
+    dialog.SetStoreAttempt([this, &stored](const TProfileRecord& entered) {
+        return RefusedIfDuplicate(Document.Add(entered), stored);
+    });
+    RunModal(dialog);
+    if (!stored) {
         return;
     }
     WorkingProfile.Data = dialog.Record();
-    const TStoreResult stored = Document.Add(WorkingProfile.Data);
-    switch (stored.Outcome) {
-    case TStoreOutcome::Stored:
-        break;
-    case TStoreOutcome::Duplicate:
-        ShowDataError(this, DuplicateText());
-        break;
-    case TStoreOutcome::Full:
+    if (stored->Outcome == TStoreOutcome::Full) {
         ShowDataError(this, ListFullText(Document.Profiles().ProfileCount()));
-        break;
     }
     SaveProfiles();
     ShowProfilesUnselected();
-    FocusListOn(stored.Record);
+    FocusListOn(stored->Record);
 }
 
 void TMainWindow::EditProfile() {
@@ -65,18 +73,22 @@ void TMainWindow::EditProfile() {
     }
     const TSelectionSeen selected = SeeSelection();
     TProfileDialog dialog(ClientArea(), selected.Record);
-    if (RunModal(dialog) != ResultOk || !StillSelected(selected)) {
+    std::optional<TStoreResult> stored;
+    dialog.SetStoreAttempt([this, &selected, &stored](const TProfileRecord& entered) {
+        // What changed under the dialog is not replaced by what it shows.
+        if (!StillSelected(selected)) {
+            return QString();
+        }
+        return RefusedIfDuplicate(Document.Replace(selected.Index, entered), stored);
+    });
+    RunModal(dialog);
+    if (!stored) {
         return;
     }
     WorkingProfile.Data = dialog.Record();
-    const TStoreResult stored = Document.Replace(selected.Index, WorkingProfile.Data);
-    if (stored.Outcome == TStoreOutcome::Duplicate) {
-        ShowDataError(this, DuplicateText());
-        return;
-    }
     SaveProfiles();
     ShowProfilesUnselected();
-    FocusListOn(stored.Record);
+    FocusListOn(stored->Record);
 }
 
 void TMainWindow::DeleteProfile() {

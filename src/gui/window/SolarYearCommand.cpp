@@ -5,6 +5,7 @@
 #include "core/ProgramFacts.h"
 #include "gui/settings/SolarYearSetting.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/window/CommandTable.h"
 #include "gui/window/MainWindow.h"
 
 #include <QAction>
@@ -22,13 +23,13 @@ const char* const NotKeptText = "The choice could not be kept in %1; it holds un
 // user's own choice in the menu is kept for the next start.
 void TMainWindow::SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring) {
     CountFromStartOfSpring = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
-    Action("cmSolarYear")->setChecked(CountFromStartOfSpring);
+    Action(TCommandId::SolarYear)->setChecked(CountFromStartOfSpring);
 }
 
 // The choice holds for the run whatever the settings file does; that it will
 // not last is told the first time only, not at every change.
 void TMainWindow::ChooseSolarYear() {
-    CountFromStartOfSpring = Action("cmSolarYear")->isChecked();
+    CountFromStartOfSpring = Action(TCommandId::SolarYear)->isChecked();
     const std::optional<QString> notKeptIn = SaveSolarYearChoice(CountFromStartOfSpring);
     if (!notKeptIn || SolarYearNotKeptTold) {
         return;

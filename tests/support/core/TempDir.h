@@ -12,20 +12,32 @@
 
 namespace tessivar {
 
-// A fresh directory, removed with everything in it when this goes.
+// Whether a test works inside its temporary folder: the program keeps its
+// file in the current one.
+enum class TWorkIn { Elsewhere, TempDir };
+
+// A fresh directory, removed with everything in it when this goes; with
+// TWorkIn::TempDir also the working folder until then.
 class TTempDir {
 public:
-    TTempDir() {
+    explicit TTempDir(TWorkIn workIn = TWorkIn::Elsewhere) {
         std::string pattern = (std::filesystem::temp_directory_path() / "tessivar-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
         Path = pattern;
+        if (workIn == TWorkIn::TempDir) {
+            Previous = std::filesystem::current_path();
+            std::filesystem::current_path(Path);
+        }
     }
     TTempDir(const TTempDir&) = delete;
     TTempDir& operator=(const TTempDir&) = delete;
     ~TTempDir() {
         std::error_code ignored;
+        if (!Previous.empty()) {
+            std::filesystem::current_path(Previous, ignored);
+        }
         std::filesystem::remove_all(Path, ignored);
     }
 
@@ -43,6 +55,7 @@ public:
 
 private:
     std::filesystem::path Path;
+    std::filesystem::path Previous;
 };
 
 } // namespace tessivar

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tests/support/qt/ChildFinder.h"
-#include "tests/support/qt/TempWorkDir.h"
+#include "tests/support/qt/TempDirText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,6 +81,8 @@ struct TMessageBoxSeen {
     QString Text;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QWidget* Parent = nullptr;
+    // Still there when the parent has gone with its dialog.
+    QString ParentName;
     qsizetype ButtonCount = 0;
     QPointer<QTimer> Watcher;
 };
@@ -105,6 +107,7 @@ inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBu
         seen->Text = box->text();
         seen->Icon = box->icon();
         seen->Parent = box->parentWidget();
+        seen->ParentName = seen->Parent != nullptr ? seen->Parent->objectName() : QString();
         seen->ButtonCount = box->buttons().size();
         if (QAbstractButton* button = box->button(answer)) {
             button->click();

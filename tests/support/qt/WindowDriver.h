@@ -14,9 +14,10 @@
 #include "core/profile/ProfileRecord.h"
 #include "gui/window/CommandTable.h"
 #include "gui/window/MainWindow.h"
+#include "tests/support/core/ProfileFileBytes.h"
 #include "tests/support/qt/ChildFinder.h"
 #include "tests/support/qt/ModalWatch.h"
-#include "tests/support/qt/TempWorkDir.h"
+#include "tests/support/qt/TempDirText.h"
 
 #include <QAction>
 #include <QDialog>
@@ -49,25 +50,13 @@ inline void RunHandlerOf(TMainWindow& window, std::string_view name) {
     qFatal("no command %.*s", static_cast<int>(name.size()), name.data());
 }
 
-// The profile list file as its format lays it out, composed here byte by
-// byte rather than by the program's own writer.
+// The profile list file as its format lays it out, composed byte by byte
+// rather than by the program's own writer.
 inline QByteArray ProfileFileBytes(const std::vector<TProfileRecord>& records,
                                    std::int16_t capacity, std::int16_t growthStep = 5) {
-    QByteArray bytes;
-    const auto word = [&bytes](int value) {
-        bytes.append(static_cast<char>(value & 0xFF));
-        bytes.append(static_cast<char>((value >> 8) & 0xFF));
-    };
-    word(200);
-    word(static_cast<int>(records.size()));
-    word(capacity);
-    word(growthStep);
-    for (const TProfileRecord& record : records) {
-        word(201);
-        bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
-    }
-    bytes.append('\0');
-    return bytes;
+    const TBytes bytes = WellFormedFile(records, capacity, growthStep);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
 }
 
 inline QByteArray FileBytes(const QString& name = QString::fromLatin1(ProfileFileName)) {
@@ -207,7 +196,7 @@ public:
     QList<int> SelectedRows() { return testing::SelectedRows(*Window); }
     void ClickRow(int row) { testing::ClickRow(*Window, row); }
     QByteArray FileBytes() const {
-        return testing::FileBytes(Dir.FilePath(QString::fromLatin1(ProfileFileName)));
+        return testing::FileBytes(FilePathText(Dir, QString::fromLatin1(ProfileFileName)));
     }
 
     // The row whose list text this is, clicked as the user would.
@@ -273,7 +262,7 @@ public:
         return opened && !neverActive;
     }
 
-    TTempWorkDir Dir;
+    TTempDir Dir{TWorkIn::TempDir};
 
 private:
     std::unique_ptr<TMainWindow> Window;

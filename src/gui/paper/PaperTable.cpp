@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "gui/paper/PaperTable.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPen>
+#include <algorithm>
+#include <numeric>
+
+namespace tessivar {
+namespace {
+
+constexpr double CellPadding = 3;
+constexpr double Unbounded = 1e6;
+const QColor CellLine(96, 96, 96);
+
+} // namespace
+
+void PaintPaperTable(TPageFlow& flow, const TPaperTable& table) {
+    const QFont boldFont = PaperFont(table.FontSize, true);
+    const QFont bodyFont = PaperFont(table.FontSize, false);
+    const QFontMetricsF bold(boldFont);
+    const QFontMetricsF body(bodyFont);
+    const auto isBold = [&table](std::size_t row, std::size_t column) {
+        return row < table.BoldRows || column < table.BoldColumns;
+    };
+    std::size_t columns = 0;
+    double firstWidth = 0;
+    for (std::size_t row = 0; row < table.Cells.size(); ++row) {
+        columns = std::max(columns, table.Cells[row].size());
+        if (!table.Cells[row].empty()) {
+            firstWidth = std::max(
+                firstWidth, (isBold(row, 0) ? bold : body).horizontalAdvance(table.Cells[row][0]));
+        }
+    }
+    // A point to spare, so that rounding wraps nothing in the first column.
+    firstWidth += 2 * CellPadding + 1;
+    const double otherWidth = (flow.TextWidth() - firstWidth) /
+                              static_cast<double>(std::max<std::size_t>(1, columns - 1));
+    const auto widthOf = [&](std::size_t column) { return column == 0 ? firstWidth : otherWidth; };
+    std::vector<double> heights;
+    for (std::size_t row = 0; row < table.Cells.size(); ++row) {
+        double height = 0;
+        for (std::size_t column = 0; column < table.Cells[row].size(); ++column) {
+            const QFontMetricsF& metrics = isBold(row, column) ? bold : body;
+            const QRectF room(0, 0, widthOf(column) - 2 * CellPadding, Unbounded);
+            height = std::max(
+                height,
+                metrics.boundingRect(room, Qt::TextWordWrap, table.Cells[row][column]).height() +
+                    2 * CellPadding);
+        }
+        heights.push_back(height);
+    }
+    QRectF band;
+    QPainter* painter = flow.Band(std::accumulate(heights.begin(), heights.end(), 0.0), band);
+    if (painter == nullptr) {
+        return;
+    }
+    painter->save();
+    double y = band.top();
+    for (std::size_t row = 0; row < table.Cells.size(); ++row) {
+        double x = band.left();
+        for (std::size_t column = 0; column < table.Cells[row].size(); ++column) {
+            const QRectF place(x, y, widthOf(column), heights[row]);
+            painter->setPen(QPen(CellLine, 0.5));
+            painter->setBrush(table.Fill ? table.Fill(row, column) : QBrush(Qt::NoBrush));
+            painter->drawRect(place);
+            painter->setPen(Qt::black);
+            painter->setFont(isBold(row, column) ? boldFont : bodyFont);
+            painter->drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                              table.Cells[row][column]);
+            x += widthOf(column);
+        }
+        y += heights[row];
+    }
+    painter->restore();
+}
+
+} // namespace tessivar
