@@ -348,6 +348,14 @@
     </message>
 </context>
 <context>
+    <name>TValidatingEdit</name>
+    <message>
+        <source>The name is too long: it takes %1 bytes, and a name may take at most %2. Each letter beyond those of Western Europe takes two to four bytes.</source>
+        <extracomment>%1 the bytes the name takes in the file, %2 the most a name may take.</extracomment>
+        <translation>El nombre es demasiado largo: ocupa %1 bytes y un nombre puede ocupar como máximo %2. Cada letra que no sea de Europa occidental ocupa de dos a cuatro bytes.</translation>
+    </message>
+</context>
+<context>
     <name>Trigram</name>
     <message>
         <source>Kan</source>

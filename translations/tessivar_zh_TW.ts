@@ -348,6 +348,14 @@
     </message>
 </context>
 <context>
+    <name>TValidatingEdit</name>
+    <message>
+        <source>The name is too long: it takes %1 bytes, and a name may take at most %2. Each letter beyond those of Western Europe takes two to four bytes.</source>
+        <extracomment>%1 the bytes the name takes in the file, %2 the most a name may take.</extracomment>
+        <translation>姓名太長：佔用 %1 個位元組，而姓名最多只能佔用 %2 個位元組。西歐字母以外的每個字元佔用兩到四個位元組。</translation>
+    </message>
+</context>
+<context>
     <name>Trigram</name>
     <message>
         <source>Kan</source>

@@ -4,21 +4,36 @@
 
 #include "core/profile/SamePerson.h"
 
+#include "core/common/TextEncoding.h"
 #include "core/profile/FieldText.h"
 #include "core/rules/FieldRules.h"
+#include "core/rules/UnicodeLetters.h"
 
 #include <algorithm>
 
 namespace tessivar {
 namespace {
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A name may be Windows-1252 in one record and UTF-8 in the other, so
+// the characters are compared, not the bytes; ASCII names, most of them,
+// without decoding.
 bool SameName(std::string_view a, std::string_view b) {
     a = TrimmedName(a);
     b = TrimmedName(b);
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return NameLetterUpper(static_cast<unsigned char>(x)) ==
-               NameLetterUpper(static_cast<unsigned char>(y));
-    });
+    const auto sameLetter = [](char32_t x, char32_t y) { return CapitalOf(x) == CapitalOf(y); };
+    if (IsAscii(a) && IsAscii(b)) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
+            return sameLetter(static_cast<unsigned char>(x), static_cast<unsigned char>(y));
+        });
+    }
+    const std::u32string x = DecodedText(a);
+    const std::u32string y = DecodedText(b);
+    return std::equal(x.begin(), x.end(), y.begin(), y.end(), sameLetter);
 }
 
 // Texts that are no numbers (only a damaged file holds them) are compared as

@@ -5,7 +5,7 @@
 #include "core/report/HomeReading.h"
 
 #include "core/arithmetic/KuaGroup.h"
-#include "core/common/Cp1252.h"
+#include "core/common/TextEncoding.h"
 #include "core/profile/FieldText.h"
 #include "core/report/Reading.h"
 #include "core/words/CompassWords.h"
@@ -62,8 +62,8 @@ struct TPerson {
 
 TPerson PersonOf(const TProfileRecord& record, bool fromStartOfSpring) {
     TPerson person;
-    person.ListText = TPhrase::Verbatim(Utf8OfCp1252(FieldText(record.ListText)));
-    person.Name = TPhrase::Verbatim(Utf8OfCp1252(FieldText(record.Name)));
+    person.ListText = TPhrase::Verbatim(Utf8Text(FieldText(record.ListText)));
+    person.Name = TPhrase::Verbatim(Utf8Text(FieldText(record.Name)));
     person.Kua = HouseKuaOf(record, fromStartOfSpring).Kua;
     FillDirectionChart(person.Chart, person.Kua);
     person.HasChart = KuaGroupOf(person.Kua) != TKuaGroup::None;

@@ -7,6 +7,7 @@
 #include "core/arithmetic/DirectionChart.h"
 #include "core/arithmetic/KuaYear.h"
 #include "core/arithmetic/Numbers.h"
+#include "core/common/TextEncoding.h"
 #include "core/profile/FieldText.h"
 #include "core/report/PaperTexts.h"
 #include "core/report/Reading.h"
@@ -138,11 +139,11 @@ private:
             const auto [year, kua] = HouseKuaOf(record, FromStartOfSpring);
             Charts.push_back(ChartOf(kua));
             TDetailsText line;
-            line.Assign(FieldText(record.ListText));
+            line.Assign(Utf8Text(FieldText(record.ListText)));
             line.Append(Texts.MemberKuaSeparator);
             line.Append(Charts.back().HasChart ? CentreCaption(kua) : Texts.NoChartCaption);
             Reading.Members.push_back(
-                {std::string(LabelOf(record)), std::string(line.View()), Charts.back().HasChart});
+                {LabelOf(record), std::string(line.View()), Charts.back().HasChart});
             AddYearNotice(YearNotes, year, record.Male, TNoticeReader::Dialog);
             AddYearNotice(PaperYearNotes, year, record.Male, TNoticeReader::Paper);
         }
@@ -170,13 +171,14 @@ private:
         notices.emplace_back(named.View());
     }
 
-    // The name tells members apart unless two of them share it.
-    std::string_view LabelOf(const TProfileRecord& record) const {
+    // The name tells members apart unless two of them share it; in UTF-8, as
+    // the names of others may need it.
+    std::string LabelOf(const TProfileRecord& record) const {
         const std::string_view name = FieldText(record.Name);
         const auto sameName = std::count_if(Records.begin(), Records.end(), [name](const auto& r) {
             return FieldText(r.Name) == name;
         });
-        return sameName > 1 ? FieldText(record.ListText) : name;
+        return Utf8Text(sameName > 1 ? FieldText(record.ListText) : name);
     }
 
     void ComposeTitle() {

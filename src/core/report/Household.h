@@ -60,7 +60,7 @@ struct THouseholdRow {
 };
 
 // A household's reading, composed once: the dialog shows it, the pages print
-// it. Texts are Windows-1252 bytes, as the records hold them.
+// it. Texts are UTF-8, whichever form each record keeps its name in.
 struct THouseholdReading {
     // The dialog's caption; the PDF's title adds the members' labels.
     std::string Title;

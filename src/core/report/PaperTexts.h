@@ -13,7 +13,7 @@
 namespace tessivar {
 
 // The words a printed reading adds around the program's own texts, which it
-// gives unchanged. Windows-1252 bytes, like the reading.
+// gives unchanged. UTF-8, like the reading.
 
 // The title of the reading's dialog, which also heads it on paper.
 std::string_view ReadingTitleText(const TReading& reading);

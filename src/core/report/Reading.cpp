@@ -7,6 +7,7 @@
 #include "core/arithmetic/DirectionChart.h"
 #include "core/arithmetic/KuaYear.h"
 #include "core/arithmetic/Numbers.h"
+#include "core/common/TextEncoding.h"
 #include "core/profile/FieldText.h"
 #include "core/report/Placement.h"
 #include "core/report/SolarYearNotice.h"
@@ -79,8 +80,8 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
     TDirectionChart chart{};
     FillDirectionChart(chart, kua);
     TReading reading{.Kind = TReadingKind::House,
-                     .Name = std::string(FieldText(record.Name)),
-                     .ListText = std::string(FieldText(record.ListText)),
+                     .Name = Utf8Text(FieldText(record.Name)),
+                     .ListText = Utf8Text(FieldText(record.ListText)),
                      .KuaLine = KuaLine(kua),
                      .Instruction = SectorInstructionText};
     for (std::size_t cell = 1; cell <= 9; ++cell) {
@@ -104,8 +105,8 @@ TReading ComposeNumerologyReading(const TProfileRecord& record) {
     const std::int16_t talent = TalentNumber(year, month, day);
     const std::int16_t life = LifeNumber(year, month, day);
     TReading reading{.Kind = TReadingKind::Numerology,
-                     .Name = std::string(FieldText(record.Name)),
-                     .ListText = std::string(FieldText(record.ListText)),
+                     .Name = Utf8Text(FieldText(record.Name)),
+                     .ListText = Utf8Text(FieldText(record.ListText)),
                      .Instruction = NumberInstructionText};
     TDetailsText details;
     std::string caption = TalentCaption(talent);

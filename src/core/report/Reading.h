@@ -35,8 +35,8 @@ struct TReadingButton {
 };
 
 // One reading of one profile, composed once: the dialog shows it, the pages
-// print it. Texts are Windows-1252 bytes, as the record holds them. Where the
-// buttons stand is the dialog's (ReadingLayout).
+// print it. Texts are UTF-8, whichever form the record keeps its name in. Where
+// the buttons stand is the dialog's (ReadingLayout).
 struct TReading {
     TReadingKind Kind = TReadingKind::House;
     std::string Name{};

@@ -4,51 +4,15 @@
 
 #include "core/rules/FieldRules.h"
 
+#include "core/common/TextEncoding.h"
+#include "core/rules/UnicodeLetters.h"
+
 #include <array>
 
 namespace tessivar {
 namespace {
 
 constexpr char Blank = ' ';
-
-struct TByteRange {
-    unsigned char First, Last;
-};
-
-// The letters of Windows-1252 above 0x7F: S, O-E and Z with caron or
-// ligature, Y with diaeresis, and A grave to y diaeresis less the multiplication
-// and division signs.
-constexpr std::array LetterRanges = {
-    TByteRange{0x8A, 0x8A}, TByteRange{0x8C, 0x8C}, TByteRange{0x8E, 0x8E},
-    TByteRange{0x9A, 0x9A}, TByteRange{0x9C, 0x9C}, TByteRange{0x9E, 0x9F},
-    TByteRange{0xC0, 0xD6}, TByteRange{0xD8, 0xF6}, TByteRange{0xF8, 0xFF},
-};
-
-// Small letter to capital, where Windows-1252 has both: 0xE0 to 0xFE (less
-// the division sign) lie 0x20 above theirs, the others are listed. A table,
-// as every stored name is compared with each new one.
-struct TLetterPair {
-    unsigned char Small, Capital;
-};
-constexpr std::array OtherPairs = {
-    TLetterPair{0x9A, 0x8A},
-    TLetterPair{0x9C, 0x8C},
-    TLetterPair{0x9E, 0x8E},
-    TLetterPair{0xFF, 0x9F},
-};
-
-constexpr std::array<unsigned char, 256> Capitals = [] {
-    std::array<unsigned char, 256> capitals{};
-    for (std::size_t byte = 0; byte < capitals.size(); ++byte) {
-        const bool shifted =
-            (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7);
-        capitals[byte] = static_cast<unsigned char>(shifted ? byte - 0x20 : byte);
-    }
-    for (const TLetterPair& pair : OtherPairs) {
-        capitals[pair.Small] = pair.Capital;
-    }
-    return capitals;
-}();
 
 using TByteSet = std::array<bool, 256>;
 
@@ -64,15 +28,11 @@ constexpr TByteSet SetOf(std::string_view bytes) {
 
 constexpr TByteSet DigitBytes = SetOf(DigitCharSet);
 
-constexpr TByteSet NameBytes = [] {
-    TByteSet allowed = SetOf(NameCharSet);
-    for (const TByteRange& range : LetterRanges) {
-        for (int byte = range.First; byte <= range.Last; ++byte) {
-            allowed[static_cast<std::size_t>(byte)] = true;
-        }
-    }
-    return allowed;
-}();
+constexpr TByteSet NameAsciiBytes = SetOf(NameCharSet);
+
+bool IsNameCharacter(char32_t c) {
+    return c < 0x80 ? NameAsciiBytes[c] : IsLetterMarkOrDigit(c);
+}
 
 std::string_view UpToNul(std::string_view text) {
     return text.substr(0, text.find('\0'));
@@ -90,9 +50,9 @@ bool IsLeapYear(int year) {
 
 TNameCheck CheckName(std::string_view text) {
     text = UpToNul(text);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!NameBytes[static_cast<unsigned char>(text[i])]) {
-            return {TNameCheck::TFault::Character, i};
+    for (char32_t c : DecodedText(text)) {
+        if (!IsNameCharacter(c)) {
+            return {TNameCheck::TFault::Character, c};
         }
     }
     if (TrimmedName(text).empty()) {
@@ -121,10 +81,6 @@ std::string_view TrimmedName(std::string_view text) {
         return text.substr(0, 0);
     }
     return text.substr(first, text.find_last_not_of(Blank) - first + 1);
-}
-
-unsigned char NameLetterUpper(unsigned char byte) {
-    return Capitals[byte];
 }
 
 int DaysInMonth(int month, int year) {

@@ -9,21 +9,23 @@
 
 namespace tessivar {
 
-// The bytes a name may hold besides the letters of Windows-1252; the list text
-// joins its parts with ", ", so a comma is never one of them.
+// What a name may hold of ASCII; beyond it, the letters, marks and digits of
+// every script. The list text joins its parts with ", ", so a comma is never
+// one of them.
 inline constexpr std::string_view NameCharSet =
     " '-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 inline constexpr std::string_view DigitCharSet = "0123456789";
 
-// What is wrong with a name, and where: Position is the byte of the first
-// character no name may hold.
+// What is wrong with a name: for Character, the first character no name may
+// hold.
 struct TNameCheck {
     enum class TFault { None, Missing, Character };
     TFault Fault;
-    std::size_t Position = 0;
+    char32_t Character = 0;
 };
 
-// Each rule reads its text up to the NUL or the end of the view.
+// Each rule reads its text up to the NUL or the end of the view; a name's
+// bytes are Windows-1252 or UTF-8 (core/common/TextEncoding.h).
 TNameCheck CheckName(std::string_view text);
 bool ValidateName(std::string_view text);
 bool ValidateDay(std::string_view text);
@@ -32,10 +34,6 @@ bool ValidateYear(std::string_view text);
 
 // The name as it is stored: without the blanks around it.
 std::string_view TrimmedName(std::string_view text);
-
-// The same byte in capitals, for a to z and the Windows-1252 pairs such as
-// e acute; every other byte as it is.
-unsigned char NameLetterUpper(unsigned char byte);
 
 // By the Gregorian calendar; month 1 to 12.
 int DaysInMonth(int month, int year);

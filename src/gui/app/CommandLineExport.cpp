@@ -71,10 +71,10 @@ std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection
     }
     std::vector<std::string> encoded;
     for (const QString& text : texts) {
-        encoded.push_back(EncodeCp1252(text));
+        encoded.push_back(EncodeText(text));
     }
     const TProfilesMatch match = MatchProfiles(profiles, encoded);
-    const std::string refused = DecodeCp1252(match.RefusedText).toStdString();
+    const std::string refused = DecodeText(match.RefusedText).toStdString();
     switch (match.Outcome) {
     case TProfileMatch::TOutcome::Matched:
         return match.Indices;
@@ -87,7 +87,7 @@ std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection
     std::string sharing;
     for (std::int16_t index : match.Indices) {
         sharing += (sharing.empty() ? "'" : ", '") +
-                   DecodeCp1252(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
+                   DecodeText(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
                    "'";
     }
     SayOnStandardError(std::to_string(match.Indices.size()) + " profiles are named '" + refused +

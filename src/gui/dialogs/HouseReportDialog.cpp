@@ -26,7 +26,7 @@ THouseReportDialog::THouseReportDialog(QWidget& parent, const QWidget& ownerClie
                                        TReading reading)
     : TReportDialog(parent, ownerClientArea, std::move(reading), HouseReportDialogTemplate,
                     HouseDetailsBoxId, SectorButtonName) {
-    AddNoticeLine(*this, DecodeCp1252(Reading.Notice));
+    AddNoticeLine(*this, DecodeText(Reading.Notice));
 }
 
 void THouseReportDialog::PaintChart(QPainter& painter) {

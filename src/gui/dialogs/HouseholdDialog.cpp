@@ -25,7 +25,7 @@ namespace {
 QString JoinedLines(const std::vector<std::string>& lines) {
     QStringList decoded;
     for (const std::string& line : lines) {
-        decoded << DecodeCp1252(line);
+        decoded << DecodeText(line);
     }
     return decoded.join(QLatin1Char('\n'));
 }
@@ -37,7 +37,7 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     : QDialog(&parent), Reading(std::move(reading)) {
     const TDialogTemplate& layout = HouseholdReportDialogTemplate;
     ApplyDialogTemplate(*this, layout, ownerClientArea);
-    setAccessibleDescription(DecodeCp1252(Reading.Household));
+    setAccessibleDescription(DecodeText(Reading.Household));
 
     std::vector<std::string> memberLines;
     for (const THouseholdMember& member : Reading.Members) {
@@ -91,16 +91,16 @@ void THouseholdDialog::CreateTable() {
     table->setColumnCount(static_cast<int>(Reading.Members.size()));
     QStringList columns;
     for (const THouseholdMember& member : Reading.Members) {
-        columns << DecodeCp1252(member.Label);
+        columns << DecodeText(member.Label);
     }
     table->setHorizontalHeaderLabels(columns);
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row) {
         const THouseholdRow& direction = Reading.Rows[static_cast<std::size_t>(row)];
-        rows << DecodeCp1252(direction.Direction);
+        rows << DecodeText(direction.Direction);
         for (int column = 0; column < table->columnCount(); ++column) {
             const THouseholdCell& cell = direction.Cells[static_cast<std::size_t>(column)];
-            auto* item = new QTableWidgetItem(DecodeCp1252(cell.Text));
+            auto* item = new QTableWidgetItem(DecodeText(cell.Text));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (Reading.Members[static_cast<std::size_t>(column)].HasChart) {
                 item->setBackground(cell.Good ? GoodSectorColour : BadSectorColour);
@@ -131,7 +131,7 @@ void THouseholdDialog::CreateTable() {
 void THouseholdDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintReportBackground(painter, rect());
-    PaintHouseholdHeading(painter, DecodeCp1252(Reading.Household));
+    PaintHouseholdHeading(painter, DecodeText(Reading.Household));
 }
 
 } // namespace tessivar

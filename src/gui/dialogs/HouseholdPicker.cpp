@@ -24,7 +24,7 @@ namespace {
 // description says it.
 void DescribeTick(QListWidgetItem& item) {
     item.setData(Qt::AccessibleDescriptionRole,
-                 DecodeCp1252(HouseholdTickText(item.checkState() == Qt::Checked)));
+                 DecodeText(HouseholdTickText(item.checkState() == Qt::Checked)));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
     ApplyDialogTemplate(*this, HouseholdPickerDialogTemplate, ownerClientArea);
     auto* prompt = static_cast<QLabel*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdPromptId), *this));
-    prompt->setText(DecodeCp1252(HouseholdPickerPrompt()));
+    prompt->setText(DecodeText(HouseholdPickerPrompt()));
     List = static_cast<QListWidget*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdMemberListId), *this));
     List->setObjectName(QStringLiteral("MemberList"));
@@ -75,7 +75,7 @@ std::vector<std::size_t> THouseholdPicker::Members() const {
 
 void THouseholdPicker::TickChanged(QListWidgetItem* item) {
     if (item->checkState() == Qt::Checked && HouseholdIsFull(Members().size() - 1)) {
-        const QString limit = DecodeCp1252(HouseholdLimitText());
+        const QString limit = DecodeText(HouseholdLimitText());
         LimitLine->setText(limit);
         Announcer->Announce(limit);
         // Taking the tick back calls this again, with the count within the limit.

@@ -214,7 +214,7 @@ bool TProfileDialog::DateAllowsClose() const {
 }
 
 void TProfileDialog::TransferIn() {
-    NameEdit->setText(DecodeCp1252(FieldText(Profile.Name)));
+    NameEdit->setText(DecodeText(FieldText(Profile.Name)));
     // Each button shows its own flag, as the record has it; a record with both
     // flags 0 shows both off.
     for (QRadioButton* button : {MaleButton, FemaleButton}) {
@@ -225,18 +225,18 @@ void TProfileDialog::TransferIn() {
     for (QRadioButton* button : {MaleButton, FemaleButton}) {
         button->setAutoExclusive(true);
     }
-    DayEdit->setText(DecodeCp1252(FieldText(Profile.Day)));
-    MonthEdit->setText(DecodeCp1252(FieldText(Profile.Month)));
-    YearEdit->setText(DecodeCp1252(FieldText(Profile.Year)));
+    DayEdit->setText(DecodeText(FieldText(Profile.Day)));
+    MonthEdit->setText(DecodeText(FieldText(Profile.Month)));
+    YearEdit->setText(DecodeText(FieldText(Profile.Year)));
 }
 
 void TProfileDialog::TransferOut() {
-    StoreFieldText(Profile.Name, TrimmedName(EncodeCp1252(NameEdit->text())));
+    StoreFieldText(Profile.Name, TrimmedName(EncodeText(NameEdit->text())));
     Profile.Male = FlagOf(*MaleButton);
     Profile.Female = FlagOf(*FemaleButton);
-    StoreFieldText(Profile.Day, EncodeCp1252(DayEdit->text()));
-    StoreFieldText(Profile.Month, EncodeCp1252(MonthEdit->text()));
-    StoreFieldText(Profile.Year, EncodeCp1252(YearEdit->text()));
+    StoreFieldText(Profile.Day, EncodeText(DayEdit->text()));
+    StoreFieldText(Profile.Month, EncodeText(MonthEdit->text()));
+    StoreFieldText(Profile.Year, EncodeText(YearEdit->text()));
 }
 
 } // namespace tessivar

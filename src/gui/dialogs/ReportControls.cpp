@@ -77,11 +77,11 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
 }
 
 void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
-    box.setPlainText(DecodeCp1252Lines(details));
+    box.setPlainText(DecodeTextLines(details));
 }
 
 QString ReadingButtonText(const TReadingButton& button) {
-    QString text = DecodeCp1252Lines(button.Text);
+    QString text = DecodeTextLines(button.Text);
     if (!button.AddedLines.empty()) {
         QStringList lines;
         for (const TPhrase& line : button.AddedLines) {

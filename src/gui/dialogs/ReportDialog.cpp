@@ -36,7 +36,7 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
     ApplyDialogTemplate(*this, layout, ownerClientArea);
     Ok = CreateOkButton(layout, *this);
     DetailsBox = CreateDetailsBox(layout.Control(detailsBoxId), *this);
-    setAccessibleDescription(DecodeCp1252(Reading.ListText));
+    setAccessibleDescription(DecodeText(Reading.ListText));
     CreateProfileLine();
     CreateReadingButtons(buttonName);
     CreateOutputButtons(layout, detailsBoxId);
@@ -46,7 +46,7 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
 // text to the mouse as a tool tip and to a screen reader as a name, also
 // where the line shows it cut short.
 void TReportDialog::CreateProfileLine() {
-    const QString listText = DecodeCp1252(Reading.ListText);
+    const QString listText = DecodeText(Reading.ListText);
     auto* line = new QLabel(this);
     line->setObjectName(QStringLiteral("ProfileLine"));
     line->setGeometry(ProfileListTextArea(width(), fontMetrics().height()));
@@ -55,7 +55,7 @@ void TReportDialog::CreateProfileLine() {
 }
 
 QString TReportDialog::HeadingListText() const {
-    return FittedListText(fontMetrics(), DecodeCp1252(Reading.Name), DecodeCp1252(Reading.ListText),
+    return FittedListText(fontMetrics(), DecodeText(Reading.Name), DecodeText(Reading.ListText),
                           ProfileListTextArea(width(), fontMetrics().height()).width());
 }
 
@@ -67,10 +67,10 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
         const TReadingButton& reading = Reading.Buttons[index];
         const TButtonPlace& place = layout.ButtonPlaces[index];
         QPushButton* button = PlaceRunTimeButton(
-            *NewReadingButton(DecodeCp1252(reading.Caption), reading.Kind, *this),
-            buttonName(index), QRect(place.X, place.Y, place.Width, place.Height));
+            *NewReadingButton(DecodeText(reading.Caption), reading.Kind, *this), buttonName(index),
+            QRect(place.X, place.Y, place.Width, place.Height));
         if (!reading.Description.empty()) {
-            button->setAccessibleDescription(DecodeCp1252(reading.Description));
+            button->setAccessibleDescription(DecodeText(reading.Description));
         }
         connect(button, &QPushButton::clicked, this,
                 [this, index] { Keys->ShowReading(ReadingButtonText(Reading.Buttons[index])); });

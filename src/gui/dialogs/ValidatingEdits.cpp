@@ -9,6 +9,7 @@
 #include "gui/text/Cp1252.h"
 #include "gui/widgets/DataErrorBox.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <string_view>
 
@@ -42,31 +43,41 @@ constexpr std::array<const char*, 12> MonthNames = {
 
 template <bool (*Rule)(std::string_view), const char* Message>
 QString RefusalByRule(const QString& text) {
-    return Rule(EncodeCp1252(text)) ? QString() : QString::fromLatin1(Message);
+    return Rule(EncodeText(text)) ? QString() : QString::fromLatin1(Message);
 }
 
-// The character as typed, not the '?' that stands for it in the bytes; one
-// byte stands for each UTF-16 unit.
-QString CharacterAt(const QString& text, qsizetype position) {
-    const qsizetype length =
-        text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
-    return text.mid(position, length);
+// The bytes of what is stored, as the limit counts them: a letter outside
+// Windows-1252 takes two to four.
+QString NameLengthRefusal(const std::string& stored) {
+    constexpr std::size_t Limit = sizeof TProfileRecord::Name - 1;
+    if (stored.size() <= Limit) {
+        return {};
+    }
+    //: %1 the bytes the name takes in the file, %2 the most a name may take.
+    return QCoreApplication::translate(
+               "TValidatingEdit",
+               "The name is too long: it takes %1 bytes, and a name may take at most %2. Each "
+               "letter beyond those of Western Europe takes two to four bytes.")
+        .arg(stored.size())
+        .arg(Limit);
 }
 
 QString NameRefusal(const QString& text) {
-    const TNameCheck check = CheckName(EncodeCp1252(text));
+    const std::string stored = EncodeText(text);
+    const TNameCheck check = CheckName(stored);
     switch (check.Fault) {
     case TNameCheck::TFault::None:
-        return {};
+        return NameLengthRefusal(std::string(TrimmedName(stored)));
     case TNameCheck::TFault::Missing:
         return QString::fromLatin1(NameMissingMessage);
     case TNameCheck::TFault::Character:
         break;
     }
-    const QString character = CharacterAt(text, static_cast<qsizetype>(check.Position));
-    const char32_t code = character.toUcs4().value(0);
+    const QString character = QString::fromUcs4(&check.Character, 1);
     return QString::fromLatin1(NameCharacterMessage)
-        .arg(character, QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper());
+        .arg(character, QStringLiteral("U+%1")
+                            .arg(static_cast<uint>(check.Character), 4, 16, QLatin1Char('0'))
+                            .toUpper());
 }
 
 } // namespace
@@ -80,7 +91,7 @@ const TFieldCheck YearCheck{LimitOf(sizeof TProfileRecord::Year),
                             RefusalByRule<ValidateYear, YearMessage>, "YYYY"};
 
 QString DateRefusal(const QString& day, const QString& month, const QString& year) {
-    if (ValidateDate(EncodeCp1252(day), EncodeCp1252(month), EncodeCp1252(year))) {
+    if (ValidateDate(EncodeText(day), EncodeText(month), EncodeText(year))) {
         return {};
     }
     const int monthNumber = month.toInt();

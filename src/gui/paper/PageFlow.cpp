@@ -96,7 +96,7 @@ void TPageFlow::StartPage() {
 
 // The page number at the right, the part's text wrapped in the room left of it.
 void TPageFlow::PaintFooter() {
-    const QString number = DecodeCp1252(PageNumberText(PageNumber, PageCount));
+    const QString number = DecodeText(PageNumberText(PageNumber, PageCount));
     const QFont& font = FontOf(TFontRole::Footer);
     Painter.setFont(font);
     Painter.setPen(Qt::black);

@@ -108,7 +108,7 @@ QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    return PreviewPages(parent, DecodeCp1252(household.PdfTitle),
+    return PreviewPages(parent, DecodeText(household.PdfTitle),
                         [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
@@ -142,7 +142,7 @@ void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& err
 
 QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
     const QString suggested =
-        QStringLiteral("%1 - %2.pdf").arg(DecodeCp1252(reading.Name), ReadingTitle(reading));
+        QStringLiteral("%1 - %2.pdf").arg(DecodeText(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};
@@ -160,7 +160,7 @@ QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
-            .arg(DecodeCp1252(household.Household), DecodeCp1252(household.Title));
+            .arg(DecodeText(household.Household), DecodeText(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};

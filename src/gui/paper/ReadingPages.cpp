@@ -52,7 +52,7 @@ QColor FillOf(TSectorKind kind) {
 } // namespace
 
 QString ReadingTitle(const TReading& reading) {
-    return DecodeCp1252(ReadingTitleText(reading));
+    return DecodeText(ReadingTitleText(reading));
 }
 
 TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
@@ -95,7 +95,7 @@ bool TReadingPages::AddAll(std::size_t count, const TReadingsOf& readingsOf,
 }
 
 void TReadingPages::Lay(const TReading& reading) {
-    const QString listText = DecodeCp1252(reading.ListText);
+    const QString listText = DecodeText(reading.ListText);
     Flow.StartPart(listText);
     Flow.Title(ReadingTitle(reading));
     Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLabel() +
@@ -109,18 +109,18 @@ void TReadingPages::Lay(const TReading& reading) {
 
 // The answer first, then the chart, then every sector's text under its name.
 void TReadingPages::LayHouse(const TReading& reading) {
-    Flow.Heading(DecodeCp1252Lines(reading.KuaLine));
+    Flow.Heading(DecodeTextLines(reading.KuaLine));
     if (!reading.PaperNotice.empty()) {
-        Flow.Paragraph(DecodeCp1252Lines(reading.PaperNotice));
+        Flow.Paragraph(DecodeTextLines(reading.PaperNotice));
     }
-    Flow.Paragraph(DecodeCp1252Lines(reading.Buttons[CentreIndex].Text));
+    Flow.Paragraph(DecodeTextLines(reading.Buttons[CentreIndex].Text));
     if (reading.GroupLine) {
         Flow.Paragraph(Translated(*reading.GroupLine));
     }
     QStringList directions;
     for (TSectorGroup group : {TSectorGroup::Good, TSectorGroup::Bad}) {
         if (const std::string line = DirectionsLine(reading, group); !line.empty()) {
-            directions << DecodeCp1252Lines(line);
+            directions << DecodeTextLines(line);
         }
     }
     if (!directions.isEmpty()) {
@@ -133,7 +133,7 @@ void TReadingPages::LayHouse(const TReading& reading) {
         if (index != CentreIndex) {
             const TReadingButton& sector = reading.Buttons[index];
             sectors.push_back(
-                {DecodeCp1252Lines(SectorPageHeading(sector)), DecodeCp1252Lines(sector.Text)});
+                {DecodeTextLines(SectorPageHeading(sector)), DecodeTextLines(sector.Text)});
         }
     }
     Flow.Blocks(sectors, SectorColumns);
@@ -143,7 +143,7 @@ void TReadingPages::LayHouse(const TReading& reading) {
 void TReadingPages::LayNumerology(const TReading& reading) {
     std::vector<TPageBlock> numbers;
     for (std::size_t index : reading.PageOrder) {
-        const QString text = DecodeCp1252Lines(reading.Buttons[index].Text);
+        const QString text = DecodeTextLines(reading.Buttons[index].Text);
         numbers.push_back(
             {text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1)});
     }
@@ -174,10 +174,10 @@ void TReadingPages::PaintChart(const TReading& reading) {
         const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
         painter->setFont(PaperFont(CellNameSize, true));
         painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                          DecodeCp1252(cell.Caption));
+                          DecodeText(cell.Caption));
         painter->setFont(PaperFont(CellWordSize, false));
         painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
-                          DecodeCp1252(SectorGroupWord(cell.Kind)));
+                          DecodeText(SectorGroupWord(cell.Kind)));
     }
     painter->setFont(PaperFont(CompassSize, true));
     const double gridSize = 3 * CellSize;
@@ -192,7 +192,7 @@ void TReadingPages::PaintChart(const TReading& reading) {
     };
     for (const auto& point : compass) {
         painter->drawText(point.Place, Qt::AlignCenter,
-                          DecodeCp1252(reading.Buttons[point.Cell].Description));
+                          DecodeText(reading.Buttons[point.Cell].Description));
     }
     painter->restore();
 }
@@ -238,19 +238,19 @@ void TReadingPages::AddHousehold(const THouseholdReading& household) {
 }
 
 void TReadingPages::LayHousehold(const THouseholdReading& household) {
-    const QString members = DecodeCp1252(household.Household);
+    const QString members = DecodeText(household.Household);
     Flow.StartPart(members);
-    Flow.Title(DecodeCp1252(household.Title));
+    Flow.Title(DecodeText(household.Title));
     Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + HouseholdLabel() +
                    QLatin1Char(' ') + members);
     QStringList memberLines;
     for (const THouseholdMember& member : household.Members) {
-        memberLines << DecodeCp1252(member.Line);
+        memberLines << DecodeText(member.Line);
     }
     Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
     PaintHouseholdTable(household);
     for (const std::string& line : household.PaperLines) {
-        Flow.Paragraph(DecodeCp1252Lines(line));
+        Flow.Paragraph(DecodeTextLines(line));
     }
 }
 
@@ -260,12 +260,12 @@ void TReadingPages::PaintHouseholdTable(const THouseholdReading& household) {
     TPaperTable table{.BoldRows = 1, .FontSize = TableSize};
     std::vector<QString>& header = table.Cells.emplace_back(1, QString());
     for (const THouseholdMember& member : household.Members) {
-        header.push_back(DecodeCp1252(member.Label));
+        header.push_back(DecodeText(member.Label));
     }
     for (const THouseholdRow& row : household.Rows) {
-        std::vector<QString>& line = table.Cells.emplace_back(1, DecodeCp1252(row.Direction));
+        std::vector<QString>& line = table.Cells.emplace_back(1, DecodeText(row.Direction));
         for (const THouseholdCell& cell : row.Cells) {
-            line.push_back(DecodeCp1252(cell.Text));
+            line.push_back(DecodeText(cell.Text));
         }
     }
     table.Fill = [&household](std::size_t row, std::size_t column) {

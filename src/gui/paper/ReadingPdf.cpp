@@ -110,9 +110,9 @@ TFileStatus WritePdf(const std::filesystem::path& file, TSystemCalls& calls,
 
 QString DocumentTitle(std::size_t count, std::span<const TReading> firstReadings) {
     if (count == 1 && firstReadings.size() == 1) {
-        return DecodeCp1252(ReadingDocumentTitle(firstReadings.front()));
+        return DecodeText(ReadingDocumentTitle(firstReadings.front()));
     }
-    return DecodeCp1252(ExportDocumentTitle(
+    return DecodeText(ExportDocumentTitle(
         count, firstReadings.empty() ? std::string_view() : firstReadings.front().ListText));
 }
 
@@ -153,7 +153,7 @@ TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t coun
 }
 
 TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household) {
-    return PaintPdf(bytes, DecodeCp1252(household.PdfTitle), [&household](TReadingPages& pages) {
+    return PaintPdf(bytes, DecodeText(household.PdfTitle), [&household](TReadingPages& pages) {
         pages.AddHousehold(household);
         return true;
     });

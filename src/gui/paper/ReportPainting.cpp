@@ -26,7 +26,7 @@ void PaintCompassLabels(QPainter& painter, int clientHeight) {
     const int middle = clientHeight / 2;
     for (const TCompassLabel& label : CompassLabels()) {
         DrawTextInColour(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
-                         DecodeCp1252(label.Text), Qt::black);
+                         DecodeText(label.Text), Qt::black);
     }
 }
 

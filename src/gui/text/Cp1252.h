@@ -10,20 +10,22 @@
 
 namespace tessivar {
 
-// Record texts are Windows-1252 bytes; these are the only conversions between
-// them and what Qt shows.
+// The only conversions between the bytes of records and readings and what Qt
+// shows. Bytes are Windows-1252 as the original program wrote them, or UTF-8
+// where they read as UTF-8 (core/common/TextEncoding.h).
 //
-// Not QStringEncoder("windows-1252"): Qt 6.4 has that codec only through ICU
+// Not QStringDecoder("windows-1252"): Qt 6.4 has that codec only through ICU
 // (QStringConverter::encodingForName knows no such built-in encoding), and it
 // encodes a character without a Windows-1252 byte as 0x1A (checked here:
-// "a\u20AC\u0109\u2603b" gives 61 80 1A 1A 62), where this program wants the
-// '?' that Windows' own conversion puts in.
-QString DecodeCp1252(std::string_view bytes);
+// "a\u20AC\u0109\u2603b" gives 61 80 1A 1A 62).
+QString DecodeText(std::string_view bytes);
 // The same for a text of the readings, whose lines end in CR LF: as Qt's
 // plain text, each line ending in LF.
-QString DecodeCp1252Lines(std::string_view bytes);
+QString DecodeTextLines(std::string_view bytes);
 
-// Characters without a Windows-1252 byte become '?', which no field accepts.
-std::string EncodeCp1252(const QString& text);
+// The bytes that store a typed text: Windows-1252 where it holds every
+// character, else UTF-8. Composed accents are composed first (NFC), so that
+// an e with a combining acute is stored as the one byte of e acute.
+std::string EncodeText(const QString& text);
 
 } // namespace tessivar

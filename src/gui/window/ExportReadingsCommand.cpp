@@ -48,7 +48,7 @@ std::optional<TExportScope> AskWhichProfiles(QWidget& parent, const TProfileColl
     layout->addWidget(all);
     auto* selected = new QRadioButton(
         QStringLiteral("the selected profile, %1")
-            .arg(DecodeCp1252(FieldText(profiles.ProfileAt(selectedRow).Data.ListText))),
+            .arg(DecodeText(FieldText(profiles.ProfileAt(selectedRow).Data.ListText))),
         &dialog);
     selected->setObjectName(QStringLiteral("SelectedProfileButton"));
     selected->setChecked(true);
@@ -106,7 +106,7 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
     const bool one = scope == TExportScope::SelectedProfile;
     const QString file = AskPdfFileName(
         parent,
-        SuggestedFileName(one ? DecodeCp1252(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
+        SuggestedFileName(one ? DecodeText(FieldText(profiles.ProfileAt(*selectedRow).Data.Name))
                               : DataFolderName(dataFile)));
     if (file.isEmpty()) {
         return {};

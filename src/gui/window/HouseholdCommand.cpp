@@ -27,7 +27,7 @@ void TMainWindow::ShowHouseholdReport() {
     QStringList listTexts;
     for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
         records.push_back(profiles.ProfileAt(index).Data);
-        listTexts << DecodeCp1252(FieldText(records.back().ListText));
+        listTexts << DecodeText(FieldText(records.back().ListText));
     }
     THouseholdPicker picker(*this, ClientArea(), listTexts,
                             HasSelection() ? std::optional<int>(SelectedIndex()) : std::nullopt);

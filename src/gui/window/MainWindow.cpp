@@ -299,7 +299,7 @@ void TMainWindow::ShowReportStatus() {
 }
 
 void TMainWindow::ShowStatus(TStatus status) {
-    StatusBox->ShowText(DecodeCp1252(StatusTextOf(status)));
+    StatusBox->ShowText(DecodeText(StatusTextOf(status)));
 }
 
 void TMainWindow::ShowCountCommandsState() {

@@ -27,7 +27,7 @@ QVariant TProfileListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const TProfile& profile = Document.Profiles().ProfileAt(static_cast<std::int16_t>(index.row()));
-    return DecodeCp1252(FieldText(profile.Data.ListText));
+    return DecodeText(FieldText(profile.Data.ListText));
 }
 
 Qt::ItemFlags TProfileListModel::flags(const QModelIndex& index) const {

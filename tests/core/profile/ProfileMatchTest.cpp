@@ -68,6 +68,38 @@ TEST(ProfileMatchTest, aListTextWinsOverAnotherProfilesName) {
     EXPECT_EQ(FieldText(profiles.ProfileAt(match.Indices[0]).Data.Name), "Cy");
 }
 
+// The command line gives UTF-8, a record keeps Windows-1252 or UTF-8: a text
+// names a profile by its characters, whichever form each side has.
+TEST(ProfileMatchTest, aTextMatchesEitherFormOfARecord) {
+    TProfileCollection profiles;
+    for (const TProfileRecord& record : {MakeRecord("\xC9mile", 1, "1", "1", "2000"),
+                                         MakeRecord("\u738B\u82B3", 0, "3", "2", "1990"),
+                                         MakeRecord("\u00C9va \u0141uk", 0, "2", "2", "1980")}) {
+        EXPECT_TRUE(profiles.AddProfile(MakeProfile(record)).Stored);
+    }
+    // In list order by their bytes: the UTF-8 E acute (C3 89), the Windows-1252 one (C9), the
+    // Chinese (E7). Only a to z fold, as the list folds them.
+    const TMatchCase cases[] = {
+        {"\u00C9mile", TOutcome::Matched, {1}},
+        {"\xC9mile", TOutcome::Matched, {1}},
+        {"\u00C9mile, Male, 1 Jan 2000", TOutcome::Matched, {1}},
+        {"\u00C9MILE", TOutcome::Matched, {1}},
+        {"\u00E9mile", TOutcome::NoProfile, {}},
+        {"\xC3\x89va \xC5\x81uk", TOutcome::Matched, {0}},
+        {"\u00C9VA \u0141UK, FEMALE, 2 FEB 1980", TOutcome::Matched, {0}},
+        {"\xC9va \u0141uk", TOutcome::NoProfile, {}},
+        {"\u738B\u82B3", TOutcome::Matched, {2}},
+        {"\u738B\u82B3, Female, 3 Feb 1990", TOutcome::Matched, {2}},
+        {"\u738B", TOutcome::NoProfile, {}},
+    };
+    for (const TMatchCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TProfileMatch match = MatchProfile(profiles, c.Text);
+        EXPECT_EQ(match.Outcome, c.Outcome);
+        EXPECT_EQ(match.Indices, c.Indices);
+    }
+}
+
 TEST(ProfileMatchTest, severalTextsGiveListOrderOnceEachOrTheFirstRefusal) {
     const TProfileCollection profiles = Household();
     const TProfilesMatch all = MatchProfiles(

@@ -54,6 +54,39 @@ TEST(SamePerson, FoldsTheAccentedPairsOfWindows1252) {
     }
 }
 
+// A name in UTF-8 folds as its script does, and a Windows-1252 name is the
+// same person as its UTF-8 form (a file from elsewhere may hold either).
+TEST(SamePerson, ComparesTheCharactersOfBothForms) {
+    const TProfileRecord lukasz = MakeRecord("\u0141ukasz Dvo\u0159\u00E1k", 1, "5", "5", "1975");
+    const TProfileRecord nikos = MakeRecord("\u039D\u03AF\u03BA\u03BF\u03C2", 1, "5", "5", "1975");
+    const TProfileRecord emile = MakeRecord("\xC9mile", 1, "5", "5", "1975");
+    const struct {
+        const char* Why;
+        const TProfileRecord& Stored;
+        TProfileRecord Other;
+        bool Same;
+    } cases[] = {
+        {"UTF-8 in capitals", lukasz,
+         MakeRecord("\u0141UKASZ DVO\u0158\u00C1K", 1, "5", "5", "1975"), true},
+        {"UTF-8 in small letters", lukasz,
+         MakeRecord(" \u0142ukasz dvo\u0159\u00E1k", 1, "05", "5", "1975"), true},
+        {"without the stroke", lukasz, MakeRecord("Lukasz Dvo\u0159\u00E1k", 1, "5", "5", "1975"),
+         false},
+        {"Greek in capitals, final sigma", nikos,
+         MakeRecord("\u039D\u038A\u039A\u039F\u03A3", 1, "5", "5", "1975"), true},
+        {"Windows-1252 against UTF-8", emile, MakeRecord("\u00C9MILE", 1, "5", "5", "1975"), true},
+        {"UTF-8 against Windows-1252", emile, MakeRecord("\xE9mile", 1, "5", "5", "1975"), true},
+        {"Chinese", MakeRecord("\u738B\u82B3", 0, "1", "2", "1990"),
+         MakeRecord("\u738B\u82B3 ", 0, "1", "2", "1990"), true},
+        {"another Chinese name", MakeRecord("\u738B\u82B3", 0, "1", "2", "1990"),
+         MakeRecord("\u738B\u82B1", 0, "1", "2", "1990"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SamePerson(c.Stored, c.Other), c.Same) << c.Why;
+        EXPECT_EQ(SamePerson(c.Other, c.Stored), c.Same) << c.Why;
+    }
+}
+
 // Only a file can hold them: the gender by Male alone, and texts that are no
 // numbers compared as they are.
 TEST(SamePerson, TakesWhatAFileHoldsAsTheRestOfTheProgramDoes) {

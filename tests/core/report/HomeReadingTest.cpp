@@ -88,6 +88,13 @@ TEST(HomeReading, AHomeWithoutANameIsNamedByItsBearing) {
     EXPECT_EQ(EnglishText(reading.Heading), "Main door facing 359.9 degrees (magnetic)");
 }
 
+TEST(HomeReading, NamesStoredInUtf8StayAsTheyAre) {
+    const TProfileRecord wang = MakeRecord("\xE7\x8E\x8B\xE8\x8A\xB3", 0, "1", "1", "1960");
+    const THomeReading reading = ComposeHomeReading("Flat", 450, std::vector{wang});
+    EXPECT_EQ(EnglishText(reading.Lines.at(1)),
+              "\xE7\x8E\x8B\xE8\x8A\xB3, Female, 1 Jan 1960: West group, as the house.");
+}
+
 TEST(HomeReading, ListTextsInWindows1252ComeOutAsUtf8) {
     const TProfileRecord jose = MakeRecord("Jos\xE9", 1, "1", "7", "1999");
     const THomeReading reading = ComposeHomeReading("Flat", 0, std::vector{jose});

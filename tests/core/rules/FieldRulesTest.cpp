@@ -4,8 +4,12 @@
 
 #include "core/rules/FieldRules.h"
 
+#include "core/rules/UnicodeLetters.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -110,18 +114,39 @@ TEST(ValidateName, AcceptsNamesAsPeopleWriteThem) {
                                  {"A\xF7"
                                   "B",
                                   false},
+                                 // UTF-8: letters and marks of any script, and
+                                 // still no comma, symbol or invisible blank.
+                                 {"\u738B\u82B3", true},
+                                 {"\u0141ukasz Dvo\u0159\u00E1k", true},
+                                 {"\u039D\u03AF\u03BA\u03BF\u03C2 "
+                                  "\u03A0\u03B1\u03C0\u03AC\u03C2",
+                                  true},
+                                 {"\u0926\u0947\u0935\u093F", true},
+                                 {"Jose\u0301", true},
+                                 {"\u0661\u0662", true},
+                                 {"O\u2019Neil", false},
+                                 {"\u738B, \u82B3", false},
+                                 {"Ann \u20AC", false},
+                                 {"Ann \U0001F600", false},
+                                 {"Ann\u00A0Lee", false},
+                                 {"Ann\u200BLee", false},
+                                 {"\u738B\u2028\u82B3", false},
                              });
 }
 
-// Every byte but the NUL, alone and after a name: exactly the blank, the full
-// stop, the hyphen, the apostrophe, the digits, the letters A to Z and a to z,
-// and the letters of Windows-1252 pass; a blank alone is no name.
+// Every byte but the NUL, alone and after a name (Windows-1252, as no byte
+// alone is UTF-8 of more than one): exactly the blank, the full stop, the
+// hyphen, the apostrophe, the digits, the letters A to Z and a to z, and the
+// letters of Windows-1252 pass, among them f with hook, the modifier
+// circumflex, the ordinal indicators and micro; a blank alone is no name.
 TEST(ValidateName, TakesExactlyTheNameBytes) {
     const auto isLetter = [](int code) {
+        constexpr int OtherLetters[] = {0x83, 0x88, 0x8A, 0x8C, 0x8E, 0x9A,
+                                        0x9C, 0x9E, 0x9F, 0xAA, 0xB5, 0xBA};
         return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
-               (code >= 0xC0 && code <= 0xFF && code != 0xD7 && code != 0xF7) || code == 0x8A ||
-               code == 0x8C || code == 0x8E || code == 0x9A || code == 0x9C || code == 0x9E ||
-               code == 0x9F;
+               (code >= 0xC0 && code <= 0xFF && code != 0xD7 && code != 0xF7) ||
+               std::find(std::begin(OtherLetters), std::end(OtherLetters), code) !=
+                   std::end(OtherLetters);
     };
     for (int code = 1; code <= 255; ++code) {
         const bool inSet = code == ' ' || code == '.' || code == '-' || code == '\'' ||
@@ -132,30 +157,33 @@ TEST(ValidateName, TakesExactlyTheNameBytes) {
     }
 }
 
-// The first byte no name may hold is told before a missing name, as the
-// characters are looked at before the length.
-TEST(CheckName, TellsTheFaultAndTheFirstRefusedByte) {
+// The first character no name may hold is told before a missing name, as the
+// characters are looked at before the length; in UTF-8 the character, not
+// one of its bytes.
+TEST(CheckName, TellsTheFaultAndTheFirstRefusedCharacter) {
     using TFault = TNameCheck::TFault;
     const struct {
         std::string Text;
         TFault Fault;
-        std::size_t Position;
+        char32_t Character;
     } cases[] = {
         {"Ann", TFault::None, 0},
         {"", TFault::Missing, 0},
         {"    ", TFault::Missing, 0},
         {std::string("\0Ann", 4), TFault::Missing, 0},
-        {"Smith, J", TFault::Character, 5},
-        {" ,", TFault::Character, 1},
-        {"Ann??", TFault::Character, 3},
-        {"\x80uro", TFault::Character, 0},
+        {"Smith, J", TFault::Character, U','},
+        {" ,", TFault::Character, U','},
+        {"Ann??", TFault::Character, U'?'},
+        {"\x80uro", TFault::Character, U'\u20AC'},
+        {"\u738B\u82B3 \u2603", TFault::Character, U'\u2603'},
+        {"\u0141ukasz\tD", TFault::Character, U'\t'},
         {std::string("Ann\0,", 5), TFault::None, 0},
     };
     for (const auto& c : cases) {
         const TNameCheck check = CheckName(c.Text);
         EXPECT_EQ(check.Fault, c.Fault) << testing::PrintToString(c.Text);
         if (c.Fault == TFault::Character) {
-            EXPECT_EQ(check.Position, c.Position) << testing::PrintToString(c.Text);
+            EXPECT_EQ(check.Character, c.Character) << testing::PrintToString(c.Text);
         }
     }
 }
@@ -170,19 +198,27 @@ TEST(TrimmedName, DropsOnlyTheBlanksAroundTheName) {
     }
 }
 
-// a to z and the Windows-1252 pairs; the sharp s, the signs and every other
-// byte have no capital of their own.
-TEST(NameLetterUpper, PairsSmallLettersWithTheirCapitals) {
-    const std::pair<int, int> pairs[] = {
-        {'a', 'A'},   {'z', 'Z'},   {0xE0, 0xC0}, {0xE9, 0xC9}, {0xFE, 0xDE},
-        {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F},
+// a to z, the Windows-1252 pairs and those of other scripts, also where a
+// script alternates small and capital letters (Latin Extended-A, Cyrillic's
+// later letters) or has two small forms (Greek sigma); the sharp s, signs,
+// digits and Chinese have no capital of their own.
+TEST(CapitalOf, PairsSmallLettersWithTheirCapitals) {
+    const std::pair<char32_t, char32_t> pairs[] = {
+        {U'a', U'A'},           {U'z', U'Z'},           {U'\u00E0', U'\u00C0'},
+        {U'\u00E9', U'\u00C9'}, {U'\u00FE', U'\u00DE'}, {U'\u0161', U'\u0160'},
+        {U'\u0153', U'\u0152'}, {U'\u017E', U'\u017D'}, {U'\u00FF', U'\u0178'},
+        {U'\u0142', U'\u0141'}, {U'\u0159', U'\u0158'}, {U'\u0101', U'\u0100'},
+        {U'\u03B1', U'\u0391'}, {U'\u03C3', U'\u03A3'}, {U'\u03C2', U'\u03A3'},
+        {U'\u03AF', U'\u038A'}, {U'\u0436', U'\u0416'}, {U'\u0463', U'\u0462'},
+        {U'\u0561', U'\u0531'}, {U'\uFF41', U'\uFF21'}, {U'\U00010428', U'\U00010400'},
     };
     for (const auto& [small, capital] : pairs) {
-        EXPECT_EQ(NameLetterUpper(static_cast<unsigned char>(small)), capital) << small;
-        EXPECT_EQ(NameLetterUpper(static_cast<unsigned char>(capital)), capital) << capital;
+        EXPECT_EQ(CapitalOf(small), capital) << static_cast<unsigned>(small);
+        EXPECT_EQ(CapitalOf(capital), capital) << static_cast<unsigned>(capital);
     }
-    for (int same : {0xDF, 0xF7, 0xD7, int{'-'}, int{'\''}, int{'1'}, 0xB5, 0x80}) {
-        EXPECT_EQ(NameLetterUpper(static_cast<unsigned char>(same)), same) << same;
+    for (char32_t same : {U'\u00DF', U'\u00F7', U'\u00D7', U'-', U'\'', U'1', U'\u738B', U'\u0102',
+                          U'\u0939', U'\U0010FFFF'}) {
+        EXPECT_EQ(CapitalOf(same), same) << static_cast<unsigned>(same);
     }
 }
 

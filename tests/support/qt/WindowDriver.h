@@ -12,6 +12,7 @@
 #include "core/profile/ProfileCollection.h"
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileRecord.h"
+#include "gui/text/Cp1252.h"
 #include "gui/window/CommandTable.h"
 #include "gui/window/MainWindow.h"
 #include "tests/support/core/ProfileFileBytes.h"
@@ -201,7 +202,7 @@ public:
 
     // The row whose list text this is, clicked as the user would.
     void Select(const TProfileRecord& record) {
-        const QString listText = QString::fromLatin1(FieldText(record.ListText));
+        const QString listText = DecodeText(FieldText(record.ListText));
         const QModelIndexList found = List().model()->match(
             List().model()->index(0, 0), Qt::DisplayRole, listText, 1, Qt::MatchExactly);
         if (found.isEmpty()) {

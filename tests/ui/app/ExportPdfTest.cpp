@@ -217,15 +217,15 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
         const bool house = reading.Kind == TReadingKind::House;
         words << (house ? "Finding your Suitable House" : "Your Numerology Reading")
               << "Vore Vade Vudoruda"
-              << "Profile: " + DecodeCp1252(reading.ListText);
+              << "Profile: " + DecodeText(reading.ListText);
         if (house) {
-            words << DecodeCp1252(reading.KuaLine) << DecodeCp1252(reading.PaperNotice)
-                  << DecodeCp1252(reading.Buttons[4].Text);
+            words << DecodeText(reading.KuaLine) << DecodeText(reading.PaperNotice)
+                  << DecodeText(reading.Buttons[4].Text);
             if (reading.GroupLine) {
                 words << Translated(*reading.GroupLine);
             }
-            words << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Good))
-                  << DecodeCp1252(DirectionsLine(reading, TSectorGroup::Bad));
+            words << DecodeText(DirectionsLine(reading, TSectorGroup::Good))
+                  << DecodeText(DirectionsLine(reading, TSectorGroup::Bad));
             if (!reading.Placement.empty()) {
                 words << "What goes where:";
             }
@@ -236,7 +236,7 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
                 }
             }
             for (const TReadingButton& button : reading.Buttons) {
-                words << DecodeCp1252(button.Caption) << DecodeCp1252(SectorGroupWord(button.Kind));
+                words << DecodeText(button.Caption) << DecodeText(SectorGroupWord(button.Kind));
             }
             words << "North South West East";
         }
@@ -245,9 +245,9 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
                 continue;
             }
             if (house) {
-                words << DecodeCp1252(SectorPageHeading(reading.Buttons[index]));
+                words << DecodeText(SectorPageHeading(reading.Buttons[index]));
             }
-            words << DecodeCp1252(reading.Buttons[index].Text);
+            words << DecodeText(reading.Buttons[index].Text);
         }
     }
     return Normalised(words.join(' '));
@@ -668,7 +668,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
             ++reading;
         }
         QVERIFY2(reading < readings.size(), qPrintable(footer));
-        QCOMPARE(footer, DecodeCp1252(readings[reading].ListText) + " Page " +
+        QCOMPARE(footer, DecodeText(readings[reading].ListText) + " Page " +
                              QString::number(page + 1) + " of " + total);
         ++pagesOfReading[reading];
         body += rest + ' ';
@@ -678,7 +678,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     // The house reading on at most two pages, the numerology on one.
     for (std::size_t index = 0; index < readings.size(); ++index) {
         QVERIFY2(pagesOfReading[index] <= (readings[index].Kind == TReadingKind::House ? 2 : 1),
-                 qPrintable(DecodeCp1252(readings[index].ListText)));
+                 qPrintable(DecodeText(readings[index].ListText)));
     }
 
     // Spot checks in the system's own words, written out here: the answer

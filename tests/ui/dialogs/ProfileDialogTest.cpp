@@ -401,6 +401,11 @@ private slots:
             QString::fromUtf8("\u0152dipe \u0160\u00e1rka \u017dofie \u0178vonne"),
             QString::fromUtf8("\u0153 \u0161 \u017e \u00df \u00ff \u00d8"),
             QStringLiteral("  Ann  "),
+            QString::fromUtf8("Wang \u738b"),
+            QString::fromUtf8("\u0141ukasz Dvo\u0159\u00e1k"),
+            QString::fromUtf8("\u039d\u03af\u03ba\u03bf\u03c2 \u03a0\u03b1\u03c0\u03ac\u03c2"),
+            QString::fromUtf8("\u0418\u0432\u0430\u043d"),
+            QString::fromUtf8("\u0926\u0947\u0935\u093f"),
         };
         for (const QString& name : acceptedNames) {
             QTest::addRow("NameEdit accepts '%s'", qPrintable(name))
@@ -410,8 +415,10 @@ private slots:
             {QString(), NameMissing},
             {QStringLiteral("   "), NameMissing},
             {QStringLiteral("Smith, J"), NameCharacterMessage(QStringLiteral(","), "U+002C")},
-            {QString::fromUtf8("Wang \u738b"),
-             NameCharacterMessage(QString::fromUtf8("\u738b"), "U+738B")},
+            {QString::fromUtf8("\u738b\u82b3 \u2603"),
+             NameCharacterMessage(QString::fromUtf8("\u2603"), "U+2603")},
+            {QString::fromUtf8("O\u2019Neil"),
+             NameCharacterMessage(QString::fromUtf8("\u2019"), "U+2019")},
             {QString::fromUtf8("A\u00d7B"),
              NameCharacterMessage(QString::fromUtf8("\u00d7"), "U+00D7")},
             {QString::fromUtf8("A\u00f7B"),
@@ -512,6 +519,41 @@ private slots:
         QCOMPARE(shown, name);
     }
 
+    // A name that Windows-1252 cannot hold is stored in UTF-8, the list text
+    // too once it is composed, and shows as typed when the dialog opens again.
+    void storesOtherScriptsInUtf8_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("Chinese") << QString::fromUtf8("\u738b\u82b3")
+                                 << QByteArray("\xE7\x8E\x8B\xE8\x8A\xB3");
+        QTest::newRow("Polish") << QString::fromUtf8("\u0141ukasz Dvo\u0159\u00e1k")
+                                << QByteArray("\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k");
+        QTest::newRow("Greek") << QString::fromUtf8("\u039d\u03af\u03ba\u03bf\u03c2")
+                               << QByteArray("\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82");
+    }
+
+    void storesOtherScriptsInUtf8() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        TProfileRecord record = NewProfileRecord();
+        const int result = Run(record, [&](QDialog* dialog) {
+            TypeFields(dialog, name, QStringLiteral("3"), QStringLiteral("2"),
+                       QStringLiteral("1990"));
+            ClickOk(dialog);
+        });
+        QCOMPARE(result, int{ResultOk});
+        QCOMPARE(QByteArray(FieldText(record.Name).data(),
+                            static_cast<qsizetype>(FieldText(record.Name).size())),
+                 bytes);
+        BuildListText(record);
+        QCOMPARE(QByteArray(FieldText(record.ListText).data(),
+                            static_cast<qsizetype>(FieldText(record.ListText).size())),
+                 bytes + ", Male, 3 Feb 1990");
+        QString shown;
+        Run(record, [&](QDialog* dialog) { shown = Edit(dialog, "NameEdit")->text(); });
+        QCOMPARE(shown, name);
+    }
+
     // What the clipboard brings is held to the same rule as what is typed:
     // also what no key gives, a tab or a character beyond 16 bits.
     void pastedNamesAreCheckedAsTyped_data() {
@@ -523,9 +565,32 @@ private slots:
         QTest::newRow("beyond 16 bits")
             << QString::fromUtf8("Ann \U0001F600")
             << NameCharacterMessage(QString::fromUtf8("\U0001F600"), "U+1F600");
-        QTest::newRow("no Windows-1252 byte")
-            << QString::fromUtf8("\u738b")
-            << NameCharacterMessage(QString::fromUtf8("\u738b"), "U+738B");
+        QTest::newRow("Chinese") << QString::fromUtf8("\u738b\u82b3") << QString();
+        QTest::newRow("a combining accent") << QString::fromUtf8("Jose\u0301") << QString();
+        // The limit counts the bytes the file holds: 26 Chinese letters are 78
+        // bytes and fit, 27 are 81 and are refused, saying so; 80 letters of
+        // Windows-1252 fit, as ever.
+        const QString wang = QString::fromUtf8("\u738b");
+        const auto tooLong = [](int bytes) {
+            return QStringLiteral("The name is too long: it takes %1 bytes, and a name may take "
+                                  "at most 80. Each letter beyond those of Western Europe takes "
+                                  "two to four bytes.")
+                .arg(bytes);
+        };
+        QTest::newRow("26 Chinese letters") << wang.repeated(26) << QString();
+        QTest::newRow("27 Chinese letters") << wang.repeated(27) << tooLong(81);
+        QTest::newRow("blanks around are not counted")
+            << QStringLiteral("  ") + wang.repeated(26) + QStringLiteral("  ") << QString();
+        QTest::newRow("80 accented letters")
+            << QString::fromUtf8("\u00e9").repeated(80) << QString();
+        QTest::newRow("40 Polish letters") << QString::fromUtf8("\u0142").repeated(40) << QString();
+        QTest::newRow("41 Polish letters")
+            << QString::fromUtf8("\u0142").repeated(41) << tooLong(82);
+        QTest::newRow("one letter makes all UTF-8")
+            << QString::fromUtf8("\u00e9").repeated(39) + QString::fromUtf8("\u0142") << QString();
+        QTest::newRow("and so two bytes each")
+            << QString::fromUtf8("\u00e9").repeated(40) + QString::fromUtf8("\u0142")
+            << tooLong(82);
     }
 
     void pastedNamesAreCheckedAsTyped() {
@@ -554,7 +619,8 @@ private slots:
         QCOMPARE(seen->Text, refusal);
         QCOMPARE(result, int{refusal.isEmpty() ? ResultOk : ResultCancel});
         if (refusal.isEmpty()) {
-            QCOMPARE(DecodeCp1252(FieldText(record.Name)), pasted);
+            QCOMPARE(DecodeText(FieldText(record.Name)),
+                     pasted.normalized(QString::NormalizationForm_C).trimmed());
         }
     }
 

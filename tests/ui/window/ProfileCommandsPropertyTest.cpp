@@ -37,13 +37,13 @@ int CompareListTexts(std::string_view a, std::string_view b) {
 
 // Without the blanks around it, as the dialog stores it.
 std::string StoredName(const TProfileEntry& entry) {
-    return EncodeCp1252(entry.Name.trimmed());
+    return EncodeText(entry.Name.trimmed());
 }
 
 // One person, however typed: names without case, dates as numbers.
 bool SamePerson(const TProfileRecord& a, const TProfileRecord& b) {
     const auto name = [](const TProfileRecord& record) {
-        return DecodeCp1252(FieldText(record.Name)).trimmed().toUpper();
+        return DecodeText(FieldText(record.Name)).trimmed().toUpper();
     };
     const auto number = [](std::string_view text) { return std::stoi(std::string(text)); };
     return (a.Male == 1) == (b.Male == 1) && name(a) == name(b) &&
@@ -67,15 +67,15 @@ public:
         StoreFieldText(start.Name, StoredName(entry));
         start.Male = entry.Male ? 1 : 0;
         start.Female = entry.Male ? 0 : 1;
-        StoreFieldText(start.Day, EncodeCp1252(entry.Day));
-        StoreFieldText(start.Month, EncodeCp1252(entry.Month));
-        StoreFieldText(start.Year, EncodeCp1252(entry.Year));
+        StoreFieldText(start.Day, EncodeText(entry.Day));
+        StoreFieldText(start.Month, EncodeText(entry.Month));
+        StoreFieldText(start.Year, EncodeText(entry.Year));
         const int month = std::stoi(entry.Month.toStdString());
         static const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
         const std::string listText = StoredName(entry) + ", " + (entry.Male ? "Male" : "Female") +
-                                     ", " + EncodeCp1252(entry.Day) + " " + Months[month - 1] +
-                                     " " + EncodeCp1252(entry.Year);
+                                     ", " + EncodeText(entry.Day) + " " + Months[month - 1] + " " +
+                                     EncodeText(entry.Year);
         StoreFieldText(start.ListText, listText);
         return start;
     }
@@ -206,7 +206,7 @@ private slots:
 
             QStringList expectedRows;
             for (const TProfileRecord& record : model.Records) {
-                expectedRows << DecodeCp1252(FieldText(record.ListText));
+                expectedRows << DecodeText(FieldText(record.ListText));
             }
             QVERIFY2(session.Rows() == expectedRows, context);
             QVERIFY2(session.SelectedRows().isEmpty() == !selected, context);
