@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BlankChart</name>
+    <message>
+        <source>This is your %1 sector.</source>
+        <extracomment>The same line for a chart without sectors (kua 0): %1 is empty.</extracomment>
+        <translation>這是你的%1方位。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>With --export-pdf: write the reading of the home named NAME, kept beside %1, for each profile (or each that --profile names), or with --household for the household.</source>
@@ -56,6 +64,14 @@
         <source>no home &apos;%1&apos; in %2</source>
         <extracomment>%1 is the name given to --home, %2 the homes file&apos;s path.</extracomment>
         <translation>%2 中沒有住宅「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>Date</name>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>How a birth date is written: d the day, M the month&apos;s number, MMM and MMMM its name, short and long, yyyy the year; text in single quotes stays as it is (e.g. d. MMMM yyyy, or yyyy年M月d日).</extracomment>
+        <translation>yyyy年M月d日</translation>
     </message>
 </context>
 <context>
@@ -201,6 +217,171 @@
     </message>
 </context>
 <context>
+    <name>Household</name>
+    <message>
+        <source>Tick the profiles of the household, %1 to %2:</source>
+        <extracomment>Over the list of profiles: %1 and %2 the fewest and the most members.</extracomment>
+        <translation>勾選家庭成員的個人資料，%1 至 %2 個：</translation>
+    </message>
+    <message>
+        <source>A household has at most %1 members.</source>
+        <extracomment>%1 the most members a household may have.</extracomment>
+        <translation>一個家庭最多有 %1 名成員。</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <extracomment>What a screen reader says of a profile in the list to tick.</extracomment>
+        <translation>已勾選</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>未勾選</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and what follows it: %1 a member or a title, %2 what is said of it.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>no chart (kua 0)</source>
+        <translation>無命盤（命卦 0）</translation>
+    </message>
+    <message>
+        <source>no chart</source>
+        <translation>無命盤</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A member&apos;s sector in a direction: %1 the sector, %2 good or bad.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Where no direction is meant.</extracomment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Good for everyone: %1</source>
+        <extracomment>%1 a list of directions, or &quot;none&quot;.</extracomment>
+        <translation>對所有人都好：%1</translation>
+    </message>
+    <message>
+        <source>Good for %1 of %2: %3</source>
+        <extracomment>%1 how many members a direction is good for, %2 how many have a chart, %3 the directions.</extracomment>
+        <translation>對 %2 人中的 %1 人好：%3</translation>
+    </message>
+    <message>
+        <source>The same good directions (%1): %2.</source>
+        <extracomment>%1 four good directions, %2 the members for whom they are the good ones.</extracomment>
+        <translation>相同的吉方（%1）：%2。</translation>
+    </message>
+    <message>
+        <source>A mixed household: not every member has the same good directions.</source>
+        <translation>混合家庭：並非每位成員的吉方都相同。</translation>
+    </message>
+    <message>
+        <source>Main door: facing %1, good for everyone.</source>
+        <extracomment>%1 one or more directions for the main door, each with its members.</extracomment>
+        <translation>大門：朝向%1，對所有人都好。</translation>
+    </message>
+    <message>
+        <source>%1 (Excellent for %2)</source>
+        <extracomment>A direction for the main door: %1 the direction, %2 the members it is Excellent for.</extracomment>
+        <translation>%1（%2的伏位）</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two directions for the main door, either one: %1 those before, %2 the next.</extracomment>
+        <translation>%1或%2</translation>
+    </message>
+    <message>
+        <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
+        <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
+        <translation>大門：沒有哪位成員的伏位方向對所有人都好；對最多成員（%2 人中的 %1 人）好的方向：%3。</translation>
+    </message>
+    <message>
+        <source>Main door: no member has a chart.</source>
+        <translation>大門：沒有成員有命盤。</translation>
+    </message>
+    <message>
+        <source>No chart (kua 0), so left out of the counts: %1.</source>
+        <extracomment>%1 the members without a chart.</extracomment>
+        <translation>無命盤（命卦 0），因此不計入統計：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>en</source>
+        <extracomment>The code of this translation&apos;s language (de, es, zh_CN, zh_TW): its dates and numbers follow it.</extracomment>
+        <translation>zh_TW</translation>
+    </message>
+</context>
+<context>
+    <name>ListText</name>
+    <message>
+        <source>Male</source>
+        <extracomment>A gender, as a profile&apos;s line in the list names it.</extracomment>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A profile&apos;s line in the list: %1 the name, %2 the gender, %3 the birth date.</extracomment>
+        <translation>%1，%2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>PaperTexts</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A heading and what it names: %1 a direction or a reading&apos;s title, %2 the sector or the profile.</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Good directions: %1</source>
+        <extracomment>%1 a list of directions, each with its sector, as &quot;North (Excellent), East (Health)&quot;.</extracomment>
+        <translation>吉方：%1</translation>
+    </message>
+    <message>
+        <source>Bad directions: %1</source>
+        <extracomment>%1 a list of directions, each with its sector, as &quot;North West (Irritation), West (Disaster)&quot;.</extracomment>
+        <translation>凶方：%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A direction and its sector: %1 the direction, %2 the sector.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>good</source>
+        <extracomment>Under a sector&apos;s name in a printed chart cell.</extracomment>
+        <translation>吉</translation>
+    </message>
+    <message>
+        <source>bad</source>
+        <translation>凶</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The foot of a page: %1 its number, %2 the number of pages.</extracomment>
+        <translation>第 %1 頁，共 %2 頁</translation>
+    </message>
+    <message>
+        <source>Readings of %1</source>
+        <extracomment>A PDF&apos;s title: %1 the profile&apos;s line in the list.</extracomment>
+        <translation>%1的解讀</translation>
+    </message>
+    <message>
+        <source>Readings of %1 profiles</source>
+        <extracomment>A PDF&apos;s title: %1 how many profiles it holds (two or more).</extracomment>
+        <translation>%1 份個人資料的解讀</translation>
+    </message>
+</context>
+<context>
     <name>Placement</name>
     <message>
         <source>Main door</source>
@@ -281,11 +462,202 @@
     </message>
 </context>
 <context>
+    <name>Reading</name>
+    <message>
+        <source>Centre: your kua</source>
+        <translation>中宮：你的命卦</translation>
+    </message>
+</context>
+<context>
     <name>ReportTexts</name>
     <message>
         <source>%1, %2</source>
         <extracomment>A list: %1 the items before, %2 the next one.</extracomment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A button&apos;s caption: %1 the trigram, %2 the kua number.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Kua and trigram: %1</source>
+        <extracomment>%1 the trigram and the kua number, as &quot;Kan (1)&quot;.</extracomment>
+        <translation>命卦與卦象：%1</translation>
+    </message>
+    <message>
+        <source>Talent Number: %1</source>
+        <translation>天賦數：%1</translation>
+    </message>
+    <message>
+        <source>Life Number: %1</source>
+        <translation>生命數：%1</translation>
+    </message>
+    <message>
+        <source>Reduced once more, as numerology usually counts, %1 gives %2: %3</source>
+        <extracomment>%1 the Life Number, %2 what one more reduction makes of it, %3 that number&apos;s trait.</extracomment>
+        <translation>按數字命理學的通常算法再化簡一次，%1 得 %2：%3</translation>
+    </message>
+    <message>
+        <source>This is your %1 sector.</source>
+        <extracomment>The first line of a sector&apos;s text: %1 the sector&apos;s name, e.g. Prosperity; %2 its classical name in pinyin, e.g. Sheng Qi, which a translation may give beside it.</extracomment>
+        <translation>這是你的%1方位。</translation>
+    </message>
+    <message>
+        <source>Suitable for:-.</source>
+        <translation>適合：</translation>
+    </message>
+    <message>
+        <source>---------------</source>
+        <extracomment>A line of dashes that underlines &quot;Suitable for:-.&quot; above it; as long as that line.</extracomment>
+        <translation>------</translation>
+    </message>
+    <message>
+        <source>You belong to the %1 kua group.</source>
+        <extracomment>%1 the trigram and the kua number, as &quot;Kan (1)&quot;.</extracomment>
+        <translation>你屬於%1命卦。</translation>
+    </message>
+    <message>
+        <source>Your most suitable house is a house with the main door facing %1.</source>
+        <extracomment>%1 a direction, e.g. North West.</extracomment>
+        <translation>最適合你的房屋是大門朝向%1的房屋。</translation>
+    </message>
+    <message>
+        <source>Your most suitable house is a house with the main door facing </source>
+        <extracomment>The same sentence where the chart has no direction to name; it ends as it stands.</extracomment>
+        <translation>最適合你的房屋是大門朝向</translation>
+    </message>
+    <message>
+        <source>Good Sector! The best location.</source>
+        <translation>吉位！最佳方位。</translation>
+    </message>
+    <message>
+        <source>This sector represents money luck and promotions.</source>
+        <translation>此方位代表財運和升遷。</translation>
+    </message>
+    <message>
+        <source>Bedroom, Main Door, Kitchen, beds, working desk.</source>
+        <translation>臥室、大門、廚房、床、書桌。</translation>
+    </message>
+    <message>
+        <source>Good Sector!</source>
+        <translation>吉位！</translation>
+    </message>
+    <message>
+        <source>This sector is ideal situation for speedy recovery.</source>
+        <translation>此方位最利於迅速康復。</translation>
+    </message>
+    <message>
+        <source>Beds, Doors, Master Bedroom and the dining table.</source>
+        <translation>床、門、主臥室和餐桌。</translation>
+    </message>
+    <message>
+        <source>Very Good Sector! The Prime Location</source>
+        <translation>大吉之位！首選方位。</translation>
+    </message>
+    <message>
+        <source>This sector is ideal for vitality.</source>
+        <translation>此方位最利於活力。</translation>
+    </message>
+    <message>
+        <source>Front Door. beds and religious altars.</source>
+        <translation>前門、床和神臺。</translation>
+    </message>
+    <message>
+        <source>Bad Sector!</source>
+        <translation>凶位！</translation>
+    </message>
+    <message>
+        <source>This sector is would represent Quarrels, Furstrations, Disputes and legal problems.</source>
+        <translation>此方位代表爭吵、挫折、糾紛和官司。</translation>
+    </message>
+    <message>
+        <source>Storeroom or toilet.</source>
+        <translation>儲藏室或廁所。</translation>
+    </message>
+    <message>
+        <source>This sector is would represent uneasy, theft, robbery and financial loss.</source>
+        <translation>此方位代表不安、失竊、搶劫和破財。</translation>
+    </message>
+    <message>
+        <source>This sector is would represent petty annoyances, disese, headaches, theft and infidelity.</source>
+        <translation>此方位代表瑣碎煩惱、疾病、頭痛、失竊和不忠。</translation>
+    </message>
+    <message>
+        <source>Toilet or kitchen.</source>
+        <translation>廁所或廚房。</translation>
+    </message>
+    <message>
+        <source>This sector is would represent poor health, accidents, misfortune and loss.</source>
+        <translation>此方位代表健康不佳、意外、厄運和損失。</translation>
+    </message>
+    <message>
+        <source>Storeroom or Toilet.</source>
+        <translation>儲藏室或廁所。</translation>
+    </message>
+    <message>
+        <source>Independent and is a possible leader.</source>
+        <translation>獨立自主，可能成為領導者。</translation>
+    </message>
+    <message>
+        <source>Strong Character and is a possible actor.</source>
+        <translation>性格堅強，可能成為演員。</translation>
+    </message>
+    <message>
+        <source>Creative and Idealistic.</source>
+        <translation>富有創造力，理想主義。</translation>
+    </message>
+    <message>
+        <source>Neat and Orderly. However, likes changes and feel insecure.</source>
+        <translation>整潔有序。不過喜歡變化，且缺乏安全感。</translation>
+    </message>
+    <message>
+        <source>Enjoys danger, excitement and freedom.</source>
+        <translation>喜歡冒險、刺激和自由。</translation>
+    </message>
+    <message>
+        <source>Honesty and helpful, but tend to let others take advantage.</source>
+        <translation>誠實熱心，但容易被人利用。</translation>
+    </message>
+    <message>
+        <source>Likes to seek the truth, and is very calculative.</source>
+        <translation>喜歡追求真相，而且很會盤算。</translation>
+    </message>
+    <message>
+        <source>Open minded, and hardworking.</source>
+        <translation>思想開明，勤奮努力。</translation>
+    </message>
+    <message>
+        <source>Clever and very good with managing finance.</source>
+        <translation>聰明，非常善於理財。</translation>
+    </message>
+    <message>
+        <source>Click each of the above buttons to view the details for the sector.</source>
+        <translation>點擊上面的各個按鈕，查看該方位的詳細說明。</translation>
+    </message>
+    <message>
+        <source>Click each of the above buttons to view the details for the number.</source>
+        <translation>點擊上面的各個按鈕，查看該數字的詳細說明。</translation>
+    </message>
+    <message>
+        <source>This is your Spirtual Talent Number.</source>
+        <translation>這是你的靈性天賦數。</translation>
+    </message>
+    <message>
+        <source>Spirtual Talent Number represents how mature you are in handling matters.</source>
+        <translation>靈性天賦數代表你處理事情的成熟程度。</translation>
+    </message>
+    <message>
+        <source>The larger the number the more mature you are inhandling matters.</source>
+        <translation>數字越大，你處理事情就越成熟。</translation>
+    </message>
+    <message>
+        <source>This is your Life Number.</source>
+        <translation>這是你的生命數。</translation>
+    </message>
+    <message>
+        <source>Life Number represents your character.</source>
+        <translation>生命數代表你的性格。</translation>
     </message>
 </context>
 <context>
@@ -300,43 +672,43 @@
     <name>Sector</name>
     <message>
         <source>Prosperity</source>
+        <extracomment>A good sector of the compass chart, in Chinese Sheng Qi.</extracomment>
         <translation>生氣</translation>
     </message>
     <message>
         <source>Health</source>
+        <extracomment>A good sector of the compass chart, in Chinese Tian Yi.</extracomment>
         <translation>天醫</translation>
     </message>
     <message>
         <source>Longevity</source>
+        <extracomment>A good sector of the compass chart, in Chinese Yan Nian.</extracomment>
         <translation>延年</translation>
     </message>
     <message>
         <source>Excellent</source>
+        <extracomment>The best sector of the compass chart, in Chinese Fu Wei.</extracomment>
         <translation>伏位</translation>
     </message>
     <message>
         <source>Disaster</source>
+        <extracomment>A bad sector of the compass chart, in Chinese Huo Hai.</extracomment>
         <translation>禍害</translation>
     </message>
     <message>
         <source>Spook</source>
+        <extracomment>A bad sector of the compass chart, in Chinese Wu Gui.</extracomment>
         <translation>五鬼</translation>
     </message>
     <message>
         <source>Irritation</source>
+        <extracomment>A bad sector of the compass chart, in Chinese Liu Sha.</extracomment>
         <translation>六煞</translation>
     </message>
     <message>
         <source>Death</source>
+        <extracomment>The worst sector of the compass chart, in Chinese Jue Ming.</extracomment>
         <translation>絕命</translation>
-    </message>
-    <message>
-        <source>good</source>
-        <translation>吉</translation>
-    </message>
-    <message>
-        <source>bad</source>
-        <translation>凶</translation>
     </message>
 </context>
 <context>
@@ -345,6 +717,55 @@
         <source>%1, %2</source>
         <extracomment>A direction button of the house reading as a screen reader names it: %1 is the sector (Prosperity, Spook, ...), %2 &quot;good&quot; or &quot;bad&quot;.</extracomment>
         <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
+    <name>SolarYearNotice</name>
+    <message>
+        <source>%1, %2 China time</source>
+        <extracomment>%1 a date, %2 a time of day (hours:minutes), both by China Standard Time.</extracomment>
+        <translation>北京時間%1 %2</translation>
+    </message>
+    <message>
+        <source>Counted from the Start of Spring: born before %1, so the year is %2.</source>
+        <extracomment>%1 the date and time the Start of Spring began, %2 the solar year counted.</extracomment>
+        <translation>從立春起算：生於%1之前，因此年份為 %2。</translation>
+    </message>
+    <message>
+        <source>Counted from the Start of Spring: born before %1, so the year is %2 and the kua is %3; by the calendar, the year is %4 and the kua is %5.</source>
+        <extracomment>%1 the date and time the Start of Spring began, %2 and %3 the solar year and its kua, %4 and %5 the calendar year and its kua.</extracomment>
+        <translation>從立春起算：生於%1之前，因此年份為 %2，命卦為 %3；按公曆，年份為 %4，命卦為 %5。</translation>
+    </message>
+    <message>
+        <source>Counted from the Start of Spring: it began on %1, so the kua depends on the hour of birth: from then on the year is %2 and the kua is %3; before then the year is %4 and the kua is %5.</source>
+        <extracomment>%1 the date and time the Start of Spring began, %2 and %3 the solar year and its kua from then on, %4 and %5 the year before and its kua.</extracomment>
+        <translation>從立春起算：立春始於%1，因此命卦取決於出生時辰：此後年份為 %2，命卦為 %3；此前年份為 %4，命卦為 %5。</translation>
+    </message>
+    <message>
+        <source>By the solar year, from the Start of Spring on %1, the year is %2 and the kua would be %3; to count so, choose Count Years from the Start of Spring in the View menu.</source>
+        <extracomment>%1 the date and time the Start of Spring began, %2 and %3 the solar year and its kua. &quot;Count Years from the Start of Spring&quot; is the View menu&apos;s item: use its words.</extracomment>
+        <translation>按節氣年，自%1立春起，年份為 %2，命卦應為 %3；如要這樣計算，請在「檢視」選單中選擇「從立春起算年份」。</translation>
+    </message>
+    <message>
+        <source>By the solar year, from the Start of Spring on %1, the year is %2 and the kua would be %3; by the calendar, the year is %4 and the kua is %5.</source>
+        <extracomment>%1 the date and time the Start of Spring began, %2 and %3 the solar year and its kua, %4 and %5 the calendar year and its kua.</extracomment>
+        <translation>按節氣年，自%1立春起，年份為 %2，命卦應為 %3；按公曆，年份為 %4，命卦為 %5。</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTexts</name>
+    <message>
+        <source>No Profile was Created! Please click on &quot;Create Profile&quot; on the top-right of the above list box to create a new one.</source>
+        <extracomment>&quot;Create Profile&quot;, &quot;Edit Profile&quot; and &quot;Delete Profile&quot; are the window&apos;s buttons: use their words.</extracomment>
+        <translation>尚未建立個人資料！請點擊上方清單右上角的「新增個人資料」來建立一筆新的個人資料。</translation>
+    </message>
+    <message>
+        <source>Please click on one of the above to select a user profile. You can only edit a profile, delete a profile, or view a report(s) after you have selected a user profile.</source>
+        <translation>請點擊上方的一項來選擇個人資料。只有選擇了個人資料之後，才能編輯、刪除個人資料或查看解讀。</translation>
+    </message>
+    <message>
+        <source>Please click on the report buttons below to view report, or click on the &quot;Edit Profile&quot; or &quot;Delete Profile&quot; at the top-right to modify or delete an existing record.</source>
+        <translation>請點擊下方的解讀按鈕查看解讀，或點擊右上角的「編輯個人資料」或「刪除個人資料」來修改或刪除現有的個人資料。</translation>
     </message>
 </context>
 <context>
@@ -359,34 +780,42 @@
     <name>Trigram</name>
     <message>
         <source>Kan</source>
+        <extracomment>The trigram Kan, water (坎).</extracomment>
         <translation>坎</translation>
     </message>
     <message>
         <source>Kun</source>
+        <extracomment>The trigram Kun, earth (坤).</extracomment>
         <translation>坤</translation>
     </message>
     <message>
         <source>Chen</source>
+        <extracomment>The trigram Zhen, thunder (震).</extracomment>
         <translation>震</translation>
     </message>
     <message>
         <source>Xun</source>
+        <extracomment>The trigram Xun, wind (巽).</extracomment>
         <translation>巽</translation>
     </message>
     <message>
         <source>Qian</source>
+        <extracomment>The trigram Qian, heaven (乾).</extracomment>
         <translation>乾</translation>
     </message>
     <message>
         <source>Dui</source>
+        <extracomment>The trigram Dui, lake (兑).</extracomment>
         <translation>兌</translation>
     </message>
     <message>
         <source>Gen</source>
+        <extracomment>The trigram Gen, mountain (艮).</extracomment>
         <translation>艮</translation>
     </message>
     <message>
         <source>Li</source>
+        <extracomment>The trigram Li, fire (离).</extracomment>
         <translation>離</translation>
     </message>
 </context>

@@ -21,9 +21,36 @@ constexpr std::array<std::array<TSectorKind, 9>, 10> RatingsByKua = {{
     {9, 3, 6, 7, 5, 1, 8, 4, 2},
 }};
 
-constexpr std::array<const char*, 10> SectorNames = {
-    "", "Prosperity", "Health", "Longevity",  "Excellent",
-    "", "Disaster",   "Spook",  "Irritation", "Death"};
+// A sector of the compass chart by its kind, and the classical name a
+// translation may give beside it.
+struct TSectorName {
+    TSourceText Name;
+    const char* Pinyin;
+};
+constexpr std::array<TSectorName, 10> SectorNames = {{
+    {},
+    //: A good sector of the compass chart, in Chinese Sheng Qi.
+    {TESSIVAR_TEXT("Sector", "Prosperity"), "Sheng Qi"},
+    //: A good sector of the compass chart, in Chinese Tian Yi.
+    {TESSIVAR_TEXT("Sector", "Health"), "Tian Yi"},
+    //: A good sector of the compass chart, in Chinese Yan Nian.
+    {TESSIVAR_TEXT("Sector", "Longevity"), "Yan Nian"},
+    //: The best sector of the compass chart, in Chinese Fu Wei.
+    {TESSIVAR_TEXT("Sector", "Excellent"), "Fu Wei"},
+    {},
+    //: A bad sector of the compass chart, in Chinese Huo Hai.
+    {TESSIVAR_TEXT("Sector", "Disaster"), "Huo Hai"},
+    //: A bad sector of the compass chart, in Chinese Wu Gui.
+    {TESSIVAR_TEXT("Sector", "Spook"), "Wu Gui"},
+    //: A bad sector of the compass chart, in Chinese Liu Sha.
+    {TESSIVAR_TEXT("Sector", "Irritation"), "Liu Sha"},
+    //: The worst sector of the compass chart, in Chinese Jue Ming.
+    {TESSIVAR_TEXT("Sector", "Death"), "Jue Ming"},
+}};
+
+const TSectorName& NameOf(TSectorKind kind) {
+    return SectorNames[kind >= 0 && kind <= 9 ? static_cast<std::size_t>(kind) : 0];
+}
 
 } // namespace
 
@@ -34,8 +61,17 @@ void FillDirectionChart(TDirectionChart& chart, std::int16_t kua) {
     }
 }
 
+TSourceText SectorSource(TSectorKind kind) {
+    return NameOf(kind).Name;
+}
+
+std::string_view SectorPinyin(TSectorKind kind) {
+    const char* pinyin = NameOf(kind).Pinyin;
+    return pinyin != nullptr ? pinyin : "";
+}
+
 const char* SectorName(TSectorKind kind) {
-    return kind >= 0 && kind <= 9 ? SectorNames[static_cast<std::size_t>(kind)] : "";
+    return SectorSource(kind).Text;
 }
 
 } // namespace tessivar

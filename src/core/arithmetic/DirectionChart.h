@@ -4,9 +4,12 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace tessivar {
 
@@ -34,5 +37,9 @@ void FillDirectionChart(TDirectionChart& chart, std::int16_t kua);
 
 // Constant text, empty for 0, 5 and anything outside 1..9.
 const char* SectorName(TSectorKind kind);
+// The same as a text to translate.
+TSourceText SectorSource(TSectorKind kind);
+// Its classical name in pinyin, "Sheng Qi" for Prosperity; empty where SectorName is.
+std::string_view SectorPinyin(TSectorKind kind);
 
 } // namespace tessivar

@@ -36,10 +36,30 @@ std::int16_t KuaNumber(std::string_view year, std::uint16_t male) {
     return kua;
 }
 
+TSourceText TrigramSource(std::int16_t kua) {
+    static constexpr std::array<TSourceText, 10> Names = {TSourceText{},
+                                                          //: The trigram Kan, water (坎).
+                                                          TESSIVAR_TEXT("Trigram", "Kan"),
+                                                          //: The trigram Kun, earth (坤).
+                                                          TESSIVAR_TEXT("Trigram", "Kun"),
+                                                          //: The trigram Zhen, thunder (震).
+                                                          TESSIVAR_TEXT("Trigram", "Chen"),
+                                                          //: The trigram Xun, wind (巽).
+                                                          TESSIVAR_TEXT("Trigram", "Xun"),
+                                                          TSourceText{},
+                                                          //: The trigram Qian, heaven (乾).
+                                                          TESSIVAR_TEXT("Trigram", "Qian"),
+                                                          //: The trigram Dui, lake (兑).
+                                                          TESSIVAR_TEXT("Trigram", "Dui"),
+                                                          //: The trigram Gen, mountain (艮).
+                                                          TESSIVAR_TEXT("Trigram", "Gen"),
+                                                          //: The trigram Li, fire (离).
+                                                          TESSIVAR_TEXT("Trigram", "Li")};
+    return kua >= 0 && kua <= 9 ? Names[static_cast<std::size_t>(kua)] : Names[0];
+}
+
 const char* TrigramName(std::int16_t kua) {
-    static constexpr std::array<const char*, 10> Names = {"", "Kan",  "Kun", "Chen", "Xun",
-                                                          "", "Qian", "Dui", "Gen",  "Li"};
-    return kua >= 0 && kua <= 9 ? Names[static_cast<std::size_t>(kua)] : "";
+    return TrigramSource(kua).Text;
 }
 
 std::int16_t TalentNumber(std::string_view year, std::string_view month, std::string_view day) {

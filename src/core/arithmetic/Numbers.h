@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -21,6 +23,8 @@ std::int16_t KuaNumber(std::string_view year, std::uint16_t male);
 
 // Constant text, empty for values without a trigram.
 const char* TrigramName(std::int16_t kua);
+// The same as a text to translate.
+TSourceText TrigramSource(std::int16_t kua);
 
 std::int16_t TalentNumber(std::string_view year, std::string_view month, std::string_view day);
 std::int16_t LifeNumber(std::string_view year, std::string_view month, std::string_view day);

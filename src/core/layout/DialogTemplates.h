@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "core/layout/DialogTemplate.h"
 
 namespace tessivar {
@@ -15,6 +16,11 @@ extern const TDialogTemplate NumerologyDialogTemplate;
 extern const TDialogTemplate AboutDialogTemplate;
 extern const TDialogTemplate HouseholdPickerDialogTemplate;
 extern const TDialogTemplate HouseholdReportDialogTemplate;
+
+// A template's caption or control text as a text to translate.
+constexpr TSourceText TemplateText(const char* text) {
+    return {"DialogTemplates", text};
+}
 
 // Control ids the dialogs address.
 inline constexpr int NameEditId = 101;

@@ -16,6 +16,25 @@ namespace {
 constexpr std::array<std::string_view, 13> MonthAbbreviations = {
     "", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+//: A gender, as a profile's line in the list names it.
+constexpr TSourceText MaleWord = TESSIVAR_TEXT("ListText", "Male");
+constexpr TSourceText FemaleWord = TESSIVAR_TEXT("ListText", "Female");
+//: A profile's line in the list: %1 the name, %2 the gender, %3 the birth date.
+constexpr TSourceText ListTextWords = TESSIVAR_TEXT("ListText", "%1, %2, %3");
+
+TSourceText GenderWord(const TProfileRecord& record) {
+    return record.Male == 1 ? MaleWord : FemaleWord;
+}
+
+std::string SourceDate(std::string_view day, std::string_view month, std::string_view year) {
+    std::string text(day);
+    text += ' ';
+    text += MonthWord(month);
+    text += ' ';
+    text += year;
+    return text;
+}
+
 } // namespace
 
 std::string_view MonthWord(std::string_view month) {
@@ -37,14 +56,24 @@ void BuildListText(TProfileRecord& record) {
     text.reserve(sizeof record.ListText);
     text += FieldText(record.Name);
     text += ", ";
-    text += record.Male == 1 ? "Male" : "Female";
+    text += GenderWord(record).Text;
     text += ", ";
-    text += FieldText(record.Day);
-    text += ' ';
-    text += MonthWord(FieldText(record.Month));
-    text += ' ';
-    text += FieldText(record.Year);
+    text += SourceDate(FieldText(record.Day), FieldText(record.Month), FieldText(record.Year));
     StoreFieldText(record.ListText, text);
+}
+
+TPhrase BirthDatePhrase(std::string_view day, std::string_view month, std::string_view year) {
+    return TPhrase::Date(std::string(day), std::string(month), std::string(year),
+                         SourceDate(day, month, year));
+}
+
+TPhrase ListTextPhrase(const TProfileRecord& record) {
+    return TPhrase::Of(ListTextWords,
+                       {TPhrase::Field(std::string(FieldText(record.Name))),
+                        TPhrase::Of(GenderWord(record)),
+                        BirthDatePhrase(FieldText(record.Day), FieldText(record.Month),
+                                        FieldText(record.Year))})
+        .ShownAs(std::string(FieldText(record.ListText)));
 }
 
 } // namespace tessivar

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -59,6 +61,13 @@ std::string_view MonthWord(std::string_view month);
 
 // Composes ListText from the other fields, e.g. "Zevo Dodo, Male, 5 Mar 1960".
 void BuildListText(TProfileRecord& record);
+
+// A birth date in the reader's words; the source language writes it as the
+// list text does, "5 Mar 1960".
+TPhrase BirthDatePhrase(std::string_view day, std::string_view month, std::string_view year);
+// The list text in the reader's words, from the record's name, gender and
+// date; a reader of the source language sees the stored ListText.
+TPhrase ListTextPhrase(const TProfileRecord& record);
 
 // One stored profile; its key is Data.ListText.
 class TProfile {

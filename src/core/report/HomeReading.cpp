@@ -5,10 +5,11 @@
 #include "core/report/HomeReading.h"
 
 #include "core/arithmetic/KuaGroup.h"
-#include "core/common/TextEncoding.h"
+#include "core/arithmetic/Numbers.h"
 #include "core/profile/FieldText.h"
+#include "core/report/PaperTexts.h"
 #include "core/report/Reading.h"
-#include "core/words/CompassWords.h"
+#include "core/words/ReportTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +23,7 @@ TPhrase Word(TSourceText source) {
 }
 
 TPhrase Number(long value) {
-    return TPhrase::Verbatim(std::to_string(value));
+    return TPhrase::NumberOf(value);
 }
 
 TPhrase GroupWord(TKuaGroup group) {
@@ -37,8 +38,8 @@ TPhrase HouseLine(const THouseFacing& house) {
     return TPhrase::Of(
         TESSIVAR_TEXT("HomeReading",
                       "The house faces %1 and sits %2: a %3 (%4) house of the %5 group."),
-        {Word(DirectionWord(house.FacingCell)), Word(DirectionWord(house.SittingCell)),
-         Word(TrigramWord(house.Kua)), Number(house.Kua), GroupWord(KuaGroupOf(house.Kua))});
+        {Word(DirectionName(house.FacingCell)), Word(DirectionName(house.SittingCell)),
+         Word(TrigramSource(house.Kua)), Number(house.Kua), GroupWord(KuaGroupOf(house.Kua))});
 }
 
 TPhrase NearEdgeLine(const THouseFacing& other) {
@@ -48,8 +49,8 @@ TPhrase NearEdgeLine(const THouseFacing& other) {
         TESSIVAR_TEXT("HomeReading", "The bearing is within 3 degrees of %1: facing %1, "
                                      "the house would sit %2, a %3 (%4) house of the "
                                      "%5 group."),
-        {Word(DirectionWord(other.FacingCell)), Word(DirectionWord(other.SittingCell)),
-         Word(TrigramWord(other.Kua)), Number(other.Kua), GroupWord(KuaGroupOf(other.Kua))});
+        {Word(DirectionName(other.FacingCell)), Word(DirectionName(other.SittingCell)),
+         Word(TrigramSource(other.Kua)), Number(other.Kua), GroupWord(KuaGroupOf(other.Kua))});
 }
 
 struct TPerson {
@@ -62,8 +63,8 @@ struct TPerson {
 
 TPerson PersonOf(const TProfileRecord& record, bool fromStartOfSpring) {
     TPerson person;
-    person.ListText = TPhrase::Verbatim(Utf8Text(FieldText(record.ListText)));
-    person.Name = TPhrase::Verbatim(Utf8Text(FieldText(record.Name)));
+    person.ListText = ListTextPhrase(record);
+    person.Name = TPhrase::Field(std::string(FieldText(record.Name)));
     person.Kua = HouseKuaOf(record, fromStartOfSpring).Kua;
     FillDirectionChart(person.Chart, person.Kua);
     person.HasChart = KuaGroupOf(person.Kua) != TKuaGroup::None;
@@ -90,8 +91,8 @@ void AddPersonLines(std::vector<TPhrase>& lines, const TPerson& person, const TH
     const TSectorKind door = person.Chart[house.FacingCell];
     //: %1 is a direction, %2 the reader's sector there, %3 "good" or "bad".
     lines.push_back(TPhrase::Of(TESSIVAR_TEXT("HomeReading", "The main door faces %1: %2, %3."),
-                                {Word(DirectionWord(house.FacingCell)), Word(SectorWord(door)),
-                                 Word(SectorRatingWord(door))}));
+                                {Word(DirectionName(house.FacingCell)), Word(SectorSource(door)),
+                                 Word(SectorGroupWord(door))}));
 }
 
 THomeSector SectorOf(std::size_t cell, const TDirectionChart& houseChart,
@@ -100,8 +101,8 @@ THomeSector SectorOf(std::size_t cell, const TDirectionChart& houseChart,
     sector.Cell = cell;
     sector.CompassDegrees = CompassDegreesOfCell(cell);
     sector.HouseKind = houseChart[cell];
-    sector.Direction = Word(DirectionWord(cell));
-    const TPhrase houseSector = Word(SectorWord(sector.HouseKind));
+    sector.Direction = Word(DirectionName(cell));
+    const TPhrase houseSector = Word(SectorSource(sector.HouseKind));
     sector.HouseLabel = TPhrase::Of(TESSIVAR_TEXT("HomeReading", "House: %1"), {houseSector});
     const auto counted =
         std::count_if(people.begin(), people.end(), [](const TPerson& p) { return p.HasChart; });
@@ -119,13 +120,13 @@ THomeSector SectorOf(std::size_t cell, const TDirectionChart& houseChart,
     } else if (people.size() == 1) {
         const TSectorKind kind = people.front().Chart[cell];
         sector.RatingLabel = TPhrase::Of(TESSIVAR_TEXT("HomeReading", "%1, %2"),
-                                         {Word(SectorWord(kind)), Word(SectorRatingWord(kind))});
+                                         {Word(SectorSource(kind)), Word(SectorGroupWord(kind))});
         //: %1 a direction, %2 the house's sector there, %3 a person's name, %4 and %5 that
         //: person's sector there and "good" or "bad".
         sector.Spoken =
             TPhrase::Of(TESSIVAR_TEXT("HomeReading", "%1: the house's %2 sector; for %3, %4, %5."),
-                        {sector.Direction, houseSector, people.front().Name, Word(SectorWord(kind)),
-                         Word(SectorRatingWord(kind))});
+                        {sector.Direction, houseSector, people.front().Name,
+                         Word(SectorSource(kind)), Word(SectorGroupWord(kind))});
     } else {
         sector.RatingLabel = TPhrase::Of(TESSIVAR_TEXT("HomeReading", "good for %1 of %2"),
                                          {Number(good), Number(counted)});

@@ -7,7 +7,8 @@
 #include "core/arithmetic/DirectionChart.h"
 #include "core/arithmetic/KuaYear.h"
 #include "core/arithmetic/Numbers.h"
-#include "core/common/TextEncoding.h"
+#include "core/common/PhraseList.h"
+#include "core/layout/DialogTemplates.h"
 #include "core/profile/FieldText.h"
 #include "core/report/PaperTexts.h"
 #include "core/report/Reading.h"
@@ -18,49 +19,59 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <numeric>
+#include <optional>
 #include <string_view>
 
 namespace tessivar {
 namespace {
 
 // Every text the household reading adds to those of the house reading.
-struct THouseholdTexts {
-    std::string_view PickerPromptOpening = "Tick the profiles of the household, ";
-    std::string_view PickerPromptTo = " to ";
-    std::string_view PickerPromptClosing = ":";
-    std::string_view LimitOpening = "A household has at most ";
-    std::string_view LimitClosing = " members.";
-    std::string_view Ticked = "ticked";
-    std::string_view NotTicked = "not ticked";
-    std::string_view PdfTitleSeparator = ": ";
-    std::string_view MemberKuaSeparator = ": ";
-    std::string_view NoChartCaption = "no chart (kua 0)";
-    std::string_view NoChartCell = "no chart";
-    std::string_view GroupWordOpening = " (";
-    std::string_view GroupWordClosing = ")";
-    std::string_view ListSeparator = ", ";
-    std::string_view None = "none";
-    std::string_view GoodForEveryone = "Good for everyone: ";
-    std::string_view GoodFor = "Good for ";
-    std::string_view Of = " of ";
-    std::string_view Colon = ": ";
-    std::string_view GroupOpening = "The same good directions (";
-    std::string_view GroupClosing = "): ";
-    std::string_view Mixed = "A mixed household: not every member has the same good directions.";
-    std::string_view DoorOpening = "Main door: facing ";
-    std::string_view DoorExcellentOpening = " (Excellent for ";
-    std::string_view DoorExcellentClosing = ")";
-    std::string_view DoorOr = " or ";
-    std::string_view DoorGoodForEveryone = ", good for everyone.";
-    std::string_view DoorMostOpening =
-        "Main door: no member's Excellent direction is good for everyone; good for the most "
-        "members (";
-    std::string_view DoorMostClosing = "): ";
-    std::string_view DoorNoChart = "Main door: no member has a chart.";
-    std::string_view LeftOut = "No chart (kua 0), so left out of the counts: ";
-    std::string_view FullStop = ".";
-};
-constexpr THouseholdTexts Texts;
+//: Over the list of profiles: %1 and %2 the fewest and the most members.
+constexpr TSourceText PickerPromptWords =
+    TESSIVAR_TEXT("Household", "Tick the profiles of the household, %1 to %2:");
+//: %1 the most members a household may have.
+constexpr TSourceText LimitWords =
+    TESSIVAR_TEXT("Household", "A household has at most %1 members.");
+//: What a screen reader says of a profile in the list to tick.
+constexpr TSourceText TickedWord = TESSIVAR_TEXT("Household", "ticked");
+constexpr TSourceText NotTickedWord = TESSIVAR_TEXT("Household", "not ticked");
+//: A label and what follows it: %1 a member or a title, %2 what is said of it.
+constexpr TSourceText LabelledWords = TESSIVAR_TEXT("Household", "%1: %2");
+constexpr TSourceText NoChartCaption = TESSIVAR_TEXT("Household", "no chart (kua 0)");
+constexpr TSourceText NoChartCell = TESSIVAR_TEXT("Household", "no chart");
+//: A member's sector in a direction: %1 the sector, %2 good or bad.
+constexpr TSourceText CellWords = TESSIVAR_TEXT("Household", "%1 (%2)");
+//: Where no direction is meant.
+constexpr TSourceText NoneWord = TESSIVAR_TEXT("Household", "none");
+//: %1 a list of directions, or "none".
+constexpr TSourceText GoodForEveryoneWords = TESSIVAR_TEXT("Household", "Good for everyone: %1");
+//: %1 how many members a direction is good for, %2 how many have a chart, %3 the directions.
+constexpr TSourceText GoodForWords = TESSIVAR_TEXT("Household", "Good for %1 of %2: %3");
+//: %1 four good directions, %2 the members for whom they are the good ones.
+constexpr TSourceText GroupWords = TESSIVAR_TEXT("Household", "The same good directions (%1): %2.");
+constexpr TSourceText MixedWords =
+    TESSIVAR_TEXT("Household", "A mixed household: not every member has the same good directions.");
+//: %1 one or more directions for the main door, each with its members.
+constexpr TSourceText DoorWords =
+    TESSIVAR_TEXT("Household", "Main door: facing %1, good for everyone.");
+//: A direction for the main door: %1 the direction, %2 the members it is Excellent for.
+constexpr TSourceText DoorExcellentWords = TESSIVAR_TEXT("Household", "%1 (Excellent for %2)");
+//: Two directions for the main door, either one: %1 those before, %2 the next.
+constexpr TSourceText DoorOrWords = TESSIVAR_TEXT("Household", "%1 or %2");
+//: %1 how many members the directions are good for, %2 how many have a chart, %3 the directions.
+constexpr TSourceText DoorMostWords = TESSIVAR_TEXT(
+    "Household", "Main door: no member's Excellent direction is good for everyone; good for the "
+                 "most members (%1 of %2): %3.");
+constexpr TSourceText DoorNoChartWords =
+    TESSIVAR_TEXT("Household", "Main door: no member has a chart.");
+//: %1 the members without a chart.
+constexpr TSourceText LeftOutWords =
+    TESSIVAR_TEXT("Household", "No chart (kua 0), so left out of the counts: %1.");
+
+TPhrase Line(TSourceText words, std::vector<TPhrase> values = {}) {
+    return TPhrase::Of(words, std::move(values)).BoundedTo(DetailsTextLimit);
+}
 
 // One bit per compass direction, by its place in OuterCells.
 using TDirections = std::bitset<OuterCells.size()>;
@@ -86,30 +97,14 @@ TMemberChart ChartOf(std::int16_t kua) {
     return member;
 }
 
-template <typename TItems, typename TTextOf>
-void AppendJoined(TDetailsText& text, const TItems& items, TTextOf textOf) {
-    bool first = true;
-    for (const auto& item : items) {
-        if (!first) {
-            text.Append(Texts.ListSeparator);
-        }
-        text.Append(textOf(item));
-        first = false;
-    }
-}
-
-void AppendDirections(TDetailsText& text, const TDirections& directions) {
-    std::vector<std::size_t> places;
+TPhrase DirectionsPhrase(const TDirections& directions) {
+    std::vector<TPhrase> names;
     for (std::size_t at = 0; at < OuterCells.size(); ++at) {
         if (directions[at]) {
-            places.push_back(at);
+            names.push_back(TPhrase::Of(DirectionName(OuterCells[at])));
         }
     }
-    if (places.empty()) {
-        text.Append(Texts.None);
-        return;
-    }
-    AppendJoined(text, places, [](std::size_t at) { return DirectionName(OuterCells[at]); });
+    return names.empty() ? TPhrase::Of(NoneWord) : PhraseList(std::move(names));
 }
 
 class THouseholdComposer {
@@ -118,7 +113,7 @@ public:
         : Records(records), FromStartOfSpring(fromStartOfSpring) {}
 
     THouseholdReading Compose() {
-        Reading.Title = HouseholdTitle;
+        Reading.Title = TPhrase::Of(TemplateText(HouseholdTitle.data()));
         ReadMembers();
         ComposeTitle();
         ComposeRows();
@@ -138,12 +133,12 @@ private:
         for (const TProfileRecord& record : Records) {
             const auto [year, kua] = HouseKuaOf(record, FromStartOfSpring);
             Charts.push_back(ChartOf(kua));
-            TDetailsText line;
-            line.Assign(Utf8Text(FieldText(record.ListText)));
-            line.Append(Texts.MemberKuaSeparator);
-            line.Append(Charts.back().HasChart ? CentreCaption(kua) : Texts.NoChartCaption);
+            const bool hasChart = Charts.back().HasChart;
             Reading.Members.push_back(
-                {LabelOf(record), std::string(line.View()), Charts.back().HasChart});
+                {LabelOf(record),
+                 Line(LabelledWords, {ListTextPhrase(record),
+                                      hasChart ? CentreCaption(kua) : TPhrase::Of(NoChartCaption)}),
+                 hasChart});
             AddYearNotice(YearNotes, year, record.Male, TNoticeReader::Dialog);
             AddYearNotice(PaperYearNotes, year, record.Male, TNoticeReader::Paper);
         }
@@ -157,54 +152,49 @@ private:
     }
 
     // The last member's line on the year counted, if the year needs one.
-    void AddYearNotice(std::vector<std::string>& notices, const TKuaYear& year, std::uint16_t male,
+    void AddYearNotice(std::vector<TPhrase>& notices, const TKuaYear& year, std::uint16_t male,
                        TNoticeReader reader) const {
-        TDetailsText notice;
-        ComposeSolarYearNotice(notice, year, male, FromStartOfSpring, reader);
-        if (notice.View().empty()) {
-            return;
+        std::optional<TPhrase> notice = SolarYearNotice(year, male, FromStartOfSpring, reader);
+        if (notice) {
+            notices.push_back(
+                Line(LabelledWords, {Reading.Members.back().Label, std::move(*notice)}));
         }
-        TDetailsText named;
-        named.Assign(Reading.Members.back().Label);
-        named.Append(Texts.Colon);
-        named.Append(notice.View());
-        notices.emplace_back(named.View());
     }
 
-    // The name tells members apart unless two of them share it; in UTF-8, as
-    // the names of others may need it.
-    std::string LabelOf(const TProfileRecord& record) const {
+    // The name tells members apart unless two of them share it.
+    TPhrase LabelOf(const TProfileRecord& record) const {
         const std::string_view name = FieldText(record.Name);
         const auto sameName = std::count_if(Records.begin(), Records.end(), [name](const auto& r) {
             return FieldText(r.Name) == name;
         });
-        return Utf8Text(sameName > 1 ? FieldText(record.ListText) : name);
+        return sameName > 1 ? ListTextPhrase(record) : TPhrase::Field(std::string(name));
+    }
+
+    std::vector<TPhrase> Labels(const std::vector<std::size_t>& members) const {
+        std::vector<TPhrase> labels;
+        for (std::size_t member : members) {
+            labels.push_back(Reading.Members[member].Label);
+        }
+        return labels;
     }
 
     void ComposeTitle() {
-        TDetailsText household;
-        AppendJoined(household, Reading.Members,
-                     [](const auto& m) { return std::string_view(m.Label); });
-        Reading.Household = household.View();
-        TDetailsText title;
-        title.Assign(HouseholdTitle);
-        title.Append(Texts.PdfTitleSeparator);
-        title.Append(household.View());
-        Reading.PdfTitle = title.View();
+        std::vector<std::size_t> everyone(Reading.Members.size());
+        std::iota(everyone.begin(), everyone.end(), std::size_t{0});
+        Reading.Household = PhraseList(Labels(everyone)).BoundedTo(DetailsTextLimit);
+        Reading.PdfTitle = Line(LabelledWords, {Reading.Title, Reading.Household});
     }
 
     void ComposeRows() {
         for (std::size_t at = 0; at < OuterCells.size(); ++at) {
-            THouseholdRow row{std::string(DirectionName(OuterCells[at])), {}};
+            THouseholdRow row{TPhrase::Of(DirectionName(OuterCells[at])), {}};
             for (const TMemberChart& member : Charts) {
                 const TSectorKind kind = member.Chart[OuterCells[at]];
-                std::string text(member.HasChart ? SectorName(kind) : Texts.NoChartCell);
-                if (member.HasChart) {
-                    text += std::string(Texts.GroupWordOpening) +
-                            std::string(SectorGroupWord(kind)) +
-                            std::string(Texts.GroupWordClosing);
-                }
-                row.Cells.push_back({std::move(text), IsGoodSector(kind)});
+                row.Cells.push_back(
+                    {member.HasChart ? TPhrase::Of(CellWords, {SectorCaption(kind),
+                                                               TPhrase::Of(SectorGroupWord(kind))})
+                                     : TPhrase::Of(NoChartCell),
+                     IsGoodSector(kind)});
             }
             Reading.Rows.push_back(std::move(row));
         }
@@ -218,25 +208,21 @@ private:
         return directions;
     }
 
-    void AddLine(const TDetailsText& line) { Reading.Lines.emplace_back(line.View()); }
+    static TPhrase Count(std::size_t count) {
+        return TPhrase::NumberOf(static_cast<std::int64_t>(count));
+    }
 
     void ComposeGoodLines() {
-        TDetailsText line;
-        line.Assign(Texts.GoodForEveryone);
-        AppendDirections(line, Counted > 0 ? GoodFor(Counted) : TDirections{});
-        AddLine(line);
+        Reading.Lines.push_back(
+            Line(GoodForEveryoneWords,
+                 {DirectionsPhrase(Counted > 0 ? GoodFor(Counted) : TDirections{})}));
         for (std::size_t count = Counted; count-- > 1;) {
             const TDirections directions = GoodFor(count);
             if (directions.none()) {
                 continue;
             }
-            line.Assign(Texts.GoodFor);
-            line.Append(std::to_string(count));
-            line.Append(Texts.Of);
-            line.Append(std::to_string(Counted));
-            line.Append(Texts.Colon);
-            AppendDirections(line, directions);
-            AddLine(line);
+            Reading.Lines.push_back(
+                Line(GoodForWords, {Count(count), Count(Counted), DirectionsPhrase(directions)}));
         }
     }
 
@@ -251,92 +237,71 @@ private:
             }
         }
         for (const TDirections& group : groups) {
-            TDetailsText line;
-            line.Assign(Texts.GroupOpening);
-            AppendDirections(line, group);
-            line.Append(Texts.GroupClosing);
-            AppendJoined(line, MembersWhere([&group](const TMemberChart& c) {
-                             return c.HasChart && c.Good == group;
-                         }),
-                         [](std::string_view label) { return label; });
-            line.Append(Texts.FullStop);
-            AddLine(line);
+            const std::vector<std::size_t> members = MembersWhere(
+                [&group](const TMemberChart& c) { return c.HasChart && c.Good == group; });
+            Reading.Lines.push_back(
+                Line(GroupWords, {DirectionsPhrase(group), PhraseList(Labels(members))}));
         }
         if (groups.size() > 1) {
-            Reading.Lines.emplace_back(Texts.Mixed);
+            Reading.Lines.push_back(TPhrase::Of(MixedWords));
         }
     }
 
     template <typename TWhich>
-    std::vector<std::string_view> MembersWhere(TWhich which) const {
-        std::vector<std::string_view> labels;
+    std::vector<std::size_t> MembersWhere(TWhich which) const {
+        std::vector<std::size_t> members;
         for (std::size_t member = 0; member < Charts.size(); ++member) {
             if (which(Charts[member])) {
-                labels.push_back(Reading.Members[member].Label);
+                members.push_back(member);
             }
         }
-        return labels;
+        return members;
     }
 
     // A member's Excellent direction that suits everyone is the door's; else
     // the directions that suit the most.
     void ComposeDoorLine() {
         if (Counted == 0) {
-            Reading.Lines.emplace_back(Texts.DoorNoChart);
+            Reading.Lines.push_back(TPhrase::Of(DoorNoChartWords));
             return;
         }
         const TDirections forEveryone = GoodFor(Counted);
-        TDetailsText line;
-        bool any = false;
+        std::optional<TPhrase> doors;
         for (std::size_t at = 0; at < OuterCells.size(); ++at) {
-            const auto excellentHere = [at](const TMemberChart& c) {
-                return c.HasChart && c.Excellent == at;
-            };
-            const std::vector<std::string_view> excellent = MembersWhere(excellentHere);
+            const std::vector<std::size_t> excellent = MembersWhere(
+                [at](const TMemberChart& c) { return c.HasChart && c.Excellent == at; });
             if (!forEveryone[at] || excellent.empty()) {
                 continue;
             }
-            line.Append(any ? Texts.DoorOr : Texts.DoorOpening);
-            line.Append(DirectionName(OuterCells[at]));
-            line.Append(Texts.DoorExcellentOpening);
-            AppendJoined(line, excellent, [](std::string_view label) { return label; });
-            line.Append(Texts.DoorExcellentClosing);
-            any = true;
+            TPhrase door =
+                TPhrase::Of(DoorExcellentWords, {TPhrase::Of(DirectionName(OuterCells[at])),
+                                                 PhraseList(Labels(excellent))});
+            doors = doors ? TPhrase::Of(DoorOrWords, {std::move(*doors), std::move(door)})
+                          : std::move(door);
         }
-        if (any) {
-            line.Append(Texts.DoorGoodForEveryone);
-            AddLine(line);
+        if (doors) {
+            Reading.Lines.push_back(Line(DoorWords, {std::move(*doors)}));
             return;
         }
         const std::size_t most = *std::max_element(GoodCounts.begin(), GoodCounts.end());
-        line.Assign(Texts.DoorMostOpening);
-        line.Append(std::to_string(most));
-        line.Append(Texts.Of);
-        line.Append(std::to_string(Counted));
-        line.Append(Texts.DoorMostClosing);
-        AppendDirections(line, GoodFor(most));
-        line.Append(Texts.FullStop);
-        AddLine(line);
+        Reading.Lines.push_back(
+            Line(DoorMostWords, {Count(most), Count(Counted), DirectionsPhrase(GoodFor(most))}));
     }
 
     void ComposeLeftOutLine() {
-        const auto leftOut = MembersWhere([](const TMemberChart& c) { return !c.HasChart; });
-        if (leftOut.empty()) {
-            return;
+        const std::vector<std::size_t> leftOut =
+            MembersWhere([](const TMemberChart& c) { return !c.HasChart; });
+        if (!leftOut.empty()) {
+            Reading.Lines.push_back(Line(LeftOutWords, {PhraseList(Labels(leftOut))}));
         }
-        TDetailsText line;
-        line.Assign(Texts.LeftOut);
-        AppendJoined(line, leftOut, [](std::string_view label) { return label; });
-        line.Append(Texts.FullStop);
-        AddLine(line);
     }
 
     std::span<const TProfileRecord> Records;
     bool FromStartOfSpring;
     THouseholdReading Reading;
     std::vector<TMemberChart> Charts;
-    std::vector<std::string> YearNotes;
-    std::vector<std::string> PaperYearNotes;
+    std::vector<TPhrase> YearNotes;
+    std::vector<TPhrase> PaperYearNotes;
     std::size_t Counted = 0;
     // By direction: how many of the counted members it is good for.
     std::array<std::size_t, OuterCells.size()> GoodCounts{};
@@ -344,19 +309,17 @@ private:
 
 } // namespace
 
-std::string HouseholdPickerPrompt() {
-    return std::string(Texts.PickerPromptOpening) + std::to_string(HouseholdMinMembers) +
-           std::string(Texts.PickerPromptTo) + std::to_string(HouseholdMaxMembers) +
-           std::string(Texts.PickerPromptClosing);
+TPhrase HouseholdPickerPrompt() {
+    return TPhrase::Of(PickerPromptWords, {TPhrase::NumberOf(HouseholdMinMembers),
+                                           TPhrase::NumberOf(HouseholdMaxMembers)});
 }
 
-std::string HouseholdLimitText() {
-    return std::string(Texts.LimitOpening) + std::to_string(HouseholdMaxMembers) +
-           std::string(Texts.LimitClosing);
+TPhrase HouseholdLimitText() {
+    return TPhrase::Of(LimitWords, {TPhrase::NumberOf(HouseholdMaxMembers)});
 }
 
-std::string_view HouseholdTickText(bool ticked) {
-    return ticked ? Texts.Ticked : Texts.NotTicked;
+TSourceText HouseholdTickText(bool ticked) {
+    return ticked ? TickedWord : NotTickedWord;
 }
 
 THouseholdReading ComposeHouseholdReading(std::span<const TProfileRecord> members,

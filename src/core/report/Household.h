@@ -4,12 +4,11 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "core/profile/ProfileRecord.h"
 
 #include <cstddef>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace tessivar {
@@ -32,50 +31,50 @@ constexpr bool HouseholdIsFull(std::size_t members) {
 }
 
 // Over the list of profiles to choose from.
-std::string HouseholdPickerPrompt();
+TPhrase HouseholdPickerPrompt();
 // Told when one more member is ticked than a household may have.
-std::string HouseholdLimitText();
+TPhrase HouseholdLimitText();
 // What a screen reader adds to a profile of that list.
-std::string_view HouseholdTickText(bool ticked);
+TSourceText HouseholdTickText(bool ticked);
 
 struct THouseholdMember {
     // What the column and the lines call the member: the name, or the list
     // text where two members share a name.
-    std::string Label;
+    TPhrase Label;
     // List text, kua and trigram, e.g. "Zevo Dodo, Male, 5 Mar 1999: Kan (1)".
-    std::string Line;
+    TPhrase Line;
     bool HasChart;
 };
 
 // A member's sector in one direction, e.g. "Excellent (good)"; for a member
 // without a chart, "no chart".
 struct THouseholdCell {
-    std::string Text;
+    TPhrase Text;
     bool Good;
 };
 
 struct THouseholdRow {
-    std::string Direction;
+    TPhrase Direction;
     std::vector<THouseholdCell> Cells; // by member
 };
 
 // A household's reading, composed once: the dialog shows it, the pages print
-// it. Texts are UTF-8, whichever form each record keeps its name in.
+// it, each in the reader's words.
 struct THouseholdReading {
     // The dialog's caption; the PDF's title adds the members' labels.
-    std::string Title;
-    std::string PdfTitle;
+    TPhrase Title;
+    TPhrase PdfTitle;
     // The members' labels, e.g. "Ann, Eve, Zed".
-    std::string Household;
+    TPhrase Household;
     std::vector<THouseholdMember> Members;
     // In compass order, North West to South East.
     std::vector<THouseholdRow> Rows;
     // Under the table: the directions good for everyone and for fewer, the
     // groups of the same good directions, the main door, the members left out
     // and the solar year's line of each member it concerns.
-    std::vector<std::string> Lines;
+    std::vector<TPhrase> Lines;
     // The same on paper, where the solar year's lines cannot point to the menu.
-    std::vector<std::string> PaperLines;
+    std::vector<TPhrase> PaperLines;
 };
 
 // The members in the order given, each read as the house reading reads them.

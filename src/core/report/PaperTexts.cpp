@@ -4,18 +4,37 @@
 
 #include "core/report/PaperTexts.h"
 
+#include "core/common/PhraseList.h"
 #include "core/layout/DialogTemplates.h"
+#include "core/words/ReportTexts.h"
+
+#include <vector>
 
 namespace tessivar {
 namespace {
 
-constexpr std::string_view HeadingSeparator = ": ";
-constexpr std::string_view GoodDirectionsLabel = "Good directions: ";
-constexpr std::string_view BadDirectionsLabel = "Bad directions: ";
-constexpr std::string_view GoodWord = "good";
-constexpr std::string_view BadWord = "bad";
-constexpr std::string_view ExportTitleStart = "Readings of ";
-constexpr std::string_view ProfilesWord = " profiles";
+//: A heading and what it names: %1 a direction or a reading's title, %2 the sector or the profile.
+constexpr TSourceText HeadingWords = TESSIVAR_TEXT("PaperTexts", "%1: %2");
+//: %1 a list of directions, each with its sector, as "North (Excellent), East (Health)".
+constexpr TSourceText GoodDirectionsWords = TESSIVAR_TEXT("PaperTexts", "Good directions: %1");
+//: %1 a list of directions, each with its sector, as "North West (Irritation), West (Disaster)".
+constexpr TSourceText BadDirectionsWords = TESSIVAR_TEXT("PaperTexts", "Bad directions: %1");
+//: A direction and its sector: %1 the direction, %2 the sector.
+constexpr TSourceText DirectionSectorWords = TESSIVAR_TEXT("PaperTexts", "%1 (%2)");
+//: Under a sector's name in a printed chart cell.
+constexpr TSourceText GoodWord = TESSIVAR_TEXT("PaperTexts", "good");
+constexpr TSourceText BadWord = TESSIVAR_TEXT("PaperTexts", "bad");
+//: The foot of a page: %1 its number, %2 the number of pages.
+constexpr TSourceText PageNumberWords = TESSIVAR_TEXT("PaperTexts", "Page %1 of %2");
+//: A PDF's title: %1 the profile's line in the list.
+constexpr TSourceText ExportOneWords = TESSIVAR_TEXT("PaperTexts", "Readings of %1");
+//: A PDF's title: %1 how many profiles it holds (two or more).
+constexpr TSourceText ExportManyWords = TESSIVAR_TEXT("PaperTexts", "Readings of %1 profiles");
+
+// A blank chart's cells have none; the centre always has its kua.
+bool HasCaption(const TReadingButton& sector) {
+    return sector.Caption.Kind != TPhrase::TKind::Sentence || *sector.Caption.Source.Text != '\0';
+}
 
 bool InGroup(TSectorKind kind, TSectorGroup group) {
     return group == TSectorGroup::Good ? IsGoodSector(kind) : IsBadSector(kind);
@@ -23,57 +42,55 @@ bool InGroup(TSectorKind kind, TSectorGroup group) {
 
 } // namespace
 
-std::string_view ReadingTitleText(const TReading& reading) {
-    return reading.Kind == TReadingKind::House ? HouseReportDialogTemplate.Caption
-                                               : NumerologyDialogTemplate.Caption;
+TSourceText ReadingTitleText(const TReading& reading) {
+    return TemplateText(reading.Kind == TReadingKind::House ? HouseReportDialogTemplate.Caption
+                                                            : NumerologyDialogTemplate.Caption);
 }
 
-std::string SectorPageHeading(const TReadingButton& sector) {
-    std::string heading(sector.Description);
-    if (!sector.Caption.empty()) {
-        heading.append(HeadingSeparator).append(sector.Caption);
+TPhrase SectorPageHeading(const TReadingButton& sector) {
+    TPhrase direction = TPhrase::Of(sector.Description);
+    if (!HasCaption(sector)) {
+        return direction;
     }
-    return heading;
+    return TPhrase::Of(HeadingWords, {std::move(direction), sector.Caption});
 }
 
-std::string DirectionsLine(const TReading& reading, TSectorGroup group) {
-    std::string directions;
+std::optional<TPhrase> DirectionsLine(const TReading& reading, TSectorGroup group) {
+    std::vector<TPhrase> directions;
     for (const TReadingButton& button : reading.Buttons) {
         if (InGroup(button.Kind, group)) {
-            directions.append(directions.empty() ? "" : ", ")
-                .append(button.Description)
-                .append(" (")
-                .append(button.Caption)
-                .append(")");
+            directions.push_back(TPhrase::Of(DirectionSectorWords,
+                                             {TPhrase::Of(button.Description), button.Caption}));
         }
     }
     if (directions.empty()) {
-        return {};
+        return std::nullopt;
     }
-    return std::string(group == TSectorGroup::Good ? GoodDirectionsLabel : BadDirectionsLabel) +
-           directions;
+    return TPhrase::Of(group == TSectorGroup::Good ? GoodDirectionsWords : BadDirectionsWords,
+                       {PhraseList(std::move(directions))});
 }
 
-std::string_view SectorGroupWord(TSectorKind kind) {
+TSourceText SectorGroupWord(TSectorKind kind) {
     if (IsGoodSector(kind)) {
         return GoodWord;
     }
-    return IsBadSector(kind) ? BadWord : std::string_view();
+    return IsBadSector(kind) ? BadWord : TSourceText{};
 }
 
-std::string PageNumberText(int page, int pageCount) {
-    return "Page " + std::to_string(page) + " of " + std::to_string(pageCount);
+TPhrase PageNumberText(int page, int pageCount) {
+    return TPhrase::Of(PageNumberWords, {TPhrase::NumberOf(page), TPhrase::NumberOf(pageCount)});
 }
 
-std::string ReadingDocumentTitle(const TReading& reading) {
-    return std::string(ReadingTitleText(reading)).append(HeadingSeparator).append(reading.ListText);
+TPhrase ReadingDocumentTitle(const TReading& reading) {
+    return TPhrase::Of(HeadingWords, {TPhrase::Of(ReadingTitleText(reading)), reading.ListText});
 }
 
-std::string ExportDocumentTitle(std::size_t profileCount, std::string_view onlyListText) {
+TPhrase ExportDocumentTitle(std::size_t profileCount, const TPhrase& onlyListText) {
     if (profileCount == 1) {
-        return std::string(ExportTitleStart).append(onlyListText);
+        return TPhrase::Of(ExportOneWords, {onlyListText});
     }
-    return std::string(ExportTitleStart).append(std::to_string(profileCount)).append(ProfilesWord);
+    return TPhrase::Of(ExportManyWords,
+                       {TPhrase::NumberOf(static_cast<std::int64_t>(profileCount))});
 }
 
 } // namespace tessivar

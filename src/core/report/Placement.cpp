@@ -46,32 +46,6 @@ constexpr std::array<TItemEntry, PlacementItems.size()> Items = {{
      {"storeroom", "toilet"}},
 }};
 
-constexpr std::array<TSourceText, 10> DirectionSources = {
-    TSourceText{},
-    TESSIVAR_TEXT("Direction", "North West"),
-    TESSIVAR_TEXT("Direction", "North"),
-    TESSIVAR_TEXT("Direction", "North East"),
-    TESSIVAR_TEXT("Direction", "West"),
-    TSourceText{},
-    TESSIVAR_TEXT("Direction", "East"),
-    TESSIVAR_TEXT("Direction", "South West"),
-    TESSIVAR_TEXT("Direction", "South"),
-    TESSIVAR_TEXT("Direction", "South East"),
-};
-
-constexpr std::array<TSourceText, 10> SectorSources = {
-    TSourceText{},
-    TESSIVAR_TEXT("Sector", "Prosperity"),
-    TESSIVAR_TEXT("Sector", "Health"),
-    TESSIVAR_TEXT("Sector", "Longevity"),
-    TESSIVAR_TEXT("Sector", "Excellent"),
-    TSourceText{},
-    TESSIVAR_TEXT("Sector", "Disaster"),
-    TESSIVAR_TEXT("Sector", "Spook"),
-    TESSIVAR_TEXT("Sector", "Irritation"),
-    TESSIVAR_TEXT("Sector", "Death"),
-};
-
 constexpr std::array<TSourceText, 6> ElementSources = {
     TSourceText{},
     TESSIVAR_TEXT("Elements", "Water"),
@@ -147,12 +121,11 @@ std::vector<TPlacementRow> PlacementRows(const TDirectionChart& chart) {
 }
 
 TPhrase DirectionPhrase(std::size_t cell) {
-    return TPhrase::Of(DirectionSources.at(cell));
+    return TPhrase::Of(DirectionName(cell));
 }
 
 TPhrase SectorPhrase(TSectorKind kind) {
-    return TPhrase::Of(
-        SectorSources.at(static_cast<std::size_t>(std::clamp<TSectorKind>(kind, 0, 9))));
+    return SectorCaption(kind);
 }
 
 TPhrase PlacedSectorPhrase(const TPlacedSector& sector) {
@@ -206,7 +179,7 @@ std::optional<TPhrase> KuaGroupLine(std::int16_t kua) {
     }
     const TPhrase element =
         TPhrase::Of(ElementSources.at(static_cast<std::size_t>(KuaElementOf(kua))));
-    const TPhrase caption = TPhrase::Verbatim(CentreCaption(kua));
+    const TPhrase caption = CentreCaption(kua);
     //: The trigram and kua (%1, e.g. "Kan (1)") and the kua's element (%2).
     constexpr TSourceText East = TESSIVAR_TEXT("Placement", "%1: East group, element %2");
     //: The trigram and kua (%1, e.g. "Kun (2)") and the kua's element (%2).

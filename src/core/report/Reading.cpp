@@ -20,32 +20,20 @@ namespace {
 
 // What a screen reader gives for the painted compass's centre; the other
 // cells give their direction.
-constexpr std::string_view CentreDescription = "Centre: your kua";
+constexpr TSourceText CentreDescription = TESSIVAR_TEXT("Reading", "Centre: your kua");
 
 // On paper the answer comes first: the centre, then the eight sectors in cell order.
 constexpr std::array<std::size_t, 9> HousePageOrder = {4, 0, 1, 2, 3, 5, 6, 7, 8};
 
-std::string TextOf(const TDetailsText& details) {
-    return std::string(details.View());
-}
-
 TReadingButton SectorButton(std::size_t cell, const TDirectionChart& chart, std::int16_t kua) {
-    TDetailsText details;
-    std::string caption;
     if (cell == CentreCell) {
-        caption = CentreCaption(kua);
-        ComposeCentreText(details, caption, chart);
-    } else {
-        caption = SectorName(chart[cell]);
-        ComposeSectorHeading(details, caption);
-        AppendSectorDescription(details, chart[cell]);
+        TPhrase caption = CentreCaption(kua);
+        TPhrase text = CentreText(caption, chart);
+        return {std::move(caption), std::move(text), CentreDescription};
     }
-    return {std::move(caption), TextOf(details),
-            cell == CentreCell ? CentreDescription : DirectionName(cell)};
-}
-
-TReadingButton NumberButton(std::string caption, const TDetailsText& details) {
-    return {std::move(caption), TextOf(details), {}};
+    TPhrase caption = SectorCaption(chart[cell]);
+    TPhrase text = SectorText(caption, chart[cell]);
+    return {std::move(caption), std::move(text), DirectionName(cell)};
 }
 
 // After the centre's own lines: the group, then what goes where.
@@ -81,7 +69,7 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
     FillDirectionChart(chart, kua);
     TReading reading{.Kind = TReadingKind::House,
                      .Name = Utf8Text(FieldText(record.Name)),
-                     .ListText = Utf8Text(FieldText(record.ListText)),
+                     .ListText = ListTextPhrase(record),
                      .KuaLine = KuaLine(kua),
                      .Instruction = SectorInstructionText};
     for (std::size_t cell = 1; cell <= 9; ++cell) {
@@ -90,11 +78,9 @@ TReading ComposeHouseReading(const TProfileRecord& record, bool fromStartOfSprin
     }
     reading.PageOrder.assign(HousePageOrder.begin(), HousePageOrder.end());
     AddHouseAnswer(reading, chart, kua);
-    TDetailsText notice;
-    ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring);
-    reading.Notice = notice.View();
-    ComposeSolarYearNotice(notice, year, record.Male, fromStartOfSpring, TNoticeReader::Paper);
-    reading.PaperNotice = notice.View();
+    reading.Notice = SolarYearNotice(year, record.Male, fromStartOfSpring);
+    reading.PaperNotice =
+        SolarYearNotice(year, record.Male, fromStartOfSpring, TNoticeReader::Paper);
     return reading;
 }
 
@@ -106,15 +92,12 @@ TReading ComposeNumerologyReading(const TProfileRecord& record) {
     const std::int16_t life = LifeNumber(year, month, day);
     TReading reading{.Kind = TReadingKind::Numerology,
                      .Name = Utf8Text(FieldText(record.Name)),
-                     .ListText = Utf8Text(FieldText(record.ListText)),
+                     .ListText = ListTextPhrase(record),
                      .Instruction = NumberInstructionText};
-    TDetailsText details;
-    std::string caption = TalentCaption(talent);
-    ComposeTalentText(details, caption);
-    reading.Buttons.push_back(NumberButton(std::move(caption), details));
-    caption = LifeCaption(life);
-    ComposeLifeText(details, caption, life);
-    reading.Buttons.push_back(NumberButton(std::move(caption), details));
+    const TPhrase talentCaption = TalentCaption(talent);
+    reading.Buttons.push_back({talentCaption, TalentText(talentCaption), {}});
+    const TPhrase lifeCaption = LifeCaption(life);
+    reading.Buttons.push_back({lifeCaption, LifeText(lifeCaption, life), {}});
     reading.PageOrder = {0, 1};
     return reading;
 }

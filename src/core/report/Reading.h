@@ -24,9 +24,9 @@ enum class TReadingKind { House, Numerology };
 // A button of a reading: its caption, what a screen reader adds to it, and
 // the text a click shows (CR LF line breaks).
 struct TReadingButton {
-    std::string Caption;
-    std::string Text;
-    std::string_view Description;
+    TPhrase Caption;
+    TPhrase Text;
+    TSourceText Description;
     // The house reading's sector kind of the button's cell; 0 elsewhere.
     TSectorKind Kind = 0;
     // Lines after the text, in the reader's words, an empty line before them;
@@ -35,19 +35,19 @@ struct TReadingButton {
 };
 
 // One reading of one profile, composed once: the dialog shows it, the pages
-// print it. Texts are UTF-8, whichever form the record keeps its name in. Where
-// the buttons stand is the dialog's (ReadingLayout).
+// print it. Texts are what to say, in the reader's words at the UI; the name
+// is the record's bytes. Where the buttons stand is the dialog's (ReadingLayout).
 struct TReading {
     TReadingKind Kind = TReadingKind::House;
     std::string Name{};
-    std::string ListText{};
-    // The house reading's kua and trigram; empty for numerology.
-    std::string KuaLine{};
+    TPhrase ListText{};
+    // The house reading's kua and trigram; none for numerology.
+    std::optional<TPhrase> KuaLine{};
     // One more line under the heading, shown only when set; on paper the
     // paper's form of it, which names no window control.
-    std::string Notice{};
-    std::string PaperNotice{};
-    std::string_view Instruction{};
+    std::optional<TPhrase> Notice{};
+    std::optional<TPhrase> PaperNotice{};
+    TSourceText Instruction{};
     // In the dialog's keyboard order.
     std::vector<TReadingButton> Buttons{};
     // The buttons whose texts a printed reading gives, in the order it gives

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "core/arithmetic/KuaYear.h"
-#include "core/words/ReportTexts.h"
+#include "core/common/Phrase.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace tessivar {
 
@@ -16,10 +17,11 @@ enum class TNoticeReader { Dialog, Paper };
 
 // The line under the house reading on the year its kua was counted from:
 // counted from the Start of Spring, when that moved the year or when the birth
-// fell on its day; not counted so, when it would have moved the year. Empty
+// fell on its day; not counted so, when it would have moved the year. None
 // for every other date.
 // On paper it gives the year and the kua by both counts instead.
-void ComposeSolarYearNotice(TDetailsText& notice, const TKuaYear& year, std::uint16_t male,
-                            bool fromStartOfSpring, TNoticeReader reader = TNoticeReader::Dialog);
+std::optional<TPhrase> SolarYearNotice(const TKuaYear& year, std::uint16_t male,
+                                       bool fromStartOfSpring,
+                                       TNoticeReader reader = TNoticeReader::Dialog);
 
 } // namespace tessivar

@@ -7,8 +7,6 @@
 #include "core/arithmetic/Numbers.h"
 
 #include <array>
-#include <initializer_list>
-#include <span>
 
 namespace tessivar {
 namespace {
@@ -19,47 +17,71 @@ namespace {
 // must read as it always has, so do not correct them; ReportTextsTest and the
 // report dialog tests hold them to the letter.
 
-constexpr std::string_view CentreCaptionPattern = "%s (%s)";
-constexpr std::string_view KuaLinePattern = "Kua and trigram: %s";
-constexpr std::string_view TalentCaptionPattern = "Talent Number: %s";
-constexpr std::string_view LifeCaptionPattern = "Life Number: %s";
-constexpr std::string_view ReducedLifePattern =
-    "Reduced once more, as numerology usually counts, %s gives %s: %s";
+//: A button's caption: %1 the trigram, %2 the kua number.
+constexpr TSourceText CentreCaptionWords = TESSIVAR_TEXT("ReportTexts", "%1 (%2)");
+//: %1 the trigram and the kua number, as "Kan (1)".
+constexpr TSourceText KuaLineWords = TESSIVAR_TEXT("ReportTexts", "Kua and trigram: %1");
+constexpr TSourceText TalentCaptionWords = TESSIVAR_TEXT("ReportTexts", "Talent Number: %1");
+constexpr TSourceText LifeCaptionWords = TESSIVAR_TEXT("ReportTexts", "Life Number: %1");
+//: %1 the Life Number, %2 what one more reduction makes of it, %3 that number's trait.
+constexpr TSourceText ReducedLifeWords = TESSIVAR_TEXT(
+    "ReportTexts", "Reduced once more, as numerology usually counts, %1 gives %2: %3");
+//: The first line of a sector's text: %1 the sector's name, e.g. Prosperity; %2 its classical name
+//: in pinyin, e.g. Sheng Qi, which a translation may give beside it.
+constexpr TSourceText SectorHeadingWords = TESSIVAR_TEXT("ReportTexts", "This is your %1 sector.");
+//: The same line for a chart without sectors (kua 0): %1 is empty.
+constexpr TSourceText NoSectorHeadingWords = TESSIVAR_TEXT("BlankChart", "This is your %1 sector.");
+constexpr TSourceText SuitableWords = TESSIVAR_TEXT("ReportTexts", "Suitable for:-.");
+//: A line of dashes that underlines "Suitable for:-." above it; as long as that line.
+constexpr TSourceText SuitableUnderline = TESSIVAR_TEXT("ReportTexts", "---------------");
+//: %1 the trigram and the kua number, as "Kan (1)".
+constexpr TSourceText KuaGroupWords =
+    TESSIVAR_TEXT("ReportTexts", "You belong to the %1 kua group.");
+//: %1 a direction, e.g. North West.
+constexpr TSourceText DoorWords = TESSIVAR_TEXT(
+    "ReportTexts", "Your most suitable house is a house with the main door facing %1.");
+//: The same sentence where the chart has no direction to name; it ends as it stands.
+constexpr TSourceText NoDoorWords =
+    TESSIVAR_TEXT("ReportTexts", "Your most suitable house is a house with the main door facing ");
 
 struct TSectorDescription {
-    std::string_view Verdict;
-    std::string_view Meaning;
-    std::string_view Rooms;
+    TSourceText Verdict;
+    TSourceText Meaning;
+    TSourceText Rooms;
 };
 
 // By sector kind; 0 and the centre (5) have no description.
 constexpr std::array<TSectorDescription, 10> SectorDescriptions = {{
     {},
-    {"Good Sector! The best location.", "This sector represents money luck and promotions.",
-     "Bedroom, Main Door, Kitchen, beds, working desk."},
-    {"Good Sector!", "This sector is ideal situation for speedy recovery.",
-     "Beds, Doors, Master Bedroom and the dining table."},
-    {"Good Sector!", "This sector is ideal situation for speedy recovery.",
-     "Beds, Doors, Master Bedroom and the dining table."},
-    {"Very Good Sector! The Prime Location", "This sector is ideal for vitality.",
-     "Front Door. beds and religious altars."},
+    {TESSIVAR_TEXT("ReportTexts", "Good Sector! The best location."),
+     TESSIVAR_TEXT("ReportTexts", "This sector represents money luck and promotions."),
+     TESSIVAR_TEXT("ReportTexts", "Bedroom, Main Door, Kitchen, beds, working desk.")},
+    {TESSIVAR_TEXT("ReportTexts", "Good Sector!"),
+     TESSIVAR_TEXT("ReportTexts", "This sector is ideal situation for speedy recovery."),
+     TESSIVAR_TEXT("ReportTexts", "Beds, Doors, Master Bedroom and the dining table.")},
+    {TESSIVAR_TEXT("ReportTexts", "Good Sector!"),
+     TESSIVAR_TEXT("ReportTexts", "This sector is ideal situation for speedy recovery."),
+     TESSIVAR_TEXT("ReportTexts", "Beds, Doors, Master Bedroom and the dining table.")},
+    {TESSIVAR_TEXT("ReportTexts", "Very Good Sector! The Prime Location"),
+     TESSIVAR_TEXT("ReportTexts", "This sector is ideal for vitality."),
+     TESSIVAR_TEXT("ReportTexts", "Front Door. beds and religious altars.")},
     {},
-    {"Bad Sector!",
-     "This sector is would represent Quarrels, Furstrations, "
-     "Disputes and legal problems.",
-     "Storeroom or toilet."},
-    {"Bad Sector!",
-     "This sector is would represent uneasy, theft, "
-     "robbery and financial loss.",
-     "Storeroom or toilet."},
-    {"Bad Sector!",
-     "This sector is would represent petty annoyances, "
-     "disese, headaches, theft and infidelity.",
-     "Toilet or kitchen."},
-    {"Bad Sector!",
-     "This sector is would represent poor health, "
-     "accidents, misfortune and loss.",
-     "Storeroom or Toilet."},
+    {TESSIVAR_TEXT("ReportTexts", "Bad Sector!"),
+     TESSIVAR_TEXT("ReportTexts", "This sector is would represent Quarrels, Furstrations, "
+                                  "Disputes and legal problems."),
+     TESSIVAR_TEXT("ReportTexts", "Storeroom or toilet.")},
+    {TESSIVAR_TEXT("ReportTexts", "Bad Sector!"),
+     TESSIVAR_TEXT("ReportTexts", "This sector is would represent uneasy, theft, "
+                                  "robbery and financial loss."),
+     TESSIVAR_TEXT("ReportTexts", "Storeroom or toilet.")},
+    {TESSIVAR_TEXT("ReportTexts", "Bad Sector!"),
+     TESSIVAR_TEXT("ReportTexts", "This sector is would represent petty annoyances, "
+                                  "disese, headaches, theft and infidelity."),
+     TESSIVAR_TEXT("ReportTexts", "Toilet or kitchen.")},
+    {TESSIVAR_TEXT("ReportTexts", "Bad Sector!"),
+     TESSIVAR_TEXT("ReportTexts", "This sector is would represent poor health, "
+                                  "accidents, misfortune and loss."),
+     TESSIVAR_TEXT("ReportTexts", "Storeroom or Toilet.")},
 }};
 
 const TSectorDescription& DescriptionOf(TSectorKind kind) {
@@ -67,159 +89,137 @@ const TSectorDescription& DescriptionOf(TSectorKind kind) {
 }
 
 // By chart cell; the centre names no direction.
-constexpr std::array<std::string_view, 10> DirectionTexts = {
-    "", "North West.", "North.",      "North East.", "West.",
-    "", "East.",       "South West.", "South.",      "South East."};
+constexpr std::array<TSourceText, 10> DirectionTexts = {TSourceText{},
+                                                        TESSIVAR_TEXT("Direction", "North West"),
+                                                        TESSIVAR_TEXT("Direction", "North"),
+                                                        TESSIVAR_TEXT("Direction", "North East"),
+                                                        TESSIVAR_TEXT("Direction", "West"),
+                                                        TSourceText{},
+                                                        TESSIVAR_TEXT("Direction", "East"),
+                                                        TESSIVAR_TEXT("Direction", "South West"),
+                                                        TESSIVAR_TEXT("Direction", "South"),
+                                                        TESSIVAR_TEXT("Direction", "South East")};
 
 // Life Numbers 1..9.
-constexpr std::array<std::string_view, 10> LifeTraits = {
-    "",
-    "Independent and is a possible leader.",
-    "Strong Character and is a possible actor.",
-    "Creative and Idealistic.",
-    "Neat and Orderly. However, likes changes and feel insecure.",
-    "Enjoys danger, excitement and freedom.",
-    "Honesty and helpful, but tend to let others take advantage.",
-    "Likes to seek the truth, and is very calculative.",
-    "Open minded, and hardworking.",
-    "Clever and very good with managing finance.",
+constexpr std::array<TSourceText, 10> LifeTraits = {
+    TSourceText{},
+    TESSIVAR_TEXT("ReportTexts", "Independent and is a possible leader."),
+    TESSIVAR_TEXT("ReportTexts", "Strong Character and is a possible actor."),
+    TESSIVAR_TEXT("ReportTexts", "Creative and Idealistic."),
+    TESSIVAR_TEXT("ReportTexts", "Neat and Orderly. However, likes changes and feel insecure."),
+    TESSIVAR_TEXT("ReportTexts", "Enjoys danger, excitement and freedom."),
+    TESSIVAR_TEXT("ReportTexts", "Honesty and helpful, but tend to let others take advantage."),
+    TESSIVAR_TEXT("ReportTexts", "Likes to seek the truth, and is very calculative."),
+    TESSIVAR_TEXT("ReportTexts", "Open minded, and hardworking."),
+    TESSIVAR_TEXT("ReportTexts", "Clever and very good with managing finance."),
 };
 
-constexpr std::array<std::string_view, 8> TalentPieces = {
-    LineBreak,
-    "This is your Spirtual Talent Number.",
-    LineBreak,
-    LineBreak,
-    "Spirtual Talent Number represents how mature "
-    "you are in handling matters.",
-    LineBreak,
-    LineBreak,
-    "The larger the number the more mature you are in"
-    "handling matters.",
-};
+const TPhrase Blank = TPhrase::Verbatim("");
 
-// Followed by the trait, when there is one.
-constexpr std::array<std::string_view, 7> LifePieces = {
-    LineBreak,
-    "This is your Life Number.",
-    LineBreak,
-    LineBreak,
-    "Life Number represents your character.",
-    LineBreak,
-    LineBreak,
-};
+TPhrase Line(TSourceText source) {
+    return TPhrase::Of(source);
+}
 
-// Each %s takes the next value, in order.
-std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    std::string text;
-    const auto* value = values.begin();
-    for (std::size_t at = 0; at < pattern.size(); ++at) {
-        if (pattern.substr(at, 2) == "%s" && value != values.end()) {
-            text.append(*value++);
-            ++at;
-        } else {
-            text.push_back(pattern[at]);
-        }
-    }
-    return text;
+TPhrase Details(std::vector<TPhrase> lines) {
+    return TPhrase::Lines(std::move(lines)).BoundedTo(DetailsTextLimit);
 }
 
 bool HasLifeTrait(std::int16_t lifeValue) {
     return lifeValue >= 1 && lifeValue <= 9;
 }
 
-void AppendAll(TDetailsText& details, std::span<const std::string_view> pieces) {
-    for (std::string_view piece : pieces) {
-        details.Append(piece);
-    }
-}
-
 } // namespace
 
-std::string CentreCaption(std::int16_t kua) {
-    return FillPattern(CentreCaptionPattern, {TrigramName(kua), std::to_string(kua)});
+const TSourceText SectorInstructionText = TESSIVAR_TEXT(
+    "ReportTexts", "Click each of the above buttons to view the details for the sector.");
+const TSourceText NumberInstructionText = TESSIVAR_TEXT(
+    "ReportTexts", "Click each of the above buttons to view the details for the number.");
+
+TPhrase CentreCaption(std::int16_t kua) {
+    return TPhrase::Of(CentreCaptionWords,
+                       {TPhrase::Of(TrigramSource(kua)), TPhrase::NumberOf(kua)});
 }
 
-std::string KuaLine(std::int16_t kua) {
-    return FillPattern(KuaLinePattern, {CentreCaption(kua)});
+TPhrase KuaLine(std::int16_t kua) {
+    return TPhrase::Of(KuaLineWords, {CentreCaption(kua)});
 }
 
-std::string_view DirectionName(std::size_t cell) {
-    const std::string_view text = DirectionTexts.at(cell);
-    return text.substr(0, text.empty() ? 0 : text.size() - 1);
+TSourceText DirectionName(std::size_t cell) {
+    return DirectionTexts.at(cell);
 }
 
-std::string TalentCaption(std::int16_t talentValue) {
-    return FillPattern(TalentCaptionPattern, {std::to_string(talentValue)});
+TPhrase SectorCaption(TSectorKind kind) {
+    return TPhrase::Of(SectorSource(kind));
 }
 
-std::string LifeCaption(std::int16_t lifeValue) {
-    return FillPattern(LifeCaptionPattern, {std::to_string(lifeValue)});
+TPhrase TalentCaption(std::int16_t talentValue) {
+    return TPhrase::Of(TalentCaptionWords, {TPhrase::NumberOf(talentValue)});
 }
 
-void ComposeSectorHeading(TDetailsText& details, std::string_view caption) {
-    details.Assign("This is your ");
-    details.Append(caption);
-    details.Append(" sector.");
-    details.Append(LineBreak);
+TPhrase LifeCaption(std::int16_t lifeValue) {
+    return TPhrase::Of(LifeCaptionWords, {TPhrase::NumberOf(lifeValue)});
 }
 
 std::string_view SectorRoomsText(TSectorKind kind) {
-    return DescriptionOf(kind).Rooms;
+    return DescriptionOf(kind).Rooms.Text;
 }
 
-void AppendSectorDescription(TDetailsText& details, TSectorKind kind) {
+TPhrase SectorText(const TPhrase& caption, TSectorKind kind) {
     const TSectorDescription& description = DescriptionOf(kind);
-    if (description.Verdict.empty()) {
-        return;
+    const bool described = *description.Verdict.Text != '\0';
+    std::vector<TPhrase> lines = {
+        described ? TPhrase::Of(SectorHeadingWords,
+                                {caption, TPhrase::Verbatim(std::string(SectorPinyin(kind)))})
+                  : TPhrase::Of(NoSectorHeadingWords, {caption})};
+    if (described) {
+        lines.insert(lines.end(),
+                     {Blank, Line(description.Verdict), Blank, Line(description.Meaning), Blank,
+                      Line(SuitableWords), Line(SuitableUnderline), Line(description.Rooms)});
     }
-    const std::array<std::string_view, 13> pieces = {
-        LineBreak, description.Verdict, LineBreak,         LineBreak, description.Meaning,
-        LineBreak, LineBreak,           "Suitable for:-.", LineBreak, "---------------",
-        LineBreak, description.Rooms,   LineBreak,
-    };
-    AppendAll(details, pieces);
+    lines.push_back(Blank);
+    return Details(std::move(lines));
 }
 
-void ComposeCentreText(TDetailsText& details, std::string_view caption,
-                       const TDirectionChart& chart) {
-    details.Assign("You belong to the ");
-    details.Append(caption);
-    details.Append(" kua group.");
-    details.Append(LineBreak);
-    details.Append(LineBreak);
-    details.Append("Your most suitable house is a house with the main door facing ");
+TPhrase CentreText(const TPhrase& caption, const TDirectionChart& chart) {
+    TPhrase door = Line(NoDoorWords);
     // The centre button looks through them for the Excellent sector.
     for (std::size_t cell : OuterCells) {
         if (chart[cell] == ExcellentSector) {
-            details.Append(DirectionTexts[cell]);
+            door = TPhrase::Of(DoorWords, {TPhrase::Of(DirectionTexts[cell])});
             break;
         }
     }
+    return Details({TPhrase::Of(KuaGroupWords, {caption}), Blank, std::move(door)});
 }
 
-void ComposeTalentText(TDetailsText& details, std::string_view caption) {
-    details.Assign(caption);
-    AppendAll(details, TalentPieces);
+TPhrase TalentText(const TPhrase& caption) {
+    return Details(
+        {caption, Line(TESSIVAR_TEXT("ReportTexts", "This is your Spirtual Talent Number.")), Blank,
+         Line(TESSIVAR_TEXT("ReportTexts", "Spirtual Talent Number represents how "
+                                           "mature you are in handling matters.")),
+         Blank,
+         Line(TESSIVAR_TEXT("ReportTexts", "The larger the number the more mature you "
+                                           "are inhandling matters."))});
 }
 
-void ComposeLifeText(TDetailsText& details, std::string_view caption, std::int16_t lifeValue) {
-    details.Assign(caption);
-    AppendAll(details, LifePieces);
-    if (HasLifeTrait(lifeValue)) {
-        details.Append(LifeTraits[static_cast<std::size_t>(lifeValue)]);
-        details.Append(LineBreak);
-        return;
-    }
+TPhrase LifeText(const TPhrase& caption, std::int16_t lifeValue) {
+    std::vector<TPhrase> lines = {
+        caption, Line(TESSIVAR_TEXT("ReportTexts", "This is your Life Number.")),
+        Blank,   Line(TESSIVAR_TEXT("ReportTexts", "Life Number represents your character.")),
+        Blank,
+    };
     // The single reduction leaves 10 to 13 for one birth date in five; the
     // usual count reduces once more, and the reading says so beside the number.
     const std::int16_t reduced = ReduceOnce(lifeValue);
-    if (lifeValue > 9 && HasLifeTrait(reduced)) {
-        details.Append(
-            FillPattern(ReducedLifePattern, {std::to_string(lifeValue), std::to_string(reduced),
-                                             LifeTraits[static_cast<std::size_t>(reduced)]}));
-        details.Append(LineBreak);
+    if (HasLifeTrait(lifeValue)) {
+        lines.push_back(Line(LifeTraits[static_cast<std::size_t>(lifeValue)]));
+    } else if (lifeValue > 9 && HasLifeTrait(reduced)) {
+        lines.push_back(
+            TPhrase::Of(ReducedLifeWords, {TPhrase::NumberOf(lifeValue), TPhrase::NumberOf(reduced),
+                                           Line(LifeTraits[static_cast<std::size_t>(reduced)])}));
     }
+    lines.push_back(Blank);
+    return Details(std::move(lines));
 }
 
 } // namespace tessivar

@@ -5,62 +5,43 @@
 #pragma once
 
 #include "core/arithmetic/DirectionChart.h"
+#include "core/common/Phrase.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessivar {
 
-// A text composed the way the report dialogs compose theirs: in a buffer of
-// fixed size, where whatever would run past the end is dropped.
-template <std::size_t Limit>
-class TBoundedText {
-public:
-    static constexpr std::size_t MaxLength = Limit;
-
-    void Assign(std::string_view piece) {
-        Text.clear();
-        Append(piece);
-    }
-    void Append(std::string_view piece) { Text.append(piece.substr(0, Limit - Text.size())); }
-    std::string_view View() const { return Text; }
-
-private:
-    std::string Text;
-};
-
-using TDetailsText = TBoundedText<1024>;
+// The report dialogs compose their texts in a buffer of this size, where
+// whatever would run past the end is dropped.
+inline constexpr std::size_t DetailsTextLimit = 1024;
 
 // What the user may type into a details box.
-inline constexpr std::size_t DetailsBoxLimit = TDetailsText::MaxLength - 1;
-
-inline constexpr std::string_view LineBreak = "\r\n";
+inline constexpr std::size_t DetailsBoxLimit = DetailsTextLimit - 1;
 
 // The household reading's title: its dialog's caption and its page's heading.
 inline constexpr std::string_view HouseholdTitle = "Household Reading";
 
-inline constexpr std::string_view SectorInstructionText =
-    "Click each of the above buttons to view the details for the sector.";
-inline constexpr std::string_view NumberInstructionText =
-    "Click each of the above buttons to view the details for the number.";
+extern const TSourceText SectorInstructionText;
+extern const TSourceText NumberInstructionText;
 
 // Caption of the centre button: trigram and kua, e.g. "Kan (1)"; " (0)" for kua 0.
-std::string CentreCaption(std::int16_t kua);
+TPhrase CentreCaption(std::int16_t kua);
 // The kua and trigram under a printed reading's heading, e.g. "Kua and trigram: Kan (1)".
-std::string KuaLine(std::int16_t kua);
+TPhrase KuaLine(std::int16_t kua);
+
 // A chart cell's direction, e.g. "North West"; empty for the centre.
-std::string_view DirectionName(std::size_t cell);
-std::string TalentCaption(std::int16_t talentValue);
-std::string LifeCaption(std::int16_t lifeValue);
+TSourceText DirectionName(std::size_t cell);
+// A sector's name as its button shows it, e.g. "Prosperity"; empty for 0 and 5.
+TPhrase SectorCaption(TSectorKind kind);
+TPhrase TalentCaption(std::int16_t talentValue);
+TPhrase LifeCaption(std::int16_t lifeValue);
 
-// "This is your <caption> sector." and a line break, replacing the text.
-void ComposeSectorHeading(TDetailsText& details, std::string_view caption);
-
-// Verdict, meaning and suitable rooms of a sector; nothing for 0, 5 or
-// anything outside 1..9.
-void AppendSectorDescription(TDetailsText& details, TSectorKind kind);
+// "This is your <caption> sector." with the sector's verdict, meaning and
+// suitable rooms under it; the heading alone for 0, 5 or anything outside 1..9.
+TPhrase SectorText(const TPhrase& caption, TSectorKind kind);
 
 // What a sector suits, as its description's last line gives it; empty for 0,
 // 5 or anything outside 1..9.
@@ -68,13 +49,12 @@ std::string_view SectorRoomsText(TSectorKind kind);
 
 // The kua group and the direction of the Excellent sector, the one the main
 // door should face; no direction when the chart has no Excellent sector.
-void ComposeCentreText(TDetailsText& details, std::string_view caption,
-                       const TDirectionChart& chart);
+TPhrase CentreText(const TPhrase& caption, const TDirectionChart& chart);
 
-void ComposeTalentText(TDetailsText& details, std::string_view caption);
+TPhrase TalentText(const TPhrase& caption);
 
 // Life Numbers 1..9 have a trait; a larger one that one more reduction takes
 // to 1..9 gets a line with that number and its trait.
-void ComposeLifeText(TDetailsText& details, std::string_view caption, std::int16_t lifeValue);
+TPhrase LifeText(const TPhrase& caption, std::int16_t lifeValue);
 
 } // namespace tessivar

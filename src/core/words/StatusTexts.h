@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include <string_view>
+#include "core/common/Phrase.h"
 
 namespace tessivar {
 
@@ -20,6 +20,6 @@ constexpr TStatus StatusOf(int profileCount, bool profileSelected) {
 }
 
 // The whole text of the status box for a status.
-std::string_view StatusTextOf(TStatus status);
+TSourceText StatusTextOf(TStatus status);
 
 } // namespace tessivar

@@ -7,7 +7,7 @@
 #include "core/layout/DialogTemplates.h"
 #include "gui/dialogs/NoticeLine.h"
 #include "gui/paper/ReportPainting.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 
 #include <QPainter>
 
@@ -26,7 +26,7 @@ THouseReportDialog::THouseReportDialog(QWidget& parent, const QWidget& ownerClie
                                        TReading reading)
     : TReportDialog(parent, ownerClientArea, std::move(reading), HouseReportDialogTemplate,
                     HouseDetailsBoxId, SectorButtonName) {
-    AddNoticeLine(*this, DecodeText(Reading.Notice));
+    AddNoticeLine(*this, Reading.Notice ? Translated(*Reading.Notice) : QString());
 }
 
 void THouseReportDialog::PaintChart(QPainter& painter) {

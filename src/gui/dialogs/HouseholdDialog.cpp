@@ -9,7 +9,7 @@
 #include "gui/dialogs/ReportControls.h"
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 
 #include <QHeaderView>
@@ -22,12 +22,12 @@
 namespace tessivar {
 namespace {
 
-QString JoinedLines(const std::vector<std::string>& lines) {
-    QStringList decoded;
-    for (const std::string& line : lines) {
-        decoded << DecodeText(line);
+QString JoinedLines(const std::vector<TPhrase>& lines) {
+    QStringList translated;
+    for (const TPhrase& line : lines) {
+        translated << Translated(line);
     }
-    return decoded.join(QLatin1Char('\n'));
+    return translated.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -37,9 +37,9 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     : QDialog(&parent), Reading(std::move(reading)) {
     const TDialogTemplate& layout = HouseholdReportDialogTemplate;
     ApplyDialogTemplate(*this, layout, ownerClientArea);
-    setAccessibleDescription(DecodeText(Reading.Household));
+    setAccessibleDescription(Translated(Reading.Household));
 
-    std::vector<std::string> memberLines;
+    std::vector<TPhrase> memberLines;
     for (const THouseholdMember& member : Reading.Members) {
         memberLines.push_back(member.Line);
     }
@@ -91,16 +91,16 @@ void THouseholdDialog::CreateTable() {
     table->setColumnCount(static_cast<int>(Reading.Members.size()));
     QStringList columns;
     for (const THouseholdMember& member : Reading.Members) {
-        columns << DecodeText(member.Label);
+        columns << Translated(member.Label);
     }
     table->setHorizontalHeaderLabels(columns);
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row) {
         const THouseholdRow& direction = Reading.Rows[static_cast<std::size_t>(row)];
-        rows << DecodeText(direction.Direction);
+        rows << Translated(direction.Direction);
         for (int column = 0; column < table->columnCount(); ++column) {
             const THouseholdCell& cell = direction.Cells[static_cast<std::size_t>(column)];
-            auto* item = new QTableWidgetItem(DecodeText(cell.Text));
+            auto* item = new QTableWidgetItem(Translated(cell.Text));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             if (Reading.Members[static_cast<std::size_t>(column)].HasChart) {
                 item->setBackground(cell.Good ? GoodSectorColour : BadSectorColour);
@@ -131,7 +131,7 @@ void THouseholdDialog::CreateTable() {
 void THouseholdDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintReportBackground(painter, rect());
-    PaintHouseholdHeading(painter, DecodeText(Reading.Household));
+    PaintHouseholdHeading(painter, Translated(Reading.Household));
 }
 
 } // namespace tessivar

@@ -8,7 +8,7 @@
 #include "core/report/Household.h"
 #include "gui/dialogs/ReadingAnnouncer.h"
 #include "gui/dialogs/ReportControls.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/FittingRows.h"
 #include "gui/widgets/TemplateLayout.h"
 
@@ -24,7 +24,7 @@ namespace {
 // description says it.
 void DescribeTick(QListWidgetItem& item) {
     item.setData(Qt::AccessibleDescriptionRole,
-                 DecodeText(HouseholdTickText(item.checkState() == Qt::Checked)));
+                 Translated(HouseholdTickText(item.checkState() == Qt::Checked)));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
     ApplyDialogTemplate(*this, HouseholdPickerDialogTemplate, ownerClientArea);
     auto* prompt = static_cast<QLabel*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdPromptId), *this));
-    prompt->setText(DecodeText(HouseholdPickerPrompt()));
+    prompt->setText(Translated(HouseholdPickerPrompt()));
     List = static_cast<QListWidget*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdMemberListId), *this));
     List->setObjectName(QStringLiteral("MemberList"));
@@ -75,7 +75,7 @@ std::vector<std::size_t> THouseholdPicker::Members() const {
 
 void THouseholdPicker::TickChanged(QListWidgetItem* item) {
     if (item->checkState() == Qt::Checked && HouseholdIsFull(Members().size() - 1)) {
-        const QString limit = DecodeText(HouseholdLimitText());
+        const QString limit = Translated(HouseholdLimitText());
         LimitLine->setText(limit);
         Announcer->Announce(limit);
         // Taking the tick back calls this again, with the count within the limit.

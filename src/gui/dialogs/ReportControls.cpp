@@ -5,7 +5,6 @@
 #include "gui/dialogs/ReportControls.h"
 
 #include "core/words/ReportTexts.h"
-#include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 #include "gui/widgets/TypingLimit.h"
@@ -76,12 +75,12 @@ QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& paren
     return box;
 }
 
-void ShowDetailsText(QPlainTextEdit& box, std::string_view details) {
-    box.setPlainText(DecodeTextLines(details));
+void ShowDetailsText(QPlainTextEdit& box, const TPhrase& details) {
+    box.setPlainText(Translated(details));
 }
 
 QString ReadingButtonText(const TReadingButton& button) {
-    QString text = DecodeTextLines(button.Text);
+    QString text = Translated(button.Text);
     if (!button.AddedLines.empty()) {
         QStringList lines;
         for (const TPhrase& line : button.AddedLines) {

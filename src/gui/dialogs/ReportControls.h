@@ -4,13 +4,13 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "core/layout/DialogTemplate.h"
 #include "core/report/Reading.h"
 
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <string_view>
 
 class QDialog;
 class QPlainTextEdit;
@@ -46,7 +46,7 @@ TOutputButtons CreateOutputButtons(QDialog& dialog, QPushButton& ok, QPoint prin
 QPlainTextEdit* CreateDetailsBox(const TControlTemplate& control, QWidget& parent);
 
 // Shows a composed text; its CR LF line breaks become the box's lines.
-void ShowDetailsText(QPlainTextEdit& box, std::string_view details);
+void ShowDetailsText(QPlainTextEdit& box, const TPhrase& details);
 
 // What a click on the button shows: its text, then the lines added to it.
 QString ReadingButtonText(const TReadingButton& button);

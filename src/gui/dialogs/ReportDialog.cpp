@@ -12,6 +12,7 @@
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TemplateLayout.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
     ApplyDialogTemplate(*this, layout, ownerClientArea);
     Ok = CreateOkButton(layout, *this);
     DetailsBox = CreateDetailsBox(layout.Control(detailsBoxId), *this);
-    setAccessibleDescription(DecodeText(Reading.ListText));
+    setAccessibleDescription(Translated(Reading.ListText));
     CreateProfileLine();
     CreateReadingButtons(buttonName);
     CreateOutputButtons(layout, detailsBoxId);
@@ -46,7 +47,7 @@ TReportDialog::TReportDialog(QWidget& parent, const QWidget& ownerClientArea, TR
 // text to the mouse as a tool tip and to a screen reader as a name, also
 // where the line shows it cut short.
 void TReportDialog::CreateProfileLine() {
-    const QString listText = DecodeText(Reading.ListText);
+    const QString listText = Translated(Reading.ListText);
     auto* line = new QLabel(this);
     line->setObjectName(QStringLiteral("ProfileLine"));
     line->setGeometry(ProfileListTextArea(width(), fontMetrics().height()));
@@ -55,7 +56,7 @@ void TReportDialog::CreateProfileLine() {
 }
 
 QString TReportDialog::HeadingListText() const {
-    return FittedListText(fontMetrics(), DecodeText(Reading.Name), DecodeText(Reading.ListText),
+    return FittedListText(fontMetrics(), DecodeText(Reading.Name), Translated(Reading.ListText),
                           ProfileListTextArea(width(), fontMetrics().height()).width());
 }
 
@@ -67,10 +68,10 @@ void TReportDialog::CreateReadingButtons(QString (*buttonName)(std::size_t index
         const TReadingButton& reading = Reading.Buttons[index];
         const TButtonPlace& place = layout.ButtonPlaces[index];
         QPushButton* button = PlaceRunTimeButton(
-            *NewReadingButton(DecodeText(reading.Caption), reading.Kind, *this), buttonName(index),
+            *NewReadingButton(Translated(reading.Caption), reading.Kind, *this), buttonName(index),
             QRect(place.X, place.Y, place.Width, place.Height));
-        if (!reading.Description.empty()) {
-            button->setAccessibleDescription(DecodeText(reading.Description));
+        if (*reading.Description.Text != '\0') {
+            button->setAccessibleDescription(Translated(reading.Description));
         }
         connect(button, &QPushButton::clicked, this,
                 [this, index] { Keys->ShowReading(ReadingButtonText(Reading.Buttons[index])); });
@@ -99,7 +100,7 @@ void TReportDialog::PaintChart(QPainter&) {}
 void TReportDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        ShowDetailsText(*DetailsBox, Reading.Instruction);
+        ShowDetailsText(*DetailsBox, TPhrase::Of(Reading.Instruction));
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/report/PaperTexts.h"
 #include "gui/paper/ReportPainting.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 
 #include <QCoreApplication>
 #include <QStyleOptionButton>
@@ -17,7 +17,7 @@ namespace tessivar {
 // The colours are set, not taken from the theme: black on the light tints
 // keeps its contrast (above 12:1) in a dark or a high-contrast theme too.
 TSectorButton::TSectorButton(const QString& caption, TSectorKind kind, QWidget& parent)
-    : QPushButton(caption, &parent), Word(DecodeText(SectorGroupWord(kind))) {
+    : QPushButton(caption, &parent), Word(Translated(SectorGroupWord(kind))) {
     QPalette colours = palette();
     const QColor tint = IsGoodSector(kind) ? GoodSectorColour : BadSectorColour;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -5,7 +5,7 @@
 #include "gui/paper/PageFlow.h"
 
 #include "core/report/PaperTexts.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -96,7 +96,7 @@ void TPageFlow::StartPage() {
 
 // The page number at the right, the part's text wrapped in the room left of it.
 void TPageFlow::PaintFooter() {
-    const QString number = DecodeText(PageNumberText(PageNumber, PageCount));
+    const QString number = Translated(PageNumberText(PageNumber, PageCount));
     const QFont& font = FontOf(TFontRole::Footer);
     Painter.setFont(font);
     Painter.setPen(Qt::black);

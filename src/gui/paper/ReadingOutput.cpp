@@ -108,7 +108,7 @@ QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
 }
 
 QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    return PreviewPages(parent, DecodeText(household.PdfTitle),
+    return PreviewPages(parent, Translated(household.PdfTitle),
                         [&household](TReadingPages& pages) { pages.AddHousehold(household); });
 }
 
@@ -160,7 +160,7 @@ QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
         QStringLiteral("%1 - %2.pdf")
-            .arg(DecodeText(household.Household), DecodeText(household.Title));
+            .arg(Translated(household.Household), Translated(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};

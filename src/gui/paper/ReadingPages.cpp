@@ -9,12 +9,12 @@
 #include "core/session/EndingRequest.h"
 #include "gui/paper/PaperTable.h"
 #include "gui/paper/ReportPainting.h"
-#include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 
 #include <QPagedPaintDevice>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tessivar {
@@ -52,7 +52,7 @@ QColor FillOf(TSectorKind kind) {
 } // namespace
 
 QString ReadingTitle(const TReading& reading) {
-    return DecodeText(ReadingTitleText(reading));
+    return Translated(ReadingTitleText(reading));
 }
 
 TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
@@ -95,7 +95,7 @@ bool TReadingPages::AddAll(std::size_t count, const TReadingsOf& readingsOf,
 }
 
 void TReadingPages::Lay(const TReading& reading) {
-    const QString listText = DecodeText(reading.ListText);
+    const QString listText = Translated(reading.ListText);
     Flow.StartPart(listText);
     Flow.Title(ReadingTitle(reading));
     Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLabel() +
@@ -109,18 +109,20 @@ void TReadingPages::Lay(const TReading& reading) {
 
 // The answer first, then the chart, then every sector's text under its name.
 void TReadingPages::LayHouse(const TReading& reading) {
-    Flow.Heading(DecodeTextLines(reading.KuaLine));
-    if (!reading.PaperNotice.empty()) {
-        Flow.Paragraph(DecodeTextLines(reading.PaperNotice));
+    if (reading.KuaLine) {
+        Flow.Heading(Translated(*reading.KuaLine));
     }
-    Flow.Paragraph(DecodeTextLines(reading.Buttons[CentreIndex].Text));
+    if (reading.PaperNotice) {
+        Flow.Paragraph(Translated(*reading.PaperNotice));
+    }
+    Flow.Paragraph(Translated(reading.Buttons[CentreIndex].Text));
     if (reading.GroupLine) {
         Flow.Paragraph(Translated(*reading.GroupLine));
     }
     QStringList directions;
     for (TSectorGroup group : {TSectorGroup::Good, TSectorGroup::Bad}) {
-        if (const std::string line = DirectionsLine(reading, group); !line.empty()) {
-            directions << DecodeTextLines(line);
+        if (const std::optional<TPhrase> line = DirectionsLine(reading, group)) {
+            directions << Translated(*line);
         }
     }
     if (!directions.isEmpty()) {
@@ -132,8 +134,7 @@ void TReadingPages::LayHouse(const TReading& reading) {
     for (std::size_t index : reading.PageOrder) {
         if (index != CentreIndex) {
             const TReadingButton& sector = reading.Buttons[index];
-            sectors.push_back(
-                {DecodeTextLines(SectorPageHeading(sector)), DecodeTextLines(sector.Text)});
+            sectors.push_back({Translated(SectorPageHeading(sector)), Translated(sector.Text)});
         }
     }
     Flow.Blocks(sectors, SectorColumns);
@@ -143,7 +144,7 @@ void TReadingPages::LayHouse(const TReading& reading) {
 void TReadingPages::LayNumerology(const TReading& reading) {
     std::vector<TPageBlock> numbers;
     for (std::size_t index : reading.PageOrder) {
-        const QString text = DecodeTextLines(reading.Buttons[index].Text);
+        const QString text = Translated(reading.Buttons[index].Text);
         numbers.push_back(
             {text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1)});
     }
@@ -174,10 +175,10 @@ void TReadingPages::PaintChart(const TReading& reading) {
         const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
         painter->setFont(PaperFont(CellNameSize, true));
         painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                          DecodeText(cell.Caption));
+                          Translated(cell.Caption));
         painter->setFont(PaperFont(CellWordSize, false));
         painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
-                          DecodeText(SectorGroupWord(cell.Kind)));
+                          Translated(SectorGroupWord(cell.Kind)));
     }
     painter->setFont(PaperFont(CompassSize, true));
     const double gridSize = 3 * CellSize;
@@ -192,7 +193,7 @@ void TReadingPages::PaintChart(const TReading& reading) {
     };
     for (const auto& point : compass) {
         painter->drawText(point.Place, Qt::AlignCenter,
-                          DecodeText(reading.Buttons[point.Cell].Description));
+                          Translated(reading.Buttons[point.Cell].Description));
     }
     painter->restore();
 }
@@ -238,19 +239,19 @@ void TReadingPages::AddHousehold(const THouseholdReading& household) {
 }
 
 void TReadingPages::LayHousehold(const THouseholdReading& household) {
-    const QString members = DecodeText(household.Household);
+    const QString members = Translated(household.Household);
     Flow.StartPart(members);
-    Flow.Title(DecodeText(household.Title));
+    Flow.Title(Translated(household.Title));
     Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + HouseholdLabel() +
                    QLatin1Char(' ') + members);
     QStringList memberLines;
     for (const THouseholdMember& member : household.Members) {
-        memberLines << DecodeText(member.Line);
+        memberLines << Translated(member.Line);
     }
     Flow.Paragraph(memberLines.join(QLatin1Char('\n')));
     PaintHouseholdTable(household);
-    for (const std::string& line : household.PaperLines) {
-        Flow.Paragraph(DecodeTextLines(line));
+    for (const TPhrase& line : household.PaperLines) {
+        Flow.Paragraph(Translated(line));
     }
 }
 
@@ -260,12 +261,12 @@ void TReadingPages::PaintHouseholdTable(const THouseholdReading& household) {
     TPaperTable table{.BoldRows = 1, .FontSize = TableSize};
     std::vector<QString>& header = table.Cells.emplace_back(1, QString());
     for (const THouseholdMember& member : household.Members) {
-        header.push_back(DecodeText(member.Label));
+        header.push_back(Translated(member.Label));
     }
     for (const THouseholdRow& row : household.Rows) {
-        std::vector<QString>& line = table.Cells.emplace_back(1, DecodeText(row.Direction));
+        std::vector<QString>& line = table.Cells.emplace_back(1, Translated(row.Direction));
         for (const THouseholdCell& cell : row.Cells) {
-            line.push_back(DecodeText(cell.Text));
+            line.push_back(Translated(cell.Text));
         }
     }
     table.Fill = [&household](std::size_t row, std::size_t column) {

@@ -8,7 +8,6 @@
 #include "core/files/AtomicFile.h"
 #include "core/report/PaperTexts.h"
 #include "gui/paper/ReadingPages.h"
-#include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 
 #include <QIODevice>
@@ -110,10 +109,10 @@ TFileStatus WritePdf(const std::filesystem::path& file, TSystemCalls& calls,
 
 QString DocumentTitle(std::size_t count, std::span<const TReading> firstReadings) {
     if (count == 1 && firstReadings.size() == 1) {
-        return DecodeText(ReadingDocumentTitle(firstReadings.front()));
+        return Translated(ReadingDocumentTitle(firstReadings.front()));
     }
-    return DecodeText(ExportDocumentTitle(
-        count, firstReadings.empty() ? std::string_view() : firstReadings.front().ListText));
+    return Translated(ExportDocumentTitle(
+        count, firstReadings.empty() ? TPhrase::Verbatim("") : firstReadings.front().ListText));
 }
 
 QString CreatorText() {
@@ -153,7 +152,7 @@ TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t coun
 }
 
 TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household) {
-    return PaintPdf(bytes, DecodeText(household.PdfTitle), [&household](TReadingPages& pages) {
+    return PaintPdf(bytes, Translated(household.PdfTitle), [&household](TReadingPages& pages) {
         pages.AddHousehold(household);
         return true;
     });

@@ -6,13 +6,22 @@
 
 #include "core/common/Phrase.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace tessivar {
 
 // The reader's words for a text of the core.
 QString Translated(TSourceText source);
-// A phrase with its placeholders filled, each value in the reader's words.
+// A phrase with its placeholders filled, each value in the reader's words;
+// numbers and dates as the reader's language writes them, lines one a line.
 QString Translated(const TPhrase& phrase);
+
+// The language of the translation in use (English without one), for what the
+// reader's language writes its own way.
+QLocale ReaderLocale();
+// Whether the reader reads the program's own English, which shows every text
+// as it always has: a list text as stored, a date as the original wrote it.
+bool ReadsSourceLanguage();
 
 } // namespace tessivar

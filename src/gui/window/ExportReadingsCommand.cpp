@@ -10,6 +10,7 @@
 #include "gui/paper/ReadingOutput.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QDialog>
@@ -46,10 +47,10 @@ std::optional<TExportScope> AskWhichProfiles(QWidget& parent, const TProfileColl
         QStringLiteral("every profile, %1 in all").arg(profiles.ProfileCount()), &dialog);
     all->setObjectName(QStringLiteral("AllProfilesButton"));
     layout->addWidget(all);
-    auto* selected = new QRadioButton(
-        QStringLiteral("the selected profile, %1")
-            .arg(DecodeText(FieldText(profiles.ProfileAt(selectedRow).Data.ListText))),
-        &dialog);
+    auto* selected =
+        new QRadioButton(QStringLiteral("the selected profile, %1")
+                             .arg(Translated(ListTextPhrase(profiles.ProfileAt(selectedRow).Data))),
+                         &dialog);
     selected->setObjectName(QStringLiteral("SelectedProfileButton"));
     selected->setChecked(true);
     layout->addWidget(selected);

@@ -8,6 +8,7 @@
 #include "gui/dialogs/HouseholdDialog.h"
 #include "gui/dialogs/HouseholdPicker.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/window/MainWindow.h"
 
@@ -27,7 +28,7 @@ void TMainWindow::ShowHouseholdReport() {
     QStringList listTexts;
     for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
         records.push_back(profiles.ProfileAt(index).Data);
-        listTexts << DecodeText(FieldText(records.back().ListText));
+        listTexts << Translated(ListTextPhrase(records.back()));
     }
     THouseholdPicker picker(*this, ClientArea(), listTexts,
                             HasSelection() ? std::optional<int>(SelectedIndex()) : std::nullopt);

@@ -11,6 +11,7 @@
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/DataErrorBox.h"
 #include "gui/widgets/FittingRows.h"
 #include "gui/widgets/ModalResult.h"
@@ -299,7 +300,7 @@ void TMainWindow::ShowReportStatus() {
 }
 
 void TMainWindow::ShowStatus(TStatus status) {
-    StatusBox->ShowText(DecodeText(StatusTextOf(status)));
+    StatusBox->ShowText(Translated(StatusTextOf(status)));
 }
 
 void TMainWindow::ShowCountCommandsState() {

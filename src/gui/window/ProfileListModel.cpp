@@ -5,7 +5,7 @@
 #include "gui/window/ProfileListModel.h"
 
 #include "core/profile/FieldText.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 
 namespace tessivar {
 
@@ -27,7 +27,7 @@ QVariant TProfileListModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const TProfile& profile = Document.Profiles().ProfileAt(static_cast<std::int16_t>(index.row()));
-    return DecodeText(FieldText(profile.Data.ListText));
+    return Translated(ListTextPhrase(profile.Data));
 }
 
 Qt::ItemFlags TProfileListModel::flags(const QModelIndex& index) const {

@@ -4,8 +4,8 @@
 
 #include "core/report/HomeReading.h"
 
-#include "tests/support/core/EnglishText.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/core/SourceWords.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,6 +13,14 @@
 
 namespace tessivar {
 namespace {
+
+std::vector<std::string> LinesOf(const THomeReading& reading) {
+    std::vector<std::string> lines;
+    for (const TPhrase& line : reading.Lines) {
+        lines.push_back(SourceWords(line));
+    }
+    return lines;
+}
 
 // Kua 2 (Kun, West); a man born in 1999 has kua 1 (Kan, East); a man born in
 // 2999 kua 0.
@@ -70,36 +78,35 @@ TEST(HomeReading, SaysTheHouseThenEachPersonsGroupAndDoor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        EXPECT_EQ(EnglishLines(ComposeHomeReading("Flat", c.Tenths, c.People).Lines), c.Lines);
+        EXPECT_EQ(LinesOf(ComposeHomeReading("Flat", c.Tenths, c.People)), c.Lines);
     }
 }
 
 TEST(HomeReading, NamesTheHomeAndItsBearing) {
     const THomeReading reading = ComposeHomeReading("Flat \xC3\xA9", 455, {});
-    EXPECT_EQ(EnglishText(reading.Title), "Home Reading");
-    EXPECT_EQ(EnglishText(reading.DocumentTitle), "Home Reading: Flat \xC3\xA9");
-    EXPECT_EQ(EnglishText(reading.Heading),
+    EXPECT_EQ(SourceWords(reading.Title), "Home Reading");
+    EXPECT_EQ(SourceWords(reading.DocumentTitle), "Home Reading: Flat \xC3\xA9");
+    EXPECT_EQ(SourceWords(reading.Heading),
               "Flat \xC3\xA9: main door facing 45.5 degrees (magnetic)");
 }
 
 TEST(HomeReading, AHomeWithoutANameIsNamedByItsBearing) {
     const THomeReading reading = ComposeHomeReading("", 3599, {});
-    EXPECT_EQ(EnglishText(reading.DocumentTitle), "Home Reading");
-    EXPECT_EQ(EnglishText(reading.Heading), "Main door facing 359.9 degrees (magnetic)");
+    EXPECT_EQ(SourceWords(reading.DocumentTitle), "Home Reading");
+    EXPECT_EQ(SourceWords(reading.Heading), "Main door facing 359.9 degrees (magnetic)");
 }
 
-TEST(HomeReading, NamesStoredInUtf8StayAsTheyAre) {
-    const TProfileRecord wang = MakeRecord("\xE7\x8E\x8B\xE8\x8A\xB3", 0, "1", "1", "1960");
-    const THomeReading reading = ComposeHomeReading("Flat", 450, std::vector{wang});
-    EXPECT_EQ(EnglishText(reading.Lines.at(1)),
-              "\xE7\x8E\x8B\xE8\x8A\xB3, Female, 1 Jan 1960: West group, as the house.");
-}
-
-TEST(HomeReading, ListTextsInWindows1252ComeOutAsUtf8) {
-    const TProfileRecord jose = MakeRecord("Jos\xE9", 1, "1", "7", "1999");
-    const THomeReading reading = ComposeHomeReading("Flat", 0, std::vector{jose});
-    EXPECT_EQ(EnglishText(reading.Lines.at(1)),
-              "Jos\xC3\xA9, Male, 1 Jul 1999: East group, as the house.");
+// The UI decodes a record's bytes, Windows-1252 or UTF-8, as it decodes every field.
+TEST(HomeReading, ARecordsNameComesAsItsBytes) {
+    for (const char* name : {"Jos\xE9", "\xE7\x8E\x8B\xE8\x8A\xB3"}) {
+        const TProfileRecord person = MakeRecord(name, 1, "1", "7", "1999");
+        const THomeReading reading = ComposeHomeReading("Flat", 0, std::vector{person});
+        EXPECT_EQ(SourceWords(reading.Lines.at(1)),
+                  std::string(name) + ", Male, 1 Jul 1999: East group, as the house.");
+        EXPECT_EQ(SourceWords(reading.Sectors.at(0).Spoken),
+                  "North: the house's Longevity sector; for " + std::string(name) +
+                      ", Excellent, good.");
+    }
 }
 
 TEST(HomeReading, SectorsRunClockwiseWithTheHousesKindAndTheTint) {
@@ -139,21 +146,21 @@ TEST(HomeReading, SectorsRunClockwiseWithTheHousesKindAndTheTint) {
     for (std::size_t at = 0; at < 8; ++at) {
         const Case& c = cases[at];
         SCOPED_TRACE(c.Direction);
-        EXPECT_EQ(EnglishText(alone.Sectors[at].Direction), c.Direction);
+        EXPECT_EQ(SourceWords(alone.Sectors[at].Direction), c.Direction);
         EXPECT_EQ(alone.Sectors[at].CompassDegrees, c.Degrees);
-        EXPECT_EQ(EnglishText(alone.Sectors[at].HouseLabel), c.HouseLabel);
+        EXPECT_EQ(SourceWords(alone.Sectors[at].HouseLabel), c.HouseLabel);
         EXPECT_EQ(alone.Sectors[at].Tint, c.Alone);
-        EXPECT_EQ(EnglishText(alone.Sectors[at].RatingLabel), c.AloneLabel);
+        EXPECT_EQ(SourceWords(alone.Sectors[at].RatingLabel), c.AloneLabel);
         EXPECT_EQ(together.Sectors[at].Tint, c.Together);
-        EXPECT_EQ(EnglishText(together.Sectors[at].RatingLabel), c.TogetherLabel);
+        EXPECT_EQ(SourceWords(together.Sectors[at].RatingLabel), c.TogetherLabel);
         EXPECT_EQ(nobody.Sectors[at].Tint, TSectorTint::Unrated);
-        EXPECT_EQ(EnglishText(nobody.Sectors[at].RatingLabel), "");
+        EXPECT_EQ(SourceWords(nobody.Sectors[at].RatingLabel), "");
     }
-    EXPECT_EQ(EnglishText(alone.Sectors[1].Spoken),
+    EXPECT_EQ(SourceWords(alone.Sectors[1].Spoken),
               "North East: the house's Prosperity sector; for Ann Kivu, Prosperity, good.");
-    EXPECT_EQ(EnglishText(together.Sectors[0].Spoken),
+    EXPECT_EQ(SourceWords(together.Sectors[0].Spoken),
               "North: the house's Death sector; good for 1 of 2 members.");
-    EXPECT_EQ(EnglishText(nobody.Sectors[0].Spoken), "North: the house's Death sector.");
+    EXPECT_EQ(SourceWords(nobody.Sectors[0].Spoken), "North: the house's Death sector.");
 }
 
 TEST(HomeReading, AHouseholdOfOneGroupIsGoodForAllOrNone) {

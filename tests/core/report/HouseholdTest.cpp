@@ -5,6 +5,7 @@
 #include "core/report/Household.h"
 
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/core/SourceWords.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -118,21 +119,21 @@ TEST(Household, CountsGroupsAndDoorOverPairsAndTriples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        EXPECT_EQ(ComposeHouseholdReading(c.Members).Lines, c.Lines);
+        EXPECT_EQ(SourceWords(ComposeHouseholdReading(c.Members).Lines), c.Lines);
     }
 }
 
 TEST(Household, TableHasEveryDirectionInCompassOrderAndEveryMemberInListOrder) {
     const std::vector members = {Man("Ann", "1999"), Woman("Eve", "1999"), Man("Zed", "2999")};
     const THouseholdReading reading = ComposeHouseholdReading(members);
-    EXPECT_EQ(reading.Title, "Household Reading");
-    EXPECT_EQ(reading.PdfTitle, "Household Reading: Ann, Eve, Zed");
-    EXPECT_EQ(reading.Household, "Ann, Eve, Zed");
+    EXPECT_EQ(SourceWords(reading.Title), "Household Reading");
+    EXPECT_EQ(SourceWords(reading.PdfTitle), "Household Reading: Ann, Eve, Zed");
+    EXPECT_EQ(SourceWords(reading.Household), "Ann, Eve, Zed");
     ASSERT_EQ(reading.Members.size(), 3u);
-    EXPECT_EQ(reading.Members[0].Line, "Ann, Male, 1 Jul 1999: Kan (1)");
-    EXPECT_EQ(reading.Members[1].Line, "Eve, Female, 1 Jul 1999: Gen (8)");
-    EXPECT_EQ(reading.Members[2].Line, "Zed, Male, 1 Jul 2999: no chart (kua 0)");
-    EXPECT_EQ(reading.Members[2].Label, "Zed");
+    EXPECT_EQ(SourceWords(reading.Members[0].Line), "Ann, Male, 1 Jul 1999: Kan (1)");
+    EXPECT_EQ(SourceWords(reading.Members[1].Line), "Eve, Female, 1 Jul 1999: Gen (8)");
+    EXPECT_EQ(SourceWords(reading.Members[2].Line), "Zed, Male, 1 Jul 2999: no chart (kua 0)");
+    EXPECT_EQ(SourceWords(reading.Members[2].Label), "Zed");
     EXPECT_FALSE(reading.Members[2].HasChart);
 
     struct Row {
@@ -152,12 +153,12 @@ TEST(Household, TableHasEveryDirectionInCompassOrderAndEveryMemberInListOrder) {
     ASSERT_EQ(reading.Rows.size(), expected.size());
     for (std::size_t row = 0; row < expected.size(); ++row) {
         SCOPED_TRACE(expected[row].Direction);
-        EXPECT_EQ(reading.Rows[row].Direction, expected[row].Direction);
+        EXPECT_EQ(SourceWords(reading.Rows[row].Direction), expected[row].Direction);
         ASSERT_EQ(reading.Rows[row].Cells.size(), 3u);
         for (std::size_t member = 0; member < 3; ++member) {
             const THouseholdCell& cell = reading.Rows[row].Cells[member];
-            EXPECT_EQ(cell.Text, expected[row].Cells[member]);
-            EXPECT_EQ(cell.Good, cell.Text.ends_with("(good)"));
+            EXPECT_EQ(SourceWords(cell.Text), expected[row].Cells[member]);
+            EXPECT_EQ(cell.Good, SourceWords(cell.Text).ends_with("(good)"));
         }
     }
 }
@@ -169,30 +170,35 @@ TEST(Household, SolarYearMovesTheCountsAndTellsWhomItMoved) {
     const std::vector members = {MakeRecord("Ann", 1, "1", "1", "1985"),
                                  MakeRecord("Bob", 1, "1", "7", "1985")};
     const THouseholdReading calendar = ComposeHouseholdReading(members, false);
-    EXPECT_EQ(calendar.Members[0].Line, "Ann, Male, 1 Jan 1985: Qian (6)");
-    EXPECT_EQ(calendar.Lines.front(),
+    EXPECT_EQ(SourceWords(calendar.Members[0].Line), "Ann, Male, 1 Jan 1985: Qian (6)");
+    EXPECT_EQ(SourceWords(calendar.Lines.front()),
               "Good for everyone: North West, North East, West, South West");
-    EXPECT_EQ(calendar.Lines.back(),
+    EXPECT_EQ(SourceWords(calendar.Lines.back()),
               "Ann: By the solar year, from the Start of Spring on 4 Feb 1985, 05:11 China time, "
               "the year is 1984 and the kua would be 7; to count so, choose Count Years from the "
               "Start of Spring in the View menu.");
 
     // On paper the line cannot point to the menu; the other lines are the same.
-    ASSERT_EQ(calendar.PaperLines.size(), calendar.Lines.size());
-    EXPECT_TRUE(
-        std::equal(calendar.Lines.begin(), calendar.Lines.end() - 1, calendar.PaperLines.begin()));
-    EXPECT_TRUE(calendar.PaperLines.back().starts_with("Ann: "));
-    EXPECT_EQ(calendar.PaperLines.back().find("View menu"), std::string::npos);
+    const std::vector<std::string> lines = SourceWords(calendar.Lines);
+    const std::vector<std::string> paperLines = SourceWords(calendar.PaperLines);
+    ASSERT_EQ(paperLines.size(), lines.size());
+    EXPECT_TRUE(std::equal(lines.begin(), lines.end() - 1, paperLines.begin()));
+    EXPECT_TRUE(paperLines.back().starts_with("Ann: "));
+    EXPECT_EQ(paperLines.back().find("View menu"), std::string::npos);
 
     const THouseholdReading solar = ComposeHouseholdReading(members, true);
-    EXPECT_EQ(solar.Members[0].Line, "Ann, Male, 1 Jan 1985: Dui (7)");
-    EXPECT_EQ(solar.Members[1].Line, "Bob, Male, 1 Jul 1985: Qian (6)");
-    EXPECT_EQ(solar.Lines.front(), "Good for everyone: North West, North East, West, South West");
-    EXPECT_EQ(solar.Lines.at(2), "Main door: facing North West (Excellent for Bob) or West "
-                                 "(Excellent for Ann), good for everyone.");
-    EXPECT_EQ(solar.Lines.back(), "Ann: Counted from the Start of Spring: born before 4 Feb "
-                                  "1985, 05:11 China time, so the year is 1984.");
-    EXPECT_EQ(std::count_if(solar.Lines.begin(), solar.Lines.end(),
+    EXPECT_EQ(SourceWords(solar.Members[0].Line), "Ann, Male, 1 Jan 1985: Dui (7)");
+    EXPECT_EQ(SourceWords(solar.Members[1].Line), "Bob, Male, 1 Jul 1985: Qian (6)");
+    EXPECT_EQ(SourceWords(solar.Lines.front()),
+              "Good for everyone: North West, North East, West, South West");
+    EXPECT_EQ(SourceWords(solar.Lines.at(2)),
+              "Main door: facing North West (Excellent for Bob) or West "
+              "(Excellent for Ann), good for everyone.");
+    EXPECT_EQ(SourceWords(solar.Lines.back()),
+              "Ann: Counted from the Start of Spring: born before 4 Feb "
+              "1985, 05:11 China time, so the year is 1984.");
+    const std::vector<std::string> solarLines = SourceWords(solar.Lines);
+    EXPECT_EQ(std::count_if(solarLines.begin(), solarLines.end(),
                             [](const std::string& line) { return line.starts_with("Bob: "); }),
               0);
 }

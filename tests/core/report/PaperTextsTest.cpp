@@ -5,6 +5,7 @@
 #include "core/report/PaperTexts.h"
 
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/core/SourceWords.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,7 +17,7 @@ namespace {
 std::vector<std::string> SectorHeadings(const TReading& reading) {
     std::vector<std::string> headings;
     for (const TReadingButton& button : reading.Buttons) {
-        headings.push_back(SectorPageHeading(button));
+        headings.push_back(SourceWords(SectorPageHeading(button)));
     }
     return headings;
 }
@@ -36,41 +37,43 @@ TEST(PaperTexts, EverySectorIsHeadedByItsDirectionAndName) {
 
 TEST(PaperTexts, TheGoodAndTheBadDirectionsEachInOneLine) {
     const TReading kua1 = ComposeHouseReading(MakeRecord("Zevo Dodo", 1, "5", "3", "1999"));
-    EXPECT_EQ(DirectionsLine(kua1, TSectorGroup::Good),
+    EXPECT_EQ(SourceWords(DirectionsLine(kua1, TSectorGroup::Good)),
               "Good directions: North (Excellent), East (Health), South (Longevity), South East "
               "(Prosperity)");
-    EXPECT_EQ(DirectionsLine(kua1, TSectorGroup::Bad),
+    EXPECT_EQ(SourceWords(DirectionsLine(kua1, TSectorGroup::Bad)),
               "Bad directions: North West (Irritation), North East (Spook), West (Disaster), "
               "South West (Death)");
     const TReading kua8 = ComposeHouseReading(MakeRecord("Mira Dodo", 0, "5", "3", "1999"));
-    EXPECT_EQ(DirectionsLine(kua8, TSectorGroup::Good),
+    EXPECT_EQ(SourceWords(DirectionsLine(kua8, TSectorGroup::Good)),
               "Good directions: North West (Health), North East (Excellent), West (Longevity), "
               "South West (Prosperity)");
     const TReading kua0 = ComposeHouseReading(MakeRecord("Bo Future", 1, "1", "7", "2999"));
-    EXPECT_EQ(DirectionsLine(kua0, TSectorGroup::Good), "");
-    EXPECT_EQ(DirectionsLine(kua0, TSectorGroup::Bad), "");
+    EXPECT_EQ(SourceWords(DirectionsLine(kua0, TSectorGroup::Good)), "");
+    EXPECT_EQ(SourceWords(DirectionsLine(kua0, TSectorGroup::Bad)), "");
 }
 
 TEST(PaperTexts, ACellSaysWhetherItsSectorIsGoodOrBad) {
     const std::vector<std::string_view> words = {"", "good", "good", "good", "good",
                                                  "", "bad",  "bad",  "bad",  "bad"};
     for (TSectorKind kind = 0; kind <= 9; ++kind) {
-        EXPECT_EQ(SectorGroupWord(kind), words[static_cast<std::size_t>(kind)]) << kind;
+        EXPECT_EQ(SourceWords(SectorGroupWord(kind)), words[static_cast<std::size_t>(kind)])
+            << kind;
     }
-    EXPECT_EQ(SectorGroupWord(10), "");
-    EXPECT_EQ(SectorGroupWord(-1), "");
+    EXPECT_EQ(SourceWords(SectorGroupWord(10)), "");
+    EXPECT_EQ(SourceWords(SectorGroupWord(-1)), "");
 }
 
 TEST(PaperTexts, FootersAndTitlesNameWhatTheyHold) {
-    EXPECT_EQ(PageNumberText(2, 3), "Page 2 of 3");
+    EXPECT_EQ(SourceWords(PageNumberText(2, 3)), "Page 2 of 3");
     const TProfileRecord record = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
-    EXPECT_EQ(ReadingDocumentTitle(ComposeHouseReading(record)),
+    EXPECT_EQ(SourceWords(ReadingDocumentTitle(ComposeHouseReading(record))),
               "Finding your Suitable House: Zevo Dodo, Male, 5 Mar 1999");
-    EXPECT_EQ(ReadingDocumentTitle(ComposeNumerologyReading(record)),
+    EXPECT_EQ(SourceWords(ReadingDocumentTitle(ComposeNumerologyReading(record))),
               "Your Numerology Reading: Zevo Dodo, Male, 5 Mar 1999");
-    EXPECT_EQ(ExportDocumentTitle(1, "Zevo Dodo, Male, 5 Mar 1999"),
+    EXPECT_EQ(SourceWords(ExportDocumentTitle(1, ListTextPhrase(record))),
               "Readings of Zevo Dodo, Male, 5 Mar 1999");
-    EXPECT_EQ(ExportDocumentTitle(5, "Zevo Dodo, Male, 5 Mar 1999"), "Readings of 5 profiles");
+    EXPECT_EQ(SourceWords(ExportDocumentTitle(5, ListTextPhrase(record))),
+              "Readings of 5 profiles");
 }
 
 } // namespace

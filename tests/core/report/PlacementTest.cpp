@@ -6,8 +6,8 @@
 
 #include "core/arithmetic/KuaGroup.h"
 #include "core/report/Reading.h"
-#include "tests/support/core/EnglishText.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/core/SourceWords.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +19,7 @@ namespace tessivar {
 namespace {
 
 std::vector<std::string> PlacementEnglish(const std::vector<TPlacementLine>& lines) {
-    return EnglishLines(PlacementTextLines(lines));
+    return SourceWords(PlacementTextLines(lines));
 }
 
 TDirectionChart ChartOf(std::int16_t kua) {
@@ -53,7 +53,7 @@ TEST(Placement, GroupAndElementOfEveryKua) {
         const std::optional<TPhrase> line = KuaGroupLine(c.Kua);
         ASSERT_EQ(line.has_value(), c.Line != nullptr);
         if (line) {
-            EXPECT_EQ(EnglishText(*line), c.Line);
+            EXPECT_EQ(SourceWords(*line), c.Line);
         }
         // The group is the one whose four directions are the kua's good ones.
         const TDirectionChart chart = ChartOf(c.Kua);
@@ -99,7 +99,7 @@ TEST(Placement, ItemsWordForWordForTwoKuaNumbers) {
 
 // The words of a sector's "Suitable for" line as the dialog shows it.
 std::vector<std::string> SuitableWords(const TReadingButton& sector) {
-    const std::string& text = sector.Text;
+    const std::string text = SourceWords(sector.Text);
     const std::size_t rule = text.find("---------------\r\n");
     std::vector<std::string> words(1);
     if (rule == std::string::npos) {
@@ -171,16 +171,17 @@ TEST(Placement, EveryItemComesFromTheSectorTextsTheDialogShows) {
 TEST(Placement, CentreGivesTheGroupAndTheItemsAfterItsOwnLines) {
     const TReading reading = ComposeHouseReading(MakeRecord("Ann", 1, "1", "7", "1999"));
     const TReadingButton& centre = reading.Buttons.at(4);
-    EXPECT_EQ(centre.Text, "You belong to the Kan (1) kua group.\r\n\r\nYour most suitable house "
-                           "is a house with the main door facing North.");
-    const std::vector<std::string> added = EnglishLines(centre.AddedLines);
+    EXPECT_EQ(SourceWords(centre.Text),
+              "You belong to the Kan (1) kua group.\r\n\r\nYour most suitable house "
+              "is a house with the main door facing North.");
+    const std::vector<std::string> added = SourceWords(centre.AddedLines);
     ASSERT_EQ(added.size(), 11u);
     EXPECT_EQ(added[0], "Kan (1): East group, element Water");
     EXPECT_EQ(added[1], "");
     EXPECT_EQ(added[2], "What goes where:");
     EXPECT_EQ(std::vector<std::string>(added.begin() + 3, added.end()),
               PlacementEnglish(reading.Placement));
-    EXPECT_EQ(EnglishText(reading.GroupLine.value()), added[0]);
+    EXPECT_EQ(SourceWords(reading.GroupLine.value()), added[0]);
     for (std::size_t index = 0; index < reading.Buttons.size(); ++index) {
         EXPECT_EQ(reading.Buttons[index].AddedLines.empty(), index != 4);
     }

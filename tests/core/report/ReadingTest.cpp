@@ -6,6 +6,7 @@
 
 #include "core/report/ReadingLayout.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/core/SourceWords.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 std::vector<std::string> Captions(const TReading& reading) {
     std::vector<std::string> captions;
     for (const TReadingButton& button : reading.Buttons) {
-        captions.push_back(button.Caption);
+        captions.push_back(SourceWords(button.Caption));
     }
     return captions;
 }
@@ -25,7 +26,7 @@ std::vector<std::string> Captions(const TReading& reading) {
 std::vector<std::string> CaptionsInPageOrder(const TReading& reading) {
     std::vector<std::string> captions;
     for (std::size_t index : reading.PageOrder) {
-        captions.push_back(reading.Buttons.at(index).Caption);
+        captions.push_back(SourceWords(reading.Buttons.at(index).Caption));
     }
     return captions;
 }
@@ -33,11 +34,11 @@ std::vector<std::string> CaptionsInPageOrder(const TReading& reading) {
 TEST(HouseReading, ComposesTheDialogsButtonsTextsAndTheirOrderOnPaper) {
     const TReading reading = ComposeHouseReading(MakeRecord("Zevo Dodo", 1, "5", "3", "1999"));
     EXPECT_EQ(reading.Kind, TReadingKind::House);
-    EXPECT_EQ(reading.ListText, "Zevo Dodo, Male, 5 Mar 1999");
+    EXPECT_EQ(SourceWords(reading.ListText), "Zevo Dodo, Male, 5 Mar 1999");
     EXPECT_EQ(reading.Name, "Zevo Dodo");
-    EXPECT_EQ(reading.KuaLine, "Kua and trigram: Kan (1)");
-    EXPECT_EQ(reading.Notice, "");
-    EXPECT_EQ(reading.Instruction,
+    EXPECT_EQ(SourceWords(reading.KuaLine), "Kua and trigram: Kan (1)");
+    EXPECT_EQ(SourceWords(reading.Notice), "");
+    EXPECT_EQ(SourceWords(reading.Instruction),
               "Click each of the above buttons to view the details for the sector.");
     EXPECT_EQ(ReadingLayoutOf(reading.Kind).Columns, 3);
     EXPECT_EQ(Captions(reading),
@@ -53,11 +54,11 @@ TEST(HouseReading, ComposesTheDialogsButtonsTextsAndTheirOrderOnPaper) {
     }
     EXPECT_EQ(kinds, (std::vector<TSectorKind>{8, 4, 7, 6, 5, 2, 9, 3, 1}));
     const TReadingButton& north = reading.Buttons.at(1);
-    EXPECT_EQ(north.Text,
+    EXPECT_EQ(SourceWords(north.Text),
               "This is your Excellent sector.\r\n\r\nVery Good Sector! The Prime "
               "Location\r\n\r\nThis sector is ideal for vitality.\r\n\r\nSuitable "
               "for:-.\r\n---------------\r\nFront Door. beds and religious altars.\r\n");
-    EXPECT_EQ(reading.Buttons.at(4).Text,
+    EXPECT_EQ(SourceWords(reading.Buttons.at(4).Text),
               "You belong to the Kan (1) kua group.\r\n\r\nYour most suitable house is a house "
               "with the main door facing North.");
     const int places[9][2] = {{70, 50},   {150, 50}, {230, 50},  {70, 130}, {150, 130},
@@ -70,8 +71,8 @@ TEST(HouseReading, ComposesTheDialogsButtonsTextsAndTheirOrderOnPaper) {
         EXPECT_EQ(button.Width, 80);
         EXPECT_EQ(button.Height, 80);
     }
-    EXPECT_EQ(reading.Buttons.at(0).Description, "North West");
-    EXPECT_EQ(reading.Buttons.at(4).Description, "Centre: your kua");
+    EXPECT_EQ(SourceWords(reading.Buttons.at(0).Description), "North West");
+    EXPECT_EQ(SourceWords(reading.Buttons.at(4).Description), "Centre: your kua");
 }
 
 struct TKuaCase {
@@ -99,16 +100,18 @@ TEST(HouseReading, EveryHeadingNamesItsOwnSectorAndTheCentreItsDoor) {
         SCOPED_TRACE(kua.Centre);
         const TReading reading =
             ComposeHouseReading(MakeRecord("Ola", kua.Male, "1", "1", kua.Year));
-        EXPECT_EQ(reading.Buttons.at(4).Caption, kua.Centre);
-        EXPECT_EQ(reading.Buttons.at(4).Text,
+        EXPECT_EQ(SourceWords(reading.Buttons.at(4).Caption), kua.Centre);
+        EXPECT_EQ(SourceWords(reading.Buttons.at(4).Text),
                   std::string("You belong to the ") + kua.Centre +
                       " kua group.\r\n\r\nYour most suitable house is a house with the main door "
                       "facing " +
                       kua.Door);
         for (std::size_t cell : {0, 1, 2, 3, 5, 6, 7, 8}) {
             const TReadingButton& button = reading.Buttons.at(cell);
-            EXPECT_EQ(button.Text.rfind("This is your " + button.Caption + " sector.\r\n", 0), 0u)
-                << button.Text;
+            const std::string text = SourceWords(button.Text);
+            EXPECT_EQ(text.rfind("This is your " + SourceWords(button.Caption) + " sector.\r\n", 0),
+                      0u)
+                << text;
         }
     }
 }
@@ -116,26 +119,26 @@ TEST(HouseReading, EveryHeadingNamesItsOwnSectorAndTheCentreItsDoor) {
 TEST(HouseReading, BlankChartHasBlankButtonsAndHeadingsWithoutDescription) {
     const TReading reading = ComposeHouseReading(MakeRecord("Bo Future", 1, "1", "1", "2999"));
     for (std::size_t cell : {0, 1, 2, 3, 5, 6, 7, 8}) {
-        EXPECT_EQ(reading.Buttons.at(cell).Caption, "");
-        EXPECT_EQ(reading.Buttons.at(cell).Text, "This is your  sector.\r\n");
+        EXPECT_EQ(SourceWords(reading.Buttons.at(cell).Caption), "");
+        EXPECT_EQ(SourceWords(reading.Buttons.at(cell).Text), "This is your  sector.\r\n");
     }
-    EXPECT_EQ(reading.KuaLine, "Kua and trigram:  (0)");
+    EXPECT_EQ(SourceWords(reading.KuaLine), "Kua and trigram:  (0)");
 }
 
 TEST(NumerologyReading, TalentFirstThenLifeWithTheirCaptionsOnTop) {
     const TReading reading = ComposeNumerologyReading(MakeRecord("Ada Ruhe", 0, "29", "9", "1999"));
     EXPECT_EQ(reading.Kind, TReadingKind::Numerology);
-    EXPECT_EQ(reading.KuaLine, "");
-    EXPECT_EQ(reading.Instruction,
+    EXPECT_EQ(SourceWords(reading.KuaLine), "");
+    EXPECT_EQ(SourceWords(reading.Instruction),
               "Click each of the above buttons to view the details for the number.");
     EXPECT_EQ(Captions(reading),
               (std::vector<std::string>{"Talent Number: 48", "Life Number: 12"}));
     EXPECT_EQ(CaptionsInPageOrder(reading), Captions(reading));
-    EXPECT_EQ(reading.Buttons.at(0).Text,
+    EXPECT_EQ(SourceWords(reading.Buttons.at(0).Text),
               "Talent Number: 48\r\nThis is your Spirtual Talent Number.\r\n\r\nSpirtual Talent "
               "Number represents how mature you are in handling matters.\r\n\r\nThe larger the "
               "number the more mature you are inhandling matters.");
-    EXPECT_EQ(reading.Buttons.at(1).Text,
+    EXPECT_EQ(SourceWords(reading.Buttons.at(1).Text),
               "Life Number: 12\r\nThis is your Life Number.\r\n\r\nLife "
               "Number represents your character.\r\n\r\nReduced once more, as numerology "
               "usually counts, 12 gives 3: Creative and Idealistic.\r\n");

@@ -4,6 +4,8 @@
 
 #include "core/report/SolarYearNotice.h"
 
+#include "tests/support/core/SourceWords.h"
+
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -55,11 +57,10 @@ TEST(SolarYearNotice, SaysWhichYearWasCountedAndWhyOrNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Year << "-" << c.Month << "-" << c.Day << " male "
                                         << c.Male << " " << c.FromStartOfSpring);
-        TDetailsText note;
-        note.Assign("left from before");
-        ComposeSolarYearNotice(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), c.Male,
-                               c.FromStartOfSpring);
-        EXPECT_EQ(note.View(), c.Note);
+        EXPECT_EQ(
+            SourceWords(SolarYearNotice(KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring),
+                                        c.Male, c.FromStartOfSpring)),
+            c.Note);
     }
 }
 
@@ -88,10 +89,10 @@ TEST(SolarYearNotice, OnPaperGivesBothCountsAndNamesNoControl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.Year << "-" << c.Month << "-" << c.Day << " " << c.FromStartOfSpring);
-        TDetailsText note;
-        ComposeSolarYearNotice(note, KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), 1,
-                               c.FromStartOfSpring, TNoticeReader::Paper);
-        EXPECT_EQ(note.View(), c.Note);
+        EXPECT_EQ(
+            SourceWords(SolarYearNotice(KuaYearOf(c.Year, c.Month, c.Day, c.FromStartOfSpring), 1,
+                                        c.FromStartOfSpring, TNoticeReader::Paper)),
+            c.Note);
     }
 }
 

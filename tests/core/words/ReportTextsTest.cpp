@@ -5,6 +5,7 @@
 #include "core/words/ReportTexts.h"
 
 #include "core/arithmetic/DirectionChart.h"
+#include "tests/support/core/SourceWords.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -15,11 +16,8 @@
 namespace tessivar {
 namespace {
 
-std::string SectorText(std::string_view caption, TSectorKind kind) {
-    TDetailsText details;
-    ComposeSectorHeading(details, caption);
-    AppendSectorDescription(details, kind);
-    return std::string(details.View());
+std::string SectorWords(std::string_view caption, TSectorKind kind) {
+    return SourceWords(SectorText(TPhrase::Verbatim(std::string(caption)), kind));
 }
 
 std::vector<std::string> Lines(std::string_view text) {
@@ -35,7 +33,7 @@ std::vector<std::string> Lines(std::string_view text) {
 }
 
 TEST(SectorText, ProsperityReadsLineByLineAndEndsWithALineBreak) {
-    const std::string text = SectorText("Prosperity", 1);
+    const std::string text = SectorWords("Prosperity", 1);
     const std::vector<std::string> expected = {
         "This is your Prosperity sector.",
         "",
@@ -91,24 +89,16 @@ TEST(SectorText, EveryKindHasItsVerdictMeaningAndRoomsUnderItsOwnHeading) {
                                      std::string(c.Verdict) + "\r\n\r\n" + std::string(c.Meaning) +
                                      "\r\n\r\nSuitable for:-.\r\n---------------\r\n" +
                                      std::string(c.Rooms) + "\r\n";
-        EXPECT_EQ(SectorText(SectorName(c.Kind), c.Kind), expected);
+        EXPECT_EQ(SourceWords(SectorText(SectorCaption(c.Kind), c.Kind)), expected);
     }
 }
 
 TEST(SectorText, KindsWithoutASectorGiveTheHeadingAlone) {
     for (TSectorKind kind : {0, 5, -1, 10, -32768, 32767}) {
         SCOPED_TRACE(kind);
-        EXPECT_EQ(SectorText(SectorName(static_cast<TSectorKind>(kind)), kind),
+        EXPECT_EQ(SourceWords(SectorText(SectorCaption(static_cast<TSectorKind>(kind)), kind)),
                   "This is your  sector.\r\n");
     }
-}
-
-TEST(SectorText, HeadingReplacesWhateverWasComposedBefore) {
-    TDetailsText details;
-    ComposeSectorHeading(details, "Death");
-    AppendSectorDescription(details, 9);
-    ComposeSectorHeading(details, "Spook");
-    EXPECT_EQ(details.View(), "This is your Spook sector.\r\n");
 }
 
 TEST(CentreText, NamesTheKuaGroupAndTheDirectionOfTheExcellentSector) {
@@ -133,14 +123,13 @@ TEST(CentreText, NamesTheKuaGroupAndTheDirectionOfTheExcellentSector) {
         SCOPED_TRACE(c.Kua);
         TDirectionChart chart{};
         FillDirectionChart(chart, c.Kua);
-        const std::string caption = CentreCaption(c.Kua);
-        EXPECT_EQ(caption, c.Caption);
-        TDetailsText details;
-        ComposeCentreText(details, caption, chart);
-        EXPECT_EQ(details.View(), "You belong to the " + std::string(c.Caption) +
-                                      " kua group.\r\n\r\nYour most suitable house is a house "
-                                      "with the main door facing " +
-                                      std::string(c.Direction));
+        const TPhrase caption = CentreCaption(c.Kua);
+        EXPECT_EQ(SourceWords(caption), c.Caption);
+        EXPECT_EQ(SourceWords(CentreText(caption, chart)),
+                  "You belong to the " + std::string(c.Caption) +
+                      " kua group.\r\n\r\nYour most suitable house is a house "
+                      "with the main door facing " +
+                      std::string(c.Direction));
     }
 }
 
@@ -161,9 +150,7 @@ TEST(CentreText, TakesTheFirstExcellentCellInGridOrderAndSkipsTheCentre) {
         for (int cell : c.ExcellentCells) {
             chart[static_cast<std::size_t>(cell)] = ExcellentSector;
         }
-        TDetailsText details;
-        ComposeCentreText(details, "X", chart);
-        const std::string_view text = details.View();
+        const std::string text = SourceWords(CentreText(TPhrase::Verbatim("X"), chart));
         const std::string_view tail = "facing ";
         EXPECT_EQ(text.substr(text.rfind(tail) + tail.size()), c.Direction);
     }
@@ -173,11 +160,9 @@ TEST(TalentText, IsTheCaptionAndTheFixedExplanationWithoutAFinalLineBreak) {
     for (std::int16_t value : {std::int16_t{0}, std::int16_t{4}, std::int16_t{48},
                                std::int16_t{12345}, std::int16_t{-5}}) {
         SCOPED_TRACE(value);
-        const std::string caption = TalentCaption(value);
+        const std::string caption = SourceWords(TalentCaption(value));
         EXPECT_EQ(caption, "Talent Number: " + std::to_string(value));
-        TDetailsText details;
-        ComposeTalentText(details, caption);
-        EXPECT_EQ(details.View(),
+        EXPECT_EQ(SourceWords(TalentText(TalentCaption(value))),
                   caption +
                       "\r\nThis is your Spirtual Talent Number.\r\n\r\nSpirtual Talent Number "
                       "represents how mature you are in handling matters.\r\n\r\nThe larger the "
@@ -217,33 +202,29 @@ TEST(LifeText, AddsTheTraitOfOneToNineOrOfTheNumberReducedOnceMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);
-        const std::string caption = LifeCaption(c.Value);
+        const std::string caption = SourceWords(LifeCaption(c.Value));
         EXPECT_EQ(caption, "Life Number: " + std::to_string(c.Value));
-        TDetailsText details;
-        ComposeLifeText(details, caption, c.Value);
-        EXPECT_EQ(details.View(), caption +
-                                      "\r\nThis is your Life Number.\r\n\r\nLife Number "
-                                      "represents your character.\r\n\r\n" +
-                                      std::string(c.Trait));
+        EXPECT_EQ(SourceWords(LifeText(LifeCaption(c.Value), c.Value)),
+                  caption +
+                      "\r\nThis is your Life Number.\r\n\r\nLife Number "
+                      "represents your character.\r\n\r\n" +
+                      std::string(c.Trait));
     }
 }
 
-TEST(BoundedText, KeepsAtMostItsLimitAndStartsAfreshOnAssign) {
-    const std::string long50(50, 'c');
-    TBoundedText<40> caption;
-    caption.Assign(long50);
-    EXPECT_EQ(caption.View(), std::string(40, 'c'));
-    caption.Assign(std::string(40, 'd'));
-    EXPECT_EQ(caption.View(), std::string(40, 'd'));
-    caption.Assign("Spook");
-    caption.Append(long50);
-    EXPECT_EQ(caption.View(), "Spook" + std::string(35, 'c'));
-
-    TDetailsText details;
-    ComposeSectorHeading(details, std::string(2000, 'x'));
-    AppendSectorDescription(details, 1);
-    EXPECT_EQ(details.View().size(), TDetailsText::MaxLength);
-    EXPECT_EQ(details.View(), "This is your " + std::string(1024 - 13, 'x'));
+// The original composed each text in a buffer of 1024 bytes and dropped what
+// ran past it; the reader's words are cut there too.
+TEST(DetailsText, EveryTextOfADetailsBoxIsCutAtItsBuffer) {
+    const std::string text = SectorWords(std::string(2000, 'x'), 1);
+    EXPECT_EQ(text.size(), DetailsTextLimit);
+    EXPECT_EQ(text, "This is your " + std::string(1024 - 13, 'x'));
+    TDirectionChart chart{};
+    FillDirectionChart(chart, 1);
+    for (const TPhrase& details :
+         {SectorText(SectorCaption(1), 1), CentreText(CentreCaption(1), chart),
+          TalentText(TalentCaption(1)), LifeText(LifeCaption(1), 1)}) {
+        EXPECT_EQ(details.Limit, DetailsTextLimit);
+    }
 }
 
 } // namespace

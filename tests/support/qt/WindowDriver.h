@@ -13,6 +13,7 @@
 #include "core/profile/ProfileFile.h"
 #include "core/profile/ProfileRecord.h"
 #include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/window/CommandTable.h"
 #include "gui/window/MainWindow.h"
 #include "tests/support/core/ProfileFileBytes.h"
@@ -200,9 +201,9 @@ public:
         return testing::FileBytes(FilePathText(Dir, QString::fromLatin1(ProfileFileName)));
     }
 
-    // The row whose list text this is, clicked as the user would.
+    // The row that shows this record, clicked as the user would.
     void Select(const TProfileRecord& record) {
-        const QString listText = DecodeText(FieldText(record.ListText));
+        const QString listText = Translated(ListTextPhrase(record));
         const QModelIndexList found = List().model()->match(
             List().model()->index(0, 0), Qt::DisplayRole, listText, 1, Qt::MatchExactly);
         if (found.isEmpty()) {

@@ -12,6 +12,7 @@
 #include "gui/dialogs/HouseReportDialog.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
+#include "tests/support/core/SourceWords.h"
 #include "tests/support/qt/PlanPicture.h"
 #include "tests/support/qt/ReportTestSupport.h"
 #include "tests/support/qt/SystemWords.h"
@@ -217,15 +218,16 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
         const bool house = reading.Kind == TReadingKind::House;
         words << (house ? "Finding your Suitable House" : "Your Numerology Reading")
               << "Vore Vade Vudoruda"
-              << "Profile: " + DecodeText(reading.ListText);
+              << "Profile: " + DecodeText(SourceWords(reading.ListText));
         if (house) {
-            words << DecodeText(reading.KuaLine) << DecodeText(reading.PaperNotice)
-                  << DecodeText(reading.Buttons[4].Text);
+            words << DecodeText(SourceWords(reading.KuaLine))
+                  << DecodeText(SourceWords(reading.PaperNotice))
+                  << DecodeText(SourceWords(reading.Buttons[4].Text));
             if (reading.GroupLine) {
                 words << Translated(*reading.GroupLine);
             }
-            words << DecodeText(DirectionsLine(reading, TSectorGroup::Good))
-                  << DecodeText(DirectionsLine(reading, TSectorGroup::Bad));
+            words << DecodeText(SourceWords(DirectionsLine(reading, TSectorGroup::Good)))
+                  << DecodeText(SourceWords(DirectionsLine(reading, TSectorGroup::Bad)));
             if (!reading.Placement.empty()) {
                 words << "What goes where:";
             }
@@ -236,7 +238,8 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
                 }
             }
             for (const TReadingButton& button : reading.Buttons) {
-                words << DecodeText(button.Caption) << DecodeText(SectorGroupWord(button.Kind));
+                words << DecodeText(SourceWords(button.Caption))
+                      << DecodeText(SourceWords(SectorGroupWord(button.Kind)));
             }
             words << "North South West East";
         }
@@ -245,9 +248,9 @@ QString ExpectedDocument(const std::vector<TReading>& readings) {
                 continue;
             }
             if (house) {
-                words << DecodeText(SectorPageHeading(reading.Buttons[index]));
+                words << DecodeText(SourceWords(SectorPageHeading(reading.Buttons[index])));
             }
-            words << DecodeText(reading.Buttons[index].Text);
+            words << DecodeText(SourceWords(reading.Buttons[index].Text));
         }
     }
     return Normalised(words.join(' '));
@@ -668,7 +671,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
             ++reading;
         }
         QVERIFY2(reading < readings.size(), qPrintable(footer));
-        QCOMPARE(footer, DecodeText(readings[reading].ListText) + " Page " +
+        QCOMPARE(footer, DecodeText(SourceWords(readings[reading].ListText)) + " Page " +
                              QString::number(page + 1) + " of " + total);
         ++pagesOfReading[reading];
         body += rest + ' ';
@@ -678,7 +681,7 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     // The house reading on at most two pages, the numerology on one.
     for (std::size_t index = 0; index < readings.size(); ++index) {
         QVERIFY2(pagesOfReading[index] <= (readings[index].Kind == TReadingKind::House ? 2 : 1),
-                 qPrintable(DecodeText(readings[index].ListText)));
+                 qPrintable(DecodeText(SourceWords(readings[index].ListText))));
     }
 
     // Spot checks in the system's own words, written out here: the answer

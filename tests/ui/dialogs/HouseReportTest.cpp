@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/qt/ReaderLanguage.h"
 #include "tests/support/qt/ReportTestSupport.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ private slots:
     void paintsTheProfileHeadingAndTheCompassPoints();
     void aLongNameIsCutButGenderAndDateStay_data();
     void aLongNameIsCutButGenderAndDateStay();
+    void inChineseEverySectorHasItsClassicalName();
 };
 
 void HouseReportTest::compassFollowsTheSelectedProfile_data() {
@@ -426,6 +428,33 @@ void HouseReportTest::aLongNameIsCutButGenderAndDateStay() {
             QCOMPARE(dialog.grab(heading).toImage().convertToFormat(QImage::Format_RGB32),
                      expected);
         }));
+}
+
+// The reading in Chinese: the buttons and the texts name the sectors and the
+// trigram as feng shui does, the profile line writes the date as Chinese does.
+void HouseReportTest::inChineseEverySectorHasItsClassicalName() {
+    const TReaderLanguage chinese(QStringLiteral("zh_TW"));
+    QVERIFY(chinese.Loaded);
+    TWindowSession session(AllProfiles());
+    session.Select(Male1999);
+    QStringList captions;
+    QString north;
+    QString centre;
+    QString profileLine;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  captions = Captions(dialog);
+                                  north = ClickAndRead(dialog, "SectorButton1003");
+                                  centre = ClickAndRead(dialog, CentreButton);
+                                  profileLine = Child<QLabel>(dialog, "ProfileLine")->toolTip();
+                              }));
+    QCOMPARE(captions, QStringList({"六煞", "伏位", "五鬼", "禍害", "坎（1）", "天醫", "絕命",
+                                    "延年", "生氣"}));
+    QCOMPARE(north.section('\n', 0, 0), QStringLiteral("這是你的伏位方位。"));
+    QCOMPARE(centre.section(QStringLiteral("\n\n"), 0, 1),
+             QStringLiteral("你屬於坎（1）命卦。\n\n最適合你的房屋是大門朝向北的房屋。"));
+    QVERIFY2(centre.contains(QStringLiteral("東四命")), qPrintable(centre));
+    QCOMPARE(profileLine, QStringLiteral("Zevo Dodo，男，1999年3月5日"));
 }
 
 QTEST_MAIN(HouseReportTest)

@@ -9,6 +9,7 @@
 #include "core/report/Household.h"
 #include "gui/dialogs/HouseholdPicker.h"
 #include "gui/widgets/AccessibleStyle.h"
+#include "tests/support/qt/ReaderLanguage.h"
 #include "tests/support/qt/ReportTestSupport.h"
 
 #include <QAccessible>
@@ -86,6 +87,7 @@ private slots:
     void pickerRowsFitTheirText();
     void readingTableHasHeadersAScreenReaderReads();
     void readingTellsGoodFromBadByColourAndWord();
+    void readingInChineseNamesTheSectorsAndTheDates();
     void commandIsOnFromTwoProfiles();
     void commandReadsTheTickedProfilesInListOrder();
 };
@@ -281,6 +283,31 @@ void HouseholdTest::readingTellsGoodFromBadByColourAndWord() {
                     table->fontMetrics().horizontalAdvance(table->item(row, column)->text()));
         }
     }
+}
+
+// The table, the members' lines and the lines under them in Simplified
+// Chinese: the classical names, the good and bad words, the dates as Chinese
+// writes them.
+void HouseholdTest::readingInChineseNamesTheSectorsAndTheDates() {
+    const TReaderLanguage chinese(QStringLiteral("zh_CN"));
+    QVERIFY(chinese.Loaded);
+    QWidget owner;
+    ShowAndWait(owner);
+    THouseholdDialog dialog(owner, owner, ComposeHouseholdReading(Household));
+    dialog.show();
+    QVERIFY(WaitUntilActive(&dialog));
+    auto* table = Child<QTableWidget>(dialog, QStringLiteral("HouseholdTable"));
+    QCOMPARE(table->verticalHeaderItem(1)->text(), QStringLiteral("北"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Ann"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("伏位（吉）"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("五鬼（凶）"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("无命盘"));
+    QCOMPARE(Child<QLabel>(dialog, QStringLiteral("MembersLine"))->text(),
+             QStringLiteral("Ann，男，1999年7月1日：坎（1）\nEve，女，1999年7月1日：艮（8）\n"
+                            "Zed，男，2999年7月1日：无命盘（命卦 0）"));
+    QVERIFY(DetailsOf(dialog).startsWith(QStringLiteral("对所有人都好：无\n")));
+    QVERIFY(
+        DetailsOf(dialog).endsWith(QStringLiteral("\n无命盘（命卦 0），因此不计入统计：Zed。")));
 }
 
 void HouseholdTest::commandIsOnFromTwoProfiles() {

@@ -491,9 +491,15 @@ void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
     owner.show();
     for (const char* notice : {"", "Born before the solar year began"}) {
         TReading reading = ComposeHouseReading(Male1999);
-        reading.Notice = notice;
-        const QString onPaper = *notice == '\0' ? QString() : QStringLiteral("The paper's words");
-        reading.PaperNotice = onPaper.toStdString();
+        const bool noted = *notice != '\0';
+        const QString onPaper = noted ? QStringLiteral("The paper's words") : QString();
+        if (noted) {
+            reading.Notice = TPhrase::Verbatim(notice);
+            reading.PaperNotice = TPhrase::Verbatim(onPaper.toStdString());
+        } else {
+            reading.Notice.reset();
+            reading.PaperNotice.reset();
+        }
         THouseReportDialog dialog(owner, owner, reading);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -11,6 +11,7 @@
 #include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/core/TempDir.h"
+#include "tests/support/qt/ReaderLanguage.h"
 
 #include <QAbstractItemModelTester>
 #include <QListView>
@@ -20,6 +21,7 @@
 #include <vector>
 
 using namespace tessivar;
+using namespace tessivar::testing;
 
 namespace {
 
@@ -75,6 +77,36 @@ class TProfileListModelTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // In a translation each row is composed from the record's fields, in the
+    // file's order; the file keeps its list texts byte for byte.
+    void rowsAreInTheReadersWords() {
+        TProfileCollection profiles;
+        profiles.AddProfile(MakeProfile(MakeRecord("Zo\xEB", 0, "3", "2", "1985")));
+        profiles.AddProfile(MakeProfile(MakeRecord("Bert", 1, "12", "11", "1960")));
+        TDocumentOf file(profiles);
+        TProfileListModel model(file.Document, nullptr);
+        {
+            const TReaderLanguage english;
+            QCOMPARE(Rows(model), QStringList({"Bert, Male, 12 Nov 1960",
+                                               QString::fromUtf8("Zoë, Female, 3 Feb 1985")}));
+        }
+        {
+            const TReaderLanguage german("de");
+            QVERIFY(german.Loaded);
+            QCOMPARE(Rows(model),
+                     QStringList({QString::fromUtf8("Bert, männlich, 12. November 1960"),
+                                  QString::fromUtf8("Zoë, weiblich, 3. Februar 1985")}));
+        }
+        {
+            const TReaderLanguage chinese("zh_CN");
+            QVERIFY(chinese.Loaded);
+            QCOMPARE(Rows(model), QStringList({QString::fromUtf8("Bert，男，1960年11月12日"),
+                                               QString::fromUtf8("Zoë，女，1985年2月3日")}));
+            QCOMPARE(QByteArray(file.Document.Profiles().ProfileAt(1).Data.ListText),
+                     QByteArray("Zo\xEB, Female, 3 Feb 1985"));
+        }
+    }
+
     void rowsAreTheStoredTexts() {
         std::vector<std::unique_ptr<TProfile>> inFileOrder;
         inFileOrder.push_back(ProfileWithKey("Zo\xEB, Female, 1 Jan 1960"));
