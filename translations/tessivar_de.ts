@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Tessivar Feng Shui Self Evaluation v%1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>Tessivar Feng-Shui-Selbstbewertung v%1</translation>
+    </message>
+    <message>
+        <source>For personal use.</source>
+        <translation>Für den persönlichen Gebrauch.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Self Evaluation Zizi Vira Tools</source>
+        <translation>Zizi Vira Werkzeuge zur Selbstbewertung</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>Liste der Benutzerprofile</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>List of Reports</source>
+        <translation>Liste der Deutungen</translation>
+    </message>
+    <message>
+        <source>Software for home &amp; office</source>
+        <translation>Software für Heim &amp; Büro</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
     <name>BlankChart</name>
     <message>
         <source>This is your %1 sector.</source>
@@ -11,6 +55,234 @@
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>%1: personal feng shui self-evaluation.
+Keeps person profiles in one file, %2, and gives each a
+home-or-office reading and a numerology reading.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
+        <translation>%1: persönliche Feng-Shui-Selbstbewertung.
+Hält Personenprofile in einer Datei, %2, und gibt jedem eine
+Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
+    </message>
+    <message>
+        <source>The folder whose %1 holds the profiles, or the path of that file. By default the current folder.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Der Ordner, dessen %1 die Profile hält, oder der Pfad dieser Datei. Vorgegeben ist der aktuelle Ordner.</translation>
+    </message>
+    <message>
+        <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Die Profile im Datenordner des Benutzers halten, $XDG_DATA_HOME/tessivar (vorgegeben ~/.local/share/tessivar), der bei Bedarf angelegt wird. Solange dieser Ordner keine %1 hat, wird eine von einer früheren Version hinterlassene ~/%1 dort verwendet, wo sie liegt; nichts wird verschoben. Das Desktop-Menü startet das Programm so.</translation>
+    </message>
+    <message>
+        <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>Beide Deutungen der Profile in die PDF-Datei FILE schreiben (- für die Standardausgabe) und enden, ohne Fenster. %1 wird nur gelesen. Die Hausdeutung zählt die Jahre wie die gespeicherte Option im Menü „Ansicht“, außer --solar-year oder --calendar-year ist angegeben.</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>Mit --export-pdf: nur das Profil, dessen Listentext TEXT ist, sonst das eine Profil, dessen Name TEXT ist (die Buchstaben a bis z passen in jeder Schreibung, wie in der Liste); ein Name, den mehrere Profile teilen, wird abgelehnt. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
+        <translation>Mit --export-pdf: die Haushalts-Deutung der Profile schreiben, die --profile nennt, 2 bis 8 davon, statt der Deutungen jedes Profils.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, or an export could not
+     read the profile file or write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+Rückgabewert:
+  0  das Fenster wurde geschlossen, --help oder --version wurde gezeigt,
+     das schon offene Fenster der Datei kam nach vorn, oder ein Export
+     schrieb seine Datei
+  1  kein Fenster konnte geöffnet werden (keine Anzeige), der Datenordner
+     konnte nicht angelegt werden, das schon offene Fenster antwortete
+     nicht, ein Signal beendete das Programm mit Änderungen, die nicht
+     gespeichert werden konnten, oder ein Export konnte die Profildatei
+     nicht lesen oder FILE nicht schreiben
+  2  eine Option oder der Ordner wurde abgelehnt
+</translation>
+    </message>
+    <message>
+        <source>
+Language:
+  The program speaks the desktop&apos;s language where it has a translation
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example
+  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified
+  Chinese, LANG=C %1 in English.
+</source>
+        <extracomment>The last lines of --help; %1 is the command&apos;s name. Keep each line within 80 columns</extracomment>
+        <translation>
+Sprache:
+  Das Programm spricht die Sprache des Desktops, wo es eine Übersetzung hat
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, die erste gesetzte); zum Beispiel
+  startet LANGUAGE=de %1 es auf Deutsch, LANGUAGE=zh_CN %1 auf
+  vereinfachtem Chinesisch, LANG=C %1 auf Englisch.
+</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading from the Start of Spring (about 4 February), as the View menu&apos;s option does; the option itself stays as it is.</source>
+        <translation>In diesem Lauf das Geburtsjahr der Hausdeutung ab dem Frühlingsanfang (Li Chun, etwa 4. Februar) zählen, wie es die Option im Menü „Ansicht“ tut; die Option selbst bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading as the calendar has it; the View menu&apos;s option stays as it is.</source>
+        <translation>In diesem Lauf das Geburtsjahr der Hausdeutung nach dem Kalender zählen; die Option im Menü „Ansicht“ bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <extracomment>%1 is what was refused, %2 the command&apos;s name</extracomment>
+        <translation>%1; siehe „%2 --help“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed</extracomment>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>kein solcher Ordner: %1</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1: %2</source>
+        <extracomment>%1 is the folder in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>der Ordner %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <extracomment>%1 is the path in quotes</extracomment>
+        <translation>kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>the current folder has been deleted</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>der aktuelle Ordner wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>the folder %1 has been deleted</source>
+        <translation>der Ordner %1 wurde gelöscht</translation>
+    </message>
+    <message>
+        <source>not a folder, nor a file named %1: %2</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
+        <translation>weder ein Ordner noch eine Datei namens %1: %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>Aufruf: %1 [options] [folder]
+        %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+        %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                 [--solar-year|--calendar-year] [folder]
+</translation>
+    </message>
+    <message>
+        <source>more than one folder given</source>
+        <translation>mehr als ein Ordner angegeben</translation>
+    </message>
+    <message>
+        <source>--user-data and a folder exclude each other</source>
+        <translation>--user-data und ein Ordner schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--solar-year and --calendar-year exclude each other</source>
+        <translation>--solar-year und --calendar-year schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--household needs --export-pdf</source>
+        <translation>--household braucht --export-pdf</translation>
+    </message>
+    <message>
+        <source>--profile needs --export-pdf</source>
+        <translation>--profile braucht --export-pdf</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>kein Fenster kann geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;</source>
+        <extracomment>%1 is the text given to --profile</extracomment>
+        <translation>kein Profil „%1“</translation>
+    </message>
+    <message>
+        <source>%1 profiles are named &apos;%2&apos;: %3; give the list text of one</source>
+        <extracomment>%1 is the number of profiles, %2 their name, %3 their list texts, each in quotes</extracomment>
+        <translation>%1 Profile heißen „%2“: %3; geben Sie den Listentext eines davon an</translation>
+    </message>
+    <message>
+        <source>pages of %1 of %2 profiles counted</source>
+        <extracomment>%1 profiles of %2 have their pages counted</extracomment>
+        <translation>Seiten von %1 von %2 Profilen gezählt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 profiles written</source>
+        <extracomment>%1 profiles of %2 have been written</extracomment>
+        <translation>%1 von %2 Profilen geschrieben</translation>
+    </message>
+    <message>
+        <source>--household needs %1 to %2 profiles, each named by a --profile</source>
+        <extracomment>%1 and %2 are the fewest and the most members of a household</extracomment>
+        <translation>--household braucht %1 bis %2 Profile, jedes mit einem --profile genannt</translation>
+    </message>
+    <message>
+        <source>%1 is the profile file itself</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 ist die Profildatei selbst</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 kann nicht gelesen werden: keine solche Datei</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file in quotes, %2 why
+----------
+%1 is a file in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; %2 profiles could be read from it, and the file is left as it is</source>
+        <extracomment>%1 is the file in quotes, %2 the number of profiles read</extracomment>
+        <translation>%1 ist beschädigt; %2 Profile konnten daraus gelesen werden, und die Datei bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF to standard output: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>das PDF kann nicht in die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; %2</source>
+        <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
+        <translation>kein Fenster kann geöffnet werden: %1; %2</translation>
+    </message>
     <message>
         <source>With --export-pdf: write the reading of the home named NAME, kept beside %1, for each profile (or each that --profile names), or with --household for the household.</source>
         <translation>Mit --export-pdf: die Deutung des Zuhauses namens NAME, das neben %1 gespeichert ist, für jedes Profil (oder jedes, das --profile nennt) schreiben, mit --household für den Haushalt.</translation>
@@ -28,11 +300,24 @@
         <translation>Mit --plan: die Seite des Grundrisses, in deren Wand die Haustür liegt: top (oben), right (rechts), bottom (unten, die Vorgabe) oder left (links).</translation>
     </message>
     <message>
+        <source>       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]
+       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]
+                [--profile TEXT]... [--household] [folder]
+</source>
+        <extracomment>The usage lines of --help for a home&apos;s reading; %1 is the command&apos;s name. Align them under the command of the lines above</extracomment>
+        <translation>       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]
+       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]
+                [--profile TEXT]... [--household] [folder]
+</translation>
+    </message>
+    <message>
         <source>%1 needs %2</source>
+        <extracomment>%1 and %2 are options</extracomment>
         <translation>%1 braucht %2</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
+        <extracomment>%1 and %2 are options</extracomment>
         <translation>%1 und %2 schließen einander aus</translation>
     </message>
     <message>
@@ -47,23 +332,80 @@
     </message>
     <message>
         <source>%1 is the homes file itself</source>
-        <extracomment>%1 is the path given to --export-pdf.</extracomment>
+        <extracomment>%1 is the file in quotes</extracomment>
         <translation>%1 ist die Datei der Wohnungen selbst</translation>
     </message>
     <message>
         <source>%1 is damaged, or not a homes file; it is left as it is</source>
-        <extracomment>%1 is the homes file&apos;s path.</extracomment>
+        <extracomment>%1 is the homes file in quotes</extracomment>
         <translation>%1 ist beschädigt oder keine Datei der Wohnungen; sie bleibt, wie sie ist</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 kann nicht gelesen werden: %2</translation>
+        <source>no home &apos;%1&apos; in %2</source>
+        <extracomment>%1 is the name given to --home, %2 the homes file in quotes</extracomment>
+        <translation>kein Zuhause &apos;%1&apos; in %2</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProfileDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>no home &apos;%1&apos; in %2</source>
-        <extracomment>%1 is the name given to --home, %2 the homes file&apos;s path.</extracomment>
-        <translation>kein Zuhause &apos;%1&apos; in %2</translation>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>Geburtstag (Tag)</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Birthdate:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Create a New Profile</source>
+        <translation>Neues Profil anlegen</translation>
+    </message>
+</context>
+<context>
+    <name>DataErrorBox</name>
+    <message>
+        <source>Data error</source>
+        <translation>Datenfehler</translation>
     </message>
 </context>
 <context>
@@ -110,6 +452,32 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>could not connect to Wayland display %1 (no socket %2); %3</source>
+        <extracomment>%1 is the Wayland display&apos;s name, %2 the socket&apos;s path, %3 what to check</extracomment>
+        <translation>keine Verbindung zur Wayland-Anzeige %1 (kein Socket %2); %3</translation>
+    </message>
+    <message>
+        <source>no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session, or over ssh -X)</source>
+        <translation>keine Anzeige; weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (starten Sie es aus einer Desktop-Sitzung oder über ssh -X)</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2, which is not set</source>
+        <extracomment>%1 is the platform asked for, %2 the variable it needs</extracomment>
+        <translation>keine Anzeige; die Plattform „%1“ braucht %2, das nicht gesetzt ist</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2 or %3, and neither is set</source>
+        <extracomment>%1 is the platform asked for, %2 and %3 the variables it needs</extracomment>
+        <translation>keine Anzeige; die Plattform „%1“ braucht %2 oder %3, und keine ist gesetzt</translation>
+    </message>
+    <message>
+        <source>check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</source>
+        <translation>prüfen Sie DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM</translation>
+    </message>
+</context>
+<context>
     <name>Elements</name>
     <message>
         <source>Water</source>
@@ -130,6 +498,210 @@
     <message>
         <source>Fire</source>
         <translation>Feuer</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadings</name>
+    <message>
+        <source>Export Readings as PDF</source>
+        <translation>Deutungen als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Write both readings of:</source>
+        <translation>Beide Deutungen schreiben für:</translation>
+    </message>
+    <message>
+        <source>every profile, %1 in all</source>
+        <extracomment>%1 is the number of profiles</extracomment>
+        <translation>jedes Profil, %1 insgesamt</translation>
+    </message>
+    <message>
+        <source>the selected profile, %1</source>
+        <extracomment>%1 is the profile&apos;s list text: name, gender, birth date</extracomment>
+        <translation>das ausgewählte Profil, %1</translation>
+    </message>
+    <message>
+        <source>Readings.pdf</source>
+        <extracomment>A file name</extracomment>
+        <translation>Deutungen.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Readings.pdf</source>
+        <extracomment>A file name; %1 is a profile&apos;s name or the folder&apos;s</extracomment>
+        <translation>%1 - Deutungen.pdf</translation>
+    </message>
+    <message>
+        <source>The readings were written to %1</source>
+        <extracomment>%1 is the PDF file&apos;s path</extracomment>
+        <translation>Die Deutungen wurden in %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>There are no profiles to export.</source>
+        <translation>Es gibt keine Profile zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>Die Deutungen werden geschrieben…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s full path, %2 why it failed, as &quot;the file is read-only&quot;; so in each below</extracomment>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: %2</source>
+        <translation>%1 kann nicht geprüft werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: %2</source>
+        <translation>Der Verknüpfung %1 kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the directory %1: %2</source>
+        <translation>Das Verzeichnis %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file for %1: %2</source>
+        <translation>Für %1 kann keine temporäre Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the temporary file for %1: %2</source>
+        <translation>Die Rechte der temporären Datei für %1 können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot name the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht benannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close the temporary file for %1: %2</source>
+        <translation>Die temporäre Datei für %1 kann nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot rename the temporary file to %1: %2</source>
+        <translation>Die temporäre Datei kann nicht in %1 umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in %1: %2</source>
+        <translation>In %1 können keine Dateien angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the directory %1: %2</source>
+        <translation>Das Verzeichnis %1 kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the backup copy of %1: %2</source>
+        <translation>Die Rechte der Sicherungskopie von %1 können nicht gesetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht auf die Platte geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot close the backup copy of %1: %2</source>
+        <translation>Die Sicherungskopie von %1 kann nicht geschlossen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup %1: %2</source>
+        <translation>Die Sicherung %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 kann nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot use %1: %2</source>
+        <translation>%1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <extracomment>Why a file cannot be used, after &quot;Cannot save FILE: &quot;; so in each below</extracomment>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made</source>
+        <translation>es ist eine Verknüpfung, die ein anderer Benutzer angelegt hat</translation>
+    </message>
+    <message>
+        <source>it is the profile file itself</source>
+        <translation>es ist die Profildatei selbst</translation>
+    </message>
+    <message>
+        <source>another window holds it</source>
+        <translation>ein anderes Fenster hält sie</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that another user made</source>
+        <extracomment>%1 is the full path of a link on the way to the file</extracomment>
+        <translation>der Weg führt über %1, eine Verknüpfung, die ein anderer Benutzer angelegt hat</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport1Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Finding your Suitable House</source>
+        <translation>Ihr passendes Haus finden</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport2Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Your Numerology Reading</source>
+        <translation>Ihre Numerologie-Deutung</translation>
     </message>
 </context>
 <context>
@@ -310,6 +882,43 @@
     </message>
 </context>
 <context>
+    <name>HouseholdDialogs</name>
+    <message>
+        <source>Household Reading</source>
+        <translation>Haushalts-Deutung</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdPickerDialog</name>
+    <message>
+        <source>Members</source>
+        <translation>Mitglieder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdReportDialog</name>
+    <message>
+        <source>Directions</source>
+        <translation>Richtungen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>en</source>
@@ -332,6 +941,73 @@
         <source>%1, %2, %3</source>
         <extracomment>A profile&apos;s line in the list: %1 the name, %2 the gender, %3 the birth date.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Export Readings as PDF…</source>
+        <translation>Deutungen als PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Profile</source>
+        <translation>&amp;Profil</translation>
+    </message>
+    <message>
+        <source>&amp;Create Profile</source>
+        <translation>Profil &amp;anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>Profil &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Profile</source>
+        <translation>Profil &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Deutungen</translation>
+    </message>
+    <message>
+        <source>Finding your &amp;Suitable Home or Office</source>
+        <translation>Ihr passendes &amp;Heim oder Büro finden</translation>
+    </message>
+    <message>
+        <source>Your &amp;Numerology Reading</source>
+        <translation>Ihre &amp;Numerologie-Deutung</translation>
+    </message>
+    <message>
+        <source>&amp;Household Reading…</source>
+        <translation>Haus&amp;halts-Deutung…</translation>
+    </message>
+    <message>
+        <source>Count Years from the &amp;Start of Spring</source>
+        <translation>Jahre ab dem &amp;Frühlingsanfang (Li Chun) zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessivar...</source>
+        <translation>&amp;Über Tessivar...</translation>
+    </message>
+    <message>
+        <source>Home &amp;Reading…</source>
+        <translation>Deutung des &amp;Zuhauses…</translation>
     </message>
 </context>
 <context>
@@ -466,6 +1142,61 @@
     <message>
         <source>Centre: your kua</source>
         <translation>Mitte: Ihr Kua</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <extracomment>A file name; %1 is whose reading it is (a name, or the household), %2 the reading&apos;s title</extracomment>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>Das PDF konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportControls</name>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>Als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainting</name>
+    <message>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <source>Household:</source>
+        <translation>Haushalt:</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1392,26 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureBoxes</name>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>Die Profile konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The change is kept until the program ends.</source>
+        <translation>Die Änderung bleibt erhalten, bis das Programm endet.</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the changes since the last successful save are lost.</source>
+        <translation>Wenn das Programm jetzt endet, gehen die Änderungen seit dem letzten erfolgreichen Speichern verloren.</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Ohne Speichern beenden</translation>
+    </message>
+</context>
+<context>
     <name>SavedLine</name>
     <message>
         <source>Saved to %1</source>
@@ -769,6 +1520,81 @@
     </message>
 </context>
 <context>
+    <name>TCommandButton</name>
+    <message>
+        <source>Unavailable: select a profile first</source>
+        <translation>Nicht verfügbar: zuerst ein Profil auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>%1 ist beschädigt. 1 Profil konnte daraus gelesen werden. Die ursprüngliche Datei wird beim nächsten Speichern der Profile als Sicherung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <translation>%1 ist beschädigt. %2 Profile konnten daraus gelesen werden. Die ursprüngliche Datei wird beim nächsten Speichern der Profile als Sicherung aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <translation>%1 kann nicht zum Lesen und Schreiben geöffnet werden: %2. Seine Profile werden nicht gezeigt, und Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2. Changes to the profiles cannot be saved.</source>
+        <extracomment>%1 is the folder&apos;s full path, %2 why it cannot be written to</extracomment>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2. Änderungen an den Profilen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <translation>%1 ist vielleicht in einem anderen Fenster geöffnet, darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2.</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <translation>%1 ist vielleicht in einem anderen Fenster geöffnet, darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2 (eine Sperre des Benutzers %3).</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>Liste der Benutzerprofile</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>A profile with the same name, gender and birth date already exists.</source>
+        <translation>Ein Profil mit demselben Namen, Geschlecht und Geburtsdatum gibt es schon.</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program. Its version was kept as %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the full path of its backup</extracomment>
+        <translation>%1 war von einem anderen Programm geändert worden. Dessen Fassung wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The profile list is full: it holds %1 profiles, the most it can hold. The new profile was not added.</source>
+        <extracomment>%1 is the number of profiles the list holds</extracomment>
+        <translation>Die Profilliste ist voll: Sie hält %1 Profile, mehr geht nicht. Das neue Profil wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Do you want to delete?</source>
+        <translation>Wollen Sie löschen?</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>Die Wahl konnte nicht in %1 gespeichert werden; sie gilt, bis %2 endet.</translation>
+    </message>
+</context>
+<context>
     <name>TValidatingEdit</name>
     <message>
         <source>The name is too long: it takes %1 bytes, and a name may take at most %2. Each letter beyond those of Western Europe takes two to four bytes.</source>
@@ -817,6 +1643,109 @@
         <source>Li</source>
         <extracomment>The trigram Li, fire (离).</extracomment>
         <translation>Li</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataFolder</name>
+    <message>
+        <source>cannot find the home folder; set HOME or XDG_DATA_HOME</source>
+        <translation>der Home-Ordner ist nicht zu finden; setzen Sie HOME oder XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <translation>der Datenordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValidatingEdits</name>
+    <message>
+        <source>Invalid Date: Day field must be Numeric (1 to 31)!</source>
+        <translation>Ungültiges Datum: Das Tagesfeld muss eine Zahl sein (1 bis 31)!</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Month field must be Numeric (1 to 12)!</source>
+        <translation>Ungültiges Datum: Das Monatsfeld muss eine Zahl sein (1 bis 12)!</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Year field be Numeric (1000-9999)!</source>
+        <translation>Ungültiges Datum: Das Jahresfeld muss eine Zahl sein (1000-9999)!</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Invalid character in Name: &quot;%1&quot; (%2). A name may hold letters, accented ones too, digits, blanks, full stops, hyphens and apostrophes.</source>
+        <extracomment>%1 is the character, %2 its code, as &quot;U+0141&quot;</extracomment>
+        <translation>Ungültiges Zeichen im Namen: „%1“ (%2). Ein Name darf Buchstaben, auch mit Akzent, Ziffern, Leerzeichen, Punkte, Bindestriche und Apostrophe enthalten.</translation>
+    </message>
+    <message>
+        <source>Invalid Date: %1 %2 has %3 days!</source>
+        <extracomment>%1 is the month&apos;s name, %2 the year, %3 the month&apos;s number of days</extracomment>
+        <translation>Ungültiges Datum: %1 %2 hat %3 Tage!</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <extracomment>What the empty day box shows: two digits of the day</extracomment>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <extracomment>What the empty month box shows: two digits of the month</extracomment>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <extracomment>What the empty year box shows: four digits of the year</extracomment>
+        <translation>JJJJ</translation>
     </message>
 </context>
 <context>

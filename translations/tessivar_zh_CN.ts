@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Tessivar Feng Shui Self Evaluation v%1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>Tessivar 风水自我评估 v%1</translation>
+    </message>
+    <message>
+        <source>For personal use.</source>
+        <translation>仅供个人使用。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Self Evaluation Zizi Vira Tools</source>
+        <translation>Zizi Vira 自我评估工具</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>用户档案列表</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>帮助信息</translation>
+    </message>
+    <message>
+        <source>List of Reports</source>
+        <translation>解读列表</translation>
+    </message>
+    <message>
+        <source>Software for home &amp; office</source>
+        <translation>家居与办公软件</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
     <name>BlankChart</name>
     <message>
         <source>This is your %1 sector.</source>
@@ -11,6 +55,230 @@
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>%1: personal feng shui self-evaluation.
+Keeps person profiles in one file, %2, and gives each a
+home-or-office reading and a numerology reading.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
+        <translation>%1：个人风水自我评估。
+将个人档案保存在一个文件 %2 中，并为每个档案提供
+住宅或办公室解读和数字命理解读。</translation>
+    </message>
+    <message>
+        <source>The folder whose %1 holds the profiles, or the path of that file. By default the current folder.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>其 %1 保存档案的文件夹，或该文件的路径。默认为当前文件夹。</translation>
+    </message>
+    <message>
+        <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>将档案保存在用户数据文件夹 $XDG_DATA_HOME/tessivar（默认为 ~/.local/share/tessivar）中，缺少时自动创建。只要该文件夹中还没有 %1，就在原处使用早期版本留下的 ~/%1，不移动任何文件。桌面菜单即以此方式启动程序。</translation>
+    </message>
+    <message>
+        <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>将档案的两种解读写入 PDF 文件 FILE（- 表示标准输出）后结束，不打开窗口。%1 只会被读取。除非给出 --solar-year 或 --calendar-year，房屋解读按“查看”菜单中保存的选项计算年份。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>与 --export-pdf 一起使用：只写出列表文字为 TEXT 的档案，否则写出姓名为 TEXT 的唯一档案（字母 a 到 z 不区分大小写，与列表中相同）；多个档案共用的姓名会被拒绝。可以多次给出。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
+        <translation>与 --export-pdf 一起使用：写出 --profile 所指定的档案（2 到 8 个）的家庭解读，而不是每个档案各自的解读。</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, or an export could not
+     read the profile file or write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+退出状态：
+  0  窗口已关闭，已显示 --help 或 --version，已在该文件上打开的窗口
+     已被调到前面，或导出已写出其文件
+  1  无法打开窗口（没有显示器），无法创建数据文件夹，已打开的窗口
+     没有应答，信号结束了程序而更改无法保存，或导出无法读取档案文件
+     或无法写入 FILE
+  2  某个选项或文件夹被拒绝
+</translation>
+    </message>
+    <message>
+        <source>
+Language:
+  The program speaks the desktop&apos;s language where it has a translation
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example
+  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified
+  Chinese, LANG=C %1 in English.
+</source>
+        <extracomment>The last lines of --help; %1 is the command&apos;s name. Keep each line within 80 columns</extracomment>
+        <translation>
+语言：
+  程序使用桌面的语言（只要有该语言的翻译）；语言取自 LANGUAGE、LC_ALL、
+  LC_MESSAGES、LANG 中第一个已设置的变量。例如 LANGUAGE=de %1 以德语启动，
+  LANGUAGE=zh_TW %1 以繁体中文启动，LANG=C %1 以英语启动。
+</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading from the Start of Spring (about 4 February), as the View menu&apos;s option does; the option itself stays as it is.</source>
+        <translation>本次运行中，房屋解读从立春（约 2 月 4 日）起算出生年，与“查看”菜单中的选项相同；该选项本身保持不变。</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading as the calendar has it; the View menu&apos;s option stays as it is.</source>
+        <translation>本次运行中，房屋解读按公历年份计算出生年；“查看”菜单中的选项保持不变。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <extracomment>%1 is what was refused, %2 the command&apos;s name</extracomment>
+        <translation>%1；参见“%2 --help”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed</extracomment>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>没有这个文件夹：%1</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1: %2</source>
+        <extracomment>%1 is the folder in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>无法使用文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <extracomment>%1 is the path in quotes</extracomment>
+        <translation>不是文件夹：%1</translation>
+    </message>
+    <message>
+        <source>the current folder has been deleted</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>当前文件夹已被删除</translation>
+    </message>
+    <message>
+        <source>the folder %1 has been deleted</source>
+        <translation>文件夹 %1 已被删除</translation>
+    </message>
+    <message>
+        <source>not a folder, nor a file named %1: %2</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
+        <translation>既不是文件夹，也不是名为 %1 的文件：%2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>用法：%1 [options] [folder]
+      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+               [--solar-year|--calendar-year] [folder]
+</translation>
+    </message>
+    <message>
+        <source>more than one folder given</source>
+        <translation>给出了多个文件夹</translation>
+    </message>
+    <message>
+        <source>--user-data and a folder exclude each other</source>
+        <translation>--user-data 和文件夹不能同时给出</translation>
+    </message>
+    <message>
+        <source>--solar-year and --calendar-year exclude each other</source>
+        <translation>--solar-year 和 --calendar-year 不能同时使用</translation>
+    </message>
+    <message>
+        <source>--household needs --export-pdf</source>
+        <translation>--household 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--profile needs --export-pdf</source>
+        <translation>--profile 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>无法打开窗口：%1</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;</source>
+        <extracomment>%1 is the text given to --profile</extracomment>
+        <translation>没有档案“%1”</translation>
+    </message>
+    <message>
+        <source>%1 profiles are named &apos;%2&apos;: %3; give the list text of one</source>
+        <extracomment>%1 is the number of profiles, %2 their name, %3 their list texts, each in quotes</extracomment>
+        <translation>有 %1 个档案名为“%2”：%3；请给出其中一个的列表文字</translation>
+    </message>
+    <message>
+        <source>pages of %1 of %2 profiles counted</source>
+        <extracomment>%1 profiles of %2 have their pages counted</extracomment>
+        <translation>已计算 %1 / %2 个档案的页数</translation>
+    </message>
+    <message>
+        <source>%1 of %2 profiles written</source>
+        <extracomment>%1 profiles of %2 have been written</extracomment>
+        <translation>已写出 %1 / %2 个档案</translation>
+    </message>
+    <message>
+        <source>--household needs %1 to %2 profiles, each named by a --profile</source>
+        <extracomment>%1 and %2 are the fewest and the most members of a household</extracomment>
+        <translation>--household 需要 %1 到 %2 个档案，每个由一个 --profile 指定</translation>
+    </message>
+    <message>
+        <source>%1 is the profile file itself</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 就是档案文件本身</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>无法读取 %1：没有这个文件</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file in quotes, %2 why
+----------
+%1 is a file in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; %2 profiles could be read from it, and the file is left as it is</source>
+        <extracomment>%1 is the file in quotes, %2 the number of profiles read</extracomment>
+        <translation>%1 已损坏；只能从中读出 %2 个档案，该文件保持原样</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF to standard output: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>无法将 PDF 写到标准输出：%1</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; %2</source>
+        <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
+        <translation>无法打开窗口：%1；%2</translation>
+    </message>
     <message>
         <source>With --export-pdf: write the reading of the home named NAME, kept beside %1, for each profile (or each that --profile names), or with --household for the household.</source>
         <translation>与 --export-pdf 一起使用：为每个档案（或 --profile 指定的每个档案）写出保存在 %1 旁、名为 NAME 的住宅的解读；与 --household 一起时写出家庭的解读。</translation>
@@ -28,11 +296,24 @@
         <translation>与 --plan 一起使用：大门所在墙位于平面图的哪一边：top（上）、right（右）、bottom（下，默认）或 left（左）。</translation>
     </message>
     <message>
+        <source>       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]
+       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]
+                [--profile TEXT]... [--household] [folder]
+</source>
+        <extracomment>The usage lines of --help for a home&apos;s reading; %1 is the command&apos;s name. Align them under the command of the lines above</extracomment>
+        <translation>       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]
+       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]
+                [--profile TEXT]... [--household] [folder]
+</translation>
+    </message>
+    <message>
         <source>%1 needs %2</source>
+        <extracomment>%1 and %2 are options</extracomment>
         <translation>%1 需要 %2</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
+        <extracomment>%1 and %2 are options</extracomment>
         <translation>%1 与 %2 互相排斥</translation>
     </message>
     <message>
@@ -47,23 +328,80 @@
     </message>
     <message>
         <source>%1 is the homes file itself</source>
-        <extracomment>%1 is the path given to --export-pdf.</extracomment>
+        <extracomment>%1 is the file in quotes</extracomment>
         <translation>%1 就是住宅文件本身</translation>
     </message>
     <message>
         <source>%1 is damaged, or not a homes file; it is left as it is</source>
-        <extracomment>%1 is the homes file&apos;s path.</extracomment>
+        <extracomment>%1 is the homes file in quotes</extracomment>
         <translation>%1 已损坏或不是住宅文件；保持原样</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>无法读取 %1：%2</translation>
+        <source>no home &apos;%1&apos; in %2</source>
+        <extracomment>%1 is the name given to --home, %2 the homes file in quotes</extracomment>
+        <translation>%2 中没有住宅“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProfileDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
     </message>
     <message>
-        <source>no home &apos;%1&apos; in %2</source>
-        <extracomment>%1 is the name given to --home, %2 the homes file&apos;s path.</extracomment>
-        <translation>%2 中没有住宅“%1”</translation>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>出生日</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>出生月</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>出生年</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Birthdate:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Create a New Profile</source>
+        <translation>新建档案</translation>
+    </message>
+</context>
+<context>
+    <name>DataErrorBox</name>
+    <message>
+        <source>Data error</source>
+        <translation>数据错误</translation>
     </message>
 </context>
 <context>
@@ -110,6 +448,32 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>could not connect to Wayland display %1 (no socket %2); %3</source>
+        <extracomment>%1 is the Wayland display&apos;s name, %2 the socket&apos;s path, %3 what to check</extracomment>
+        <translation>无法连接到 Wayland 显示 %1（没有套接字 %2）；%3</translation>
+    </message>
+    <message>
+        <source>no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session, or over ssh -X)</source>
+        <translation>没有显示器；DISPLAY 和 WAYLAND_DISPLAY 都未设置（请在桌面会话中或通过 ssh -X 启动）</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2, which is not set</source>
+        <extracomment>%1 is the platform asked for, %2 the variable it needs</extracomment>
+        <translation>没有显示器；平台“%1”需要 %2，但它未设置</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2 or %3, and neither is set</source>
+        <extracomment>%1 is the platform asked for, %2 and %3 the variables it needs</extracomment>
+        <translation>没有显示器；平台“%1”需要 %2 或 %3，但两者都未设置</translation>
+    </message>
+    <message>
+        <source>check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</source>
+        <translation>请检查 DISPLAY、WAYLAND_DISPLAY 和 QT_QPA_PLATFORM</translation>
+    </message>
+</context>
+<context>
     <name>Elements</name>
     <message>
         <source>Water</source>
@@ -130,6 +494,210 @@
     <message>
         <source>Fire</source>
         <translation>火</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadings</name>
+    <message>
+        <source>Export Readings as PDF</source>
+        <translation>将解读导出为 PDF</translation>
+    </message>
+    <message>
+        <source>Write both readings of:</source>
+        <translation>写出以下档案的两种解读：</translation>
+    </message>
+    <message>
+        <source>every profile, %1 in all</source>
+        <extracomment>%1 is the number of profiles</extracomment>
+        <translation>所有档案，共 %1 个</translation>
+    </message>
+    <message>
+        <source>the selected profile, %1</source>
+        <extracomment>%1 is the profile&apos;s list text: name, gender, birth date</extracomment>
+        <translation>所选档案：%1</translation>
+    </message>
+    <message>
+        <source>Readings.pdf</source>
+        <extracomment>A file name</extracomment>
+        <translation>解读.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Readings.pdf</source>
+        <extracomment>A file name; %1 is a profile&apos;s name or the folder&apos;s</extracomment>
+        <translation>%1 - 解读.pdf</translation>
+    </message>
+    <message>
+        <source>The readings were written to %1</source>
+        <extracomment>%1 is the PDF file&apos;s path</extracomment>
+        <translation>解读已写入 %1</translation>
+    </message>
+    <message>
+        <source>There are no profiles to export.</source>
+        <translation>没有可导出的档案。</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>正在写出解读…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s full path, %2 why it failed, as &quot;the file is read-only&quot;; so in each below</extracomment>
+        <translation>无法保存 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: %2</source>
+        <translation>无法检查 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: %2</source>
+        <translation>无法跟随链接 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the directory %1: %2</source>
+        <translation>无法打开目录 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file for %1: %2</source>
+        <translation>无法为 %1 创建临时文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the temporary file for %1: %2</source>
+        <translation>无法设置 %1 的临时文件的权限：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary file for %1: %2</source>
+        <translation>无法写入 %1 的临时文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the temporary file for %1: %2</source>
+        <translation>无法将 %1 的临时文件写到磁盘：%2</translation>
+    </message>
+    <message>
+        <source>Cannot name the temporary file for %1: %2</source>
+        <translation>无法为 %1 的临时文件命名：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close the temporary file for %1: %2</source>
+        <translation>无法关闭 %1 的临时文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot rename the temporary file to %1: %2</source>
+        <translation>无法将临时文件重命名为 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in %1: %2</source>
+        <translation>无法在 %1 中创建文件：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the directory %1: %2</source>
+        <translation>无法将目录 %1 写到磁盘：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup copy of %1: %2</source>
+        <translation>无法创建 %1 的备份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the backup copy of %1: %2</source>
+        <translation>无法设置 %1 的备份副本的权限：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the backup copy of %1: %2</source>
+        <translation>无法写入 %1 的备份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the backup copy of %1: %2</source>
+        <translation>无法将 %1 的备份副本写到磁盘：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close the backup copy of %1: %2</source>
+        <translation>无法关闭 %1 的备份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup %1: %2</source>
+        <translation>无法创建备份 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>无法锁定 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot use %1: %2</source>
+        <translation>无法使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <extracomment>Why a file cannot be used, after &quot;Cannot save FILE: &quot;; so in each below</extracomment>
+        <translation>该文件为只读</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made</source>
+        <translation>它是另一位用户创建的链接</translation>
+    </message>
+    <message>
+        <source>it is the profile file itself</source>
+        <translation>它就是档案文件本身</translation>
+    </message>
+    <message>
+        <source>another window holds it</source>
+        <translation>另一个窗口正在使用它</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that another user made</source>
+        <extracomment>%1 is the full path of a link on the way to the file</extracomment>
+        <translation>路径经过 %1，那是另一位用户创建的链接</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport1Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Finding your Suitable House</source>
+        <translation>寻找适合你的房屋</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport2Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Your Numerology Reading</source>
+        <translation>你的数字命理解读</translation>
     </message>
 </context>
 <context>
@@ -310,6 +878,43 @@
     </message>
 </context>
 <context>
+    <name>HouseholdDialogs</name>
+    <message>
+        <source>Household Reading</source>
+        <translation>家庭解读</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdPickerDialog</name>
+    <message>
+        <source>Members</source>
+        <translation>成员</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdReportDialog</name>
+    <message>
+        <source>Directions</source>
+        <translation>方位</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>en</source>
@@ -332,6 +937,73 @@
         <source>%1, %2, %3</source>
         <extracomment>A profile&apos;s line in the list: %1 the name, %2 the gender, %3 the birth date.</extracomment>
         <translation>%1，%2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Export Readings as PDF…</source>
+        <translation>将解读导出为 PDF…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>&amp;Profile</source>
+        <translation>档案(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Profile</source>
+        <translation>新建档案(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>编辑档案(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Profile</source>
+        <translation>删除档案(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>解读</translation>
+    </message>
+    <message>
+        <source>Finding your &amp;Suitable Home or Office</source>
+        <translation>寻找适合你的住宅或办公室(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Your &amp;Numerology Reading</source>
+        <translation>你的数字命理解读(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Household Reading…</source>
+        <translation>家庭解读(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>Count Years from the &amp;Start of Spring</source>
+        <translation>从立春起算年份(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessivar...</source>
+        <translation>关于 Tessivar(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Home &amp;Reading…</source>
+        <translation>住宅解读(&amp;R)…</translation>
     </message>
 </context>
 <context>
@@ -466,6 +1138,61 @@
     <message>
         <source>Centre: your kua</source>
         <translation>中宫：你的命卦</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存为 PDF</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <extracomment>A file name; %1 is whose reading it is (a name, or the household), %2 the reading&apos;s title</extracomment>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>无法写出 PDF：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportControls</name>
+    <message>
+        <source>Print…</source>
+        <translation>打印…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>另存为 PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存为 PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainting</name>
+    <message>
+        <source>Profile:</source>
+        <translation>档案：</translation>
+    </message>
+    <message>
+        <source>Household:</source>
+        <translation>家庭：</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1388,26 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureBoxes</name>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>无法保存档案：%1</translation>
+    </message>
+    <message>
+        <source>The change is kept until the program ends.</source>
+        <translation>此更改会保留到程序结束。</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the changes since the last successful save are lost.</source>
+        <translation>如果现在结束程序，自上次成功保存以来的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>不保存并退出</translation>
+    </message>
+</context>
+<context>
     <name>SavedLine</name>
     <message>
         <source>Saved to %1</source>
@@ -769,6 +1516,81 @@
     </message>
 </context>
 <context>
+    <name>TCommandButton</name>
+    <message>
+        <source>Unavailable: select a profile first</source>
+        <translation>不可用：请先选择一个档案</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>%1 已损坏，只能从中读出 1 个档案。下次保存档案时，原文件将作为备份保留。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <translation>%1 已损坏，只能从中读出 %2 个档案。下次保存档案时，原文件将作为备份保留。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <translation>无法以读写方式打开 %1：%2。其中的档案不会显示，更改也无法保存。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2. Changes to the profiles cannot be saved.</source>
+        <extracomment>%1 is the folder&apos;s full path, %2 why it cannot be written to</extracomment>
+        <translation>无法写入文件夹 %1：%2。对档案的更改无法保存。</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <translation>%1 可能已在另一个窗口中打开，因此本窗口只显示其中的档案，更改无法保存。%2。</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <translation>%1 可能已在另一个窗口中打开，因此本窗口只显示其中的档案，更改无法保存。%2（用户 %3 的锁）。</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>用户档案列表</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>帮助信息</translation>
+    </message>
+    <message>
+        <source>A profile with the same name, gender and birth date already exists.</source>
+        <translation>已有一个姓名、性别和出生日期都相同的档案。</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program. Its version was kept as %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the full path of its backup</extracomment>
+        <translation>%1 已被另一个程序更改，其版本已保存为 %2。</translation>
+    </message>
+    <message>
+        <source>The profile list is full: it holds %1 profiles, the most it can hold. The new profile was not added.</source>
+        <extracomment>%1 is the number of profiles the list holds</extracomment>
+        <translation>档案列表已满：它已有 %1 个档案，这是它的上限。新档案未被添加。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Do you want to delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>无法将此选择保存在 %1 中；它在 %2 结束前有效。</translation>
+    </message>
+</context>
+<context>
     <name>TValidatingEdit</name>
     <message>
         <source>The name is too long: it takes %1 bytes, and a name may take at most %2. Each letter beyond those of Western Europe takes two to four bytes.</source>
@@ -817,6 +1639,109 @@
         <source>Li</source>
         <extracomment>The trigram Li, fire (离).</extracomment>
         <translation>离</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataFolder</name>
+    <message>
+        <source>cannot find the home folder; set HOME or XDG_DATA_HOME</source>
+        <translation>找不到主文件夹；请设置 HOME 或 XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <translation>无法创建数据文件夹“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ValidatingEdits</name>
+    <message>
+        <source>Invalid Date: Day field must be Numeric (1 to 31)!</source>
+        <translation>日期无效：日必须是数字（1 到 31）！</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Month field must be Numeric (1 to 12)!</source>
+        <translation>日期无效：月必须是数字（1 到 12）！</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Year field be Numeric (1000-9999)!</source>
+        <translation>日期无效：年必须是数字（1000-9999）！</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入姓名。</translation>
+    </message>
+    <message>
+        <source>Invalid character in Name: &quot;%1&quot; (%2). A name may hold letters, accented ones too, digits, blanks, full stops, hyphens and apostrophes.</source>
+        <extracomment>%1 is the character, %2 its code, as &quot;U+0141&quot;</extracomment>
+        <translation>姓名中有无效字符：“%1”（%2）。姓名可以包含字母（包括带重音的字母）、数字、空格、句点、连字符和撇号。</translation>
+    </message>
+    <message>
+        <source>Invalid Date: %1 %2 has %3 days!</source>
+        <extracomment>%1 is the month&apos;s name, %2 the year, %3 the month&apos;s number of days</extracomment>
+        <translation>日期无效：%2年%1只有 %3 天！</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <extracomment>What the empty day box shows: two digits of the day</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <extracomment>What the empty month box shows: two digits of the month</extracomment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <extracomment>What the empty year box shows: four digits of the year</extracomment>
+        <translation>年</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Tessivar Feng Shui Self Evaluation v%1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>Tessivar 風水自我評估 v%1</translation>
+    </message>
+    <message>
+        <source>For personal use.</source>
+        <translation>僅供個人使用。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+</context>
+<context>
+    <name>Banner</name>
+    <message>
+        <source>Self Evaluation Zizi Vira Tools</source>
+        <translation>Zizi Vira 自我評估工具</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>使用者個人資料清單</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>說明資訊</translation>
+    </message>
+    <message>
+        <source>List of Reports</source>
+        <translation>解讀清單</translation>
+    </message>
+    <message>
+        <source>Software for home &amp; office</source>
+        <translation>居家與辦公軟體</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>%1 is the release, as &quot;1.00&quot;</extracomment>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
     <name>BlankChart</name>
     <message>
         <source>This is your %1 sector.</source>
@@ -11,6 +55,230 @@
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>%1: personal feng shui self-evaluation.
+Keeps person profiles in one file, %2, and gives each a
+home-or-office reading and a numerology reading.</source>
+        <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
+        <translation>%1：個人風水自我評估。
+將個人資料保存在一個檔案 %2 中，並為每筆個人資料提供
+住宅或辦公室解讀和數字命理解讀。</translation>
+    </message>
+    <message>
+        <source>The folder whose %1 holds the profiles, or the path of that file. By default the current folder.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>其 %1 保存個人資料的資料夾，或該檔案的路徑。預設為目前資料夾。</translation>
+    </message>
+    <message>
+        <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>將個人資料保存在使用者資料資料夾 $XDG_DATA_HOME/tessivar（預設為 ~/.local/share/tessivar）中，缺少時自動建立。只要該資料夾中還沒有 %1，就在原處使用早期版本留下的 ~/%1，不移動任何檔案。桌面選單即以此方式啟動程式。</translation>
+    </message>
+    <message>
+        <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>將個人資料的兩種解讀寫入 PDF 檔案 FILE（- 表示標準輸出）後結束，不開啟視窗。%1 只會被讀取。除非給出 --solar-year 或 --calendar-year，房屋解讀按「檢視」選單中保存的選項計算年份。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>與 --export-pdf 一起使用：只寫出清單文字為 TEXT 的個人資料，否則寫出姓名為 TEXT 的唯一個人資料（字母 a 到 z 不區分大小寫，與清單中相同）；多筆個人資料共用的姓名會被拒絕。可以多次給出。</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
+        <translation>與 --export-pdf 一起使用：寫出 --profile 所指定的個人資料（2 到 8 筆）的家庭解讀，而不是每筆個人資料各自的解讀。</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, or an export could not
+     read the profile file or write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+結束狀態：
+  0  視窗已關閉，已顯示 --help 或 --version，已在該檔案上開啟的視窗
+     已被帶到前面，或匯出已寫出其檔案
+  1  無法開啟視窗（沒有顯示器），無法建立資料資料夾，已開啟的視窗
+     沒有回應，訊號結束了程式而變更無法儲存，或匯出無法讀取個人資料檔
+     或無法寫入 FILE
+  2  某個選項或資料夾被拒絕
+</translation>
+    </message>
+    <message>
+        <source>
+Language:
+  The program speaks the desktop&apos;s language where it has a translation
+  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example
+  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified
+  Chinese, LANG=C %1 in English.
+</source>
+        <extracomment>The last lines of --help; %1 is the command&apos;s name. Keep each line within 80 columns</extracomment>
+        <translation>
+語言：
+  程式使用桌面的語言（只要有該語言的翻譯）；語言取自 LANGUAGE、LC_ALL、
+  LC_MESSAGES、LANG 中第一個已設定的變數。例如 LANGUAGE=de %1 以德語啟動，
+  LANGUAGE=zh_CN %1 以簡體中文啟動，LANG=C %1 以英語啟動。
+</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading from the Start of Spring (about 4 February), as the View menu&apos;s option does; the option itself stays as it is.</source>
+        <translation>本次執行中，房屋解讀從立春（約 2 月 4 日）起算出生年，與「檢視」選單中的選項相同；該選項本身保持不變。</translation>
+    </message>
+    <message>
+        <source>For this run, count the year of birth of the house reading as the calendar has it; the View menu&apos;s option stays as it is.</source>
+        <translation>本次執行中，房屋解讀按公曆年份計算出生年；「檢視」選單中的選項保持不變。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>顯示此說明並結束。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>顯示版本並結束。</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <extracomment>%1 is what was refused, %2 the command&apos;s name</extracomment>
+        <translation>%1；參見「%2 --help」</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option as typed</extracomment>
+        <translation>未知選項「%1」</translation>
+    </message>
+    <message>
+        <source>no such folder: %1</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>沒有這個資料夾：%1</translation>
+    </message>
+    <message>
+        <source>cannot use the folder %1: %2</source>
+        <extracomment>%1 is the folder in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>無法使用資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>not a folder: %1</source>
+        <extracomment>%1 is the path in quotes</extracomment>
+        <translation>不是資料夾：%1</translation>
+    </message>
+    <message>
+        <source>the current folder has been deleted</source>
+        <extracomment>%1 is the folder in quotes</extracomment>
+        <translation>目前資料夾已被刪除</translation>
+    </message>
+    <message>
+        <source>the folder %1 has been deleted</source>
+        <translation>資料夾 %1 已被刪除</translation>
+    </message>
+    <message>
+        <source>not a folder, nor a file named %1: %2</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
+        <translation>既不是資料夾，也不是名為 %1 的檔案：%2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>用法：%1 [options] [folder]
+      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+               [--solar-year|--calendar-year] [folder]
+</translation>
+    </message>
+    <message>
+        <source>more than one folder given</source>
+        <translation>給出了多個資料夾</translation>
+    </message>
+    <message>
+        <source>--user-data and a folder exclude each other</source>
+        <translation>--user-data 和資料夾不能同時給出</translation>
+    </message>
+    <message>
+        <source>--solar-year and --calendar-year exclude each other</source>
+        <translation>--solar-year 和 --calendar-year 不能同時使用</translation>
+    </message>
+    <message>
+        <source>--household needs --export-pdf</source>
+        <translation>--household 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--profile needs --export-pdf</source>
+        <translation>--profile 需要 --export-pdf</translation>
+    </message>
+    <message>
+        <source>--export-pdf needs a file name</source>
+        <translation>--export-pdf 需要一個檔名</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>無法開啟視窗：%1</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;</source>
+        <extracomment>%1 is the text given to --profile</extracomment>
+        <translation>沒有個人資料「%1」</translation>
+    </message>
+    <message>
+        <source>%1 profiles are named &apos;%2&apos;: %3; give the list text of one</source>
+        <extracomment>%1 is the number of profiles, %2 their name, %3 their list texts, each in quotes</extracomment>
+        <translation>有 %1 筆個人資料名為「%2」：%3；請給出其中一筆的清單文字</translation>
+    </message>
+    <message>
+        <source>pages of %1 of %2 profiles counted</source>
+        <extracomment>%1 profiles of %2 have their pages counted</extracomment>
+        <translation>已計算 %1 / %2 筆個人資料的頁數</translation>
+    </message>
+    <message>
+        <source>%1 of %2 profiles written</source>
+        <extracomment>%1 profiles of %2 have been written</extracomment>
+        <translation>已寫出 %1 / %2 筆個人資料</translation>
+    </message>
+    <message>
+        <source>--household needs %1 to %2 profiles, each named by a --profile</source>
+        <extracomment>%1 and %2 are the fewest and the most members of a household</extracomment>
+        <translation>--household 需要 %1 到 %2 筆個人資料，每筆由一個 --profile 指定</translation>
+    </message>
+    <message>
+        <source>%1 is the profile file itself</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>%1 就是個人資料檔本身</translation>
+    </message>
+    <message>
+        <source>cannot read %1: no such file</source>
+        <extracomment>%1 is the file in quotes</extracomment>
+        <translation>無法讀取 %1：沒有這個檔案</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the file in quotes, %2 why
+----------
+%1 is a file in quotes, %2 the system&apos;s reason</extracomment>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is damaged; %2 profiles could be read from it, and the file is left as it is</source>
+        <extracomment>%1 is the file in quotes, %2 the number of profiles read</extracomment>
+        <translation>%1 已損壞；只能從中讀出 %2 筆個人資料，該檔案保持原樣</translation>
+    </message>
+    <message>
+        <source>cannot write the PDF to standard output: %1</source>
+        <extracomment>%1 says why</extracomment>
+        <translation>無法將 PDF 寫到標準輸出：%1</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1; %2</source>
+        <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
+        <translation>無法開啟視窗：%1；%2</translation>
+    </message>
     <message>
         <source>With --export-pdf: write the reading of the home named NAME, kept beside %1, for each profile (or each that --profile names), or with --household for the household.</source>
         <translation>與 --export-pdf 一起使用：為每個個人資料（或 --profile 指定的每個個人資料）寫出儲存在 %1 旁、名為 NAME 的住宅的解讀；與 --household 一起時寫出家庭的解讀。</translation>
@@ -28,11 +296,24 @@
         <translation>與 --plan 一起使用：大門所在牆位於平面圖的哪一邊：top（上）、right（右）、bottom（下，預設）或 left（左）。</translation>
     </message>
     <message>
+        <source>       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]
+       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]
+                [--profile TEXT]... [--household] [folder]
+</source>
+        <extracomment>The usage lines of --help for a home&apos;s reading; %1 is the command&apos;s name. Align them under the command of the lines above</extracomment>
+        <translation>       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]
+       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]
+                [--profile TEXT]... [--household] [folder]
+</translation>
+    </message>
+    <message>
         <source>%1 needs %2</source>
+        <extracomment>%1 and %2 are options</extracomment>
         <translation>%1 需要 %2</translation>
     </message>
     <message>
         <source>%1 and %2 exclude each other</source>
+        <extracomment>%1 and %2 are options</extracomment>
         <translation>%1 與 %2 互相排斥</translation>
     </message>
     <message>
@@ -47,23 +328,80 @@
     </message>
     <message>
         <source>%1 is the homes file itself</source>
-        <extracomment>%1 is the path given to --export-pdf.</extracomment>
+        <extracomment>%1 is the file in quotes</extracomment>
         <translation>%1 就是住宅檔案本身</translation>
     </message>
     <message>
         <source>%1 is damaged, or not a homes file; it is left as it is</source>
-        <extracomment>%1 is the homes file&apos;s path.</extracomment>
+        <extracomment>%1 is the homes file in quotes</extracomment>
         <translation>%1 已損壞或不是住宅檔案；保持原樣</translation>
     </message>
     <message>
-        <source>cannot read %1: %2</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>無法讀取 %1：%2</translation>
+        <source>no home &apos;%1&apos; in %2</source>
+        <extracomment>%1 is the name given to --home, %2 the homes file in quotes</extracomment>
+        <translation>%2 中沒有住宅「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>CreateProfileDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
     </message>
     <message>
-        <source>no home &apos;%1&apos; in %2</source>
-        <extracomment>%1 is the name given to --home, %2 the homes file&apos;s path.</extracomment>
-        <translation>%2 中沒有住宅「%1」</translation>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Birth day</source>
+        <translation>出生日</translation>
+    </message>
+    <message>
+        <source>Birth month</source>
+        <translation>出生月</translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation>出生年</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>姓名：</translation>
+    </message>
+    <message>
+        <source>Birthdate:</source>
+        <translation>出生日期：</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Create a New Profile</source>
+        <translation>新增個人資料</translation>
+    </message>
+</context>
+<context>
+    <name>DataErrorBox</name>
+    <message>
+        <source>Data error</source>
+        <translation>資料錯誤</translation>
     </message>
 </context>
 <context>
@@ -110,6 +448,32 @@
     </message>
 </context>
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>could not connect to Wayland display %1 (no socket %2); %3</source>
+        <extracomment>%1 is the Wayland display&apos;s name, %2 the socket&apos;s path, %3 what to check</extracomment>
+        <translation>無法連線到 Wayland 顯示 %1（沒有通訊端 %2）；%3</translation>
+    </message>
+    <message>
+        <source>no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session, or over ssh -X)</source>
+        <translation>沒有顯示器；DISPLAY 和 WAYLAND_DISPLAY 都未設定（請在桌面工作階段中或透過 ssh -X 啟動）</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2, which is not set</source>
+        <extracomment>%1 is the platform asked for, %2 the variable it needs</extracomment>
+        <translation>沒有顯示器；平台「%1」需要 %2，但它未設定</translation>
+    </message>
+    <message>
+        <source>no display; the platform &quot;%1&quot; needs %2 or %3, and neither is set</source>
+        <extracomment>%1 is the platform asked for, %2 and %3 the variables it needs</extracomment>
+        <translation>沒有顯示器；平台「%1」需要 %2 或 %3，但兩者都未設定</translation>
+    </message>
+    <message>
+        <source>check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM</source>
+        <translation>請檢查 DISPLAY、WAYLAND_DISPLAY 和 QT_QPA_PLATFORM</translation>
+    </message>
+</context>
+<context>
     <name>Elements</name>
     <message>
         <source>Water</source>
@@ -130,6 +494,210 @@
     <message>
         <source>Fire</source>
         <translation>火</translation>
+    </message>
+</context>
+<context>
+    <name>ExportReadings</name>
+    <message>
+        <source>Export Readings as PDF</source>
+        <translation>將解讀匯出為 PDF</translation>
+    </message>
+    <message>
+        <source>Write both readings of:</source>
+        <translation>寫出以下個人資料的兩種解讀：</translation>
+    </message>
+    <message>
+        <source>every profile, %1 in all</source>
+        <extracomment>%1 is the number of profiles</extracomment>
+        <translation>所有個人資料，共 %1 筆</translation>
+    </message>
+    <message>
+        <source>the selected profile, %1</source>
+        <extracomment>%1 is the profile&apos;s list text: name, gender, birth date</extracomment>
+        <translation>所選個人資料：%1</translation>
+    </message>
+    <message>
+        <source>Readings.pdf</source>
+        <extracomment>A file name</extracomment>
+        <translation>解讀.pdf</translation>
+    </message>
+    <message>
+        <source>%1 - Readings.pdf</source>
+        <extracomment>A file name; %1 is a profile&apos;s name or the folder&apos;s</extracomment>
+        <translation>%1 - 解讀.pdf</translation>
+    </message>
+    <message>
+        <source>The readings were written to %1</source>
+        <extracomment>%1 is the PDF file&apos;s path</extracomment>
+        <translation>解讀已寫入 %1</translation>
+    </message>
+    <message>
+        <source>There are no profiles to export.</source>
+        <translation>沒有可匯出的個人資料。</translation>
+    </message>
+    <message>
+        <source>Writing the readings…</source>
+        <translation>正在寫出解讀…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <extracomment>%1 is a file&apos;s full path, %2 why it failed, as &quot;the file is read-only&quot;; so in each below</extracomment>
+        <translation>無法儲存 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: %2</source>
+        <translation>無法檢查 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot follow the link %1: %2</source>
+        <translation>無法追蹤連結 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the directory %1: %2</source>
+        <translation>無法開啟目錄 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary file for %1: %2</source>
+        <translation>無法為 %1 建立暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the temporary file for %1: %2</source>
+        <translation>無法設定 %1 的暫存檔的權限：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary file for %1: %2</source>
+        <translation>無法寫入 %1 的暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the temporary file for %1: %2</source>
+        <translation>無法將 %1 的暫存檔寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot name the temporary file for %1: %2</source>
+        <translation>無法為 %1 的暫存檔命名：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close the temporary file for %1: %2</source>
+        <translation>無法關閉 %1 的暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>Cannot rename the temporary file to %1: %2</source>
+        <translation>無法將暫存檔重新命名為 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create files in %1: %2</source>
+        <translation>無法在 %1 中建立檔案：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the directory %1: %2</source>
+        <translation>無法將目錄 %1 寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup copy of %1: %2</source>
+        <translation>無法建立 %1 的備份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set the mode of the backup copy of %1: %2</source>
+        <translation>無法設定 %1 的備份副本的權限：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the backup copy of %1: %2</source>
+        <translation>無法寫入 %1 的備份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot flush the backup copy of %1: %2</source>
+        <translation>無法將 %1 的備份副本寫入磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Cannot close the backup copy of %1: %2</source>
+        <translation>無法關閉 %1 的備份副本：%2</translation>
+    </message>
+    <message>
+        <source>Cannot create the backup %1: %2</source>
+        <translation>無法建立備份 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>無法鎖定 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot use %1: %2</source>
+        <translation>無法使用 %1：%2</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <extracomment>Why a file cannot be used, after &quot;Cannot save FILE: &quot;; so in each below</extracomment>
+        <translation>該檔案為唯讀</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is a link that another user made</source>
+        <translation>它是另一位使用者建立的連結</translation>
+    </message>
+    <message>
+        <source>it is the profile file itself</source>
+        <translation>它就是個人資料檔本身</translation>
+    </message>
+    <message>
+        <source>another window holds it</source>
+        <translation>另一個視窗正在使用它</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that another user made</source>
+        <extracomment>%1 is the full path of a link on the way to the file</extracomment>
+        <translation>路徑經過 %1，那是另一位使用者建立的連結</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport1Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>Finding your Suitable House</source>
+        <translation>尋找適合你的房屋</translation>
+    </message>
+</context>
+<context>
+    <name>GenerateReport2Dialog</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>Your Numerology Reading</source>
+        <translation>你的數字命理解讀</translation>
     </message>
 </context>
 <context>
@@ -310,6 +878,43 @@
     </message>
 </context>
 <context>
+    <name>HouseholdDialogs</name>
+    <message>
+        <source>Household Reading</source>
+        <translation>家庭解讀</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdPickerDialog</name>
+    <message>
+        <source>Members</source>
+        <translation>成員</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdReportDialog</name>
+    <message>
+        <source>Directions</source>
+        <translation>方位</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>en</source>
@@ -332,6 +937,73 @@
         <source>%1, %2, %3</source>
         <extracomment>A profile&apos;s line in the list: %1 the name, %2 the gender, %3 the birth date.</extracomment>
         <translation>%1，%2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Export Readings as PDF…</source>
+        <translation>將解讀匯出為 PDF…</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>&amp;Profile</source>
+        <translation>個人資料(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Create Profile</source>
+        <translation>新增個人資料(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>編輯個人資料(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Profile</source>
+        <translation>刪除個人資料(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>解讀</translation>
+    </message>
+    <message>
+        <source>Finding your &amp;Suitable Home or Office</source>
+        <translation>尋找適合你的住宅或辦公室(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Your &amp;Numerology Reading</source>
+        <translation>你的數字命理解讀(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Household Reading…</source>
+        <translation>家庭解讀(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>Count Years from the &amp;Start of Spring</source>
+        <translation>從立春起算年份(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Tessivar...</source>
+        <translation>關於 Tessivar(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Home &amp;Reading…</source>
+        <translation>住宅解讀(&amp;R)…</translation>
     </message>
 </context>
 <context>
@@ -466,6 +1138,61 @@
     <message>
         <source>Centre: your kua</source>
         <translation>中宮：你的命卦</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingOutput</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存為 PDF</translation>
+    </message>
+    <message>
+        <source>%1 - %2.pdf</source>
+        <extracomment>A file name; %1 is whose reading it is (a name, or the household), %2 the reading&apos;s title</extracomment>
+        <translation>%1 - %2.pdf</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>無法寫出 PDF：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportControls</name>
+    <message>
+        <source>Print…</source>
+        <translation>列印…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation>另存為 PDF…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>另存為 PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainting</name>
+    <message>
+        <source>Profile:</source>
+        <translation>個人資料：</translation>
+    </message>
+    <message>
+        <source>Household:</source>
+        <translation>家庭：</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1388,26 @@
     </message>
 </context>
 <context>
+    <name>SaveFailureBoxes</name>
+    <message>
+        <source>The profiles could not be saved: %1</source>
+        <extracomment>%1 says which file could not be written and why</extracomment>
+        <translation>無法儲存個人資料：%1</translation>
+    </message>
+    <message>
+        <source>The change is kept until the program ends.</source>
+        <translation>此變更會保留到程式結束。</translation>
+    </message>
+    <message>
+        <source>If the program ends now, the changes since the last successful save are lost.</source>
+        <translation>如果現在結束程式，自上次成功儲存以來的變更將會遺失。</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>不儲存並結束</translation>
+    </message>
+</context>
+<context>
     <name>SavedLine</name>
     <message>
         <source>Saved to %1</source>
@@ -769,6 +1516,81 @@
     </message>
 </context>
 <context>
+    <name>TCommandButton</name>
+    <message>
+        <source>Unavailable: select a profile first</source>
+        <translation>無法使用：請先選擇一筆個人資料</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <translation>%1 已損壞，只能從中讀出 1 筆個人資料。下次儲存個人資料時，原始檔將作為備份保留。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <translation>%1 已損壞，只能從中讀出 %2 筆個人資料。下次儲存個人資料時，原始檔將作為備份保留。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <translation>無法以讀寫方式開啟 %1：%2。其中的個人資料不會顯示，變更也無法儲存。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2. Changes to the profiles cannot be saved.</source>
+        <extracomment>%1 is the folder&apos;s full path, %2 why it cannot be written to</extracomment>
+        <translation>無法寫入資料夾 %1：%2。對個人資料的變更無法儲存。</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <translation>%1 可能已在另一個視窗中開啟，因此本視窗只顯示其中的個人資料，變更無法儲存。%2。</translation>
+    </message>
+    <message>
+        <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <translation>%1 可能已在另一個視窗中開啟，因此本視窗只顯示其中的個人資料，變更無法儲存。%2（使用者 %3 的鎖）。</translation>
+    </message>
+    <message>
+        <source>List of User Profile</source>
+        <translation>使用者個人資料清單</translation>
+    </message>
+    <message>
+        <source>Help Menu</source>
+        <translation>說明資訊</translation>
+    </message>
+    <message>
+        <source>A profile with the same name, gender and birth date already exists.</source>
+        <translation>已有一筆姓名、性別和出生日期都相同的個人資料。</translation>
+    </message>
+    <message>
+        <source>%1 had been changed by another program. Its version was kept as %2.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 the full path of its backup</extracomment>
+        <translation>%1 已被另一個程式變更，其版本已保存為 %2。</translation>
+    </message>
+    <message>
+        <source>The profile list is full: it holds %1 profiles, the most it can hold. The new profile was not added.</source>
+        <extracomment>%1 is the number of profiles the list holds</extracomment>
+        <translation>個人資料清單已滿：它已有 %1 筆個人資料，這是它的上限。新個人資料未被加入。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Do you want to delete?</source>
+        <translation>確定要刪除嗎？</translation>
+    </message>
+    <message>
+        <source>The choice could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>無法將此選擇保存在 %1 中；它在 %2 結束前有效。</translation>
+    </message>
+</context>
+<context>
     <name>TValidatingEdit</name>
     <message>
         <source>The name is too long: it takes %1 bytes, and a name may take at most %2. Each letter beyond those of Western Europe takes two to four bytes.</source>
@@ -817,6 +1639,109 @@
         <source>Li</source>
         <extracomment>The trigram Li, fire (离).</extracomment>
         <translation>離</translation>
+    </message>
+</context>
+<context>
+    <name>UserDataFolder</name>
+    <message>
+        <source>cannot find the home folder; set HOME or XDG_DATA_HOME</source>
+        <translation>找不到家目錄；請設定 HOME 或 XDG_DATA_HOME</translation>
+    </message>
+    <message>
+        <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <translation>無法建立資料資料夾「%1」：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ValidatingEdits</name>
+    <message>
+        <source>Invalid Date: Day field must be Numeric (1 to 31)!</source>
+        <translation>日期無效：日必須是數字（1 到 31）！</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Month field must be Numeric (1 to 12)!</source>
+        <translation>日期無效：月必須是數字（1 到 12）！</translation>
+    </message>
+    <message>
+        <source>Invalid Date: Year field be Numeric (1000-9999)!</source>
+        <translation>日期無效：年必須是數字（1000-9999）！</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>請輸入姓名。</translation>
+    </message>
+    <message>
+        <source>Invalid character in Name: &quot;%1&quot; (%2). A name may hold letters, accented ones too, digits, blanks, full stops, hyphens and apostrophes.</source>
+        <extracomment>%1 is the character, %2 its code, as &quot;U+0141&quot;</extracomment>
+        <translation>姓名中有無效字元：「%1」（%2）。姓名可以包含字母（包括帶重音的字母）、數字、空格、句點、連字號和撇號。</translation>
+    </message>
+    <message>
+        <source>Invalid Date: %1 %2 has %3 days!</source>
+        <extracomment>%1 is the month&apos;s name, %2 the year, %3 the month&apos;s number of days</extracomment>
+        <translation>日期無效：%2年%1只有 %3 天！</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <extracomment>What the empty day box shows: two digits of the day</extracomment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <extracomment>What the empty month box shows: two digits of the month</extracomment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>YYYY</source>
+        <extracomment>What the empty year box shows: four digits of the year</extracomment>
+        <translation>年</translation>
     </message>
 </context>
 <context>

@@ -265,22 +265,24 @@ give_focus() {
   wait_focus "$1" "$2"
 }
 
+# Input is sent and left: the server has taken it when xdotool ends, and
+# hands it to the program in order, to the window it was aimed at. What an
+# input brings about (a window, the focus, a file, the clipboard) is waited
+# for by the step that needs it, never by the clock.
+
 # The server takes the motion and the click in order; no --sync, which waits
 # for a motion that never comes when the pointer is already there.
 click_at() {
   xdotool mousemove "$1" "$2" click 1
-  sleep 0.15
 }
 
 # Keys by their X names (Tab, Return, alt+p ...), one stroke each.
 press() {
   xdotool key --delay "$KEY_DELAY" "$@"
-  sleep 0.15
 }
 
 type_text() {
   xdotool type --delay "$KEY_DELAY" -- "$1"
-  sleep 0.15
 }
 
 # Offers a marker on the clipboard, so that a copy which did not happen cannot

@@ -38,14 +38,18 @@ package_names() {
 }
 
 # Every installed package that Depends reaches, virtual ones through the
-# packages that provide them.
+# packages that provide them. One query for all of them, and one dpkg -S for
+# all the mapped objects below: a query per package is slow on a busy machine.
 declare -A reached=()
 declare -A providers=()
-while read -r package provides; do
+declare -A depends_of=()
+while IFS='#' read -r package provides depends; do
+  depends_of[$package]+="$depends, "
+  [[ -n $provides ]] || continue
   for virtual in $(printf '%s' "$provides" | package_names); do
     providers[$virtual]+=" $package"
   done
-done < <(dpkg-query -W -f='${Package} ${Provides}\n')
+done < <(dpkg-query -W -f='${Package}#${Provides}#${Depends}, ${Pre-Depends}\n')
 queue=($(dpkg-deb -f "$deb" Depends | package_names))
 while ((${#queue[@]})); do
   package=${queue[0]}
@@ -54,8 +58,7 @@ while ((${#queue[@]})); do
   reached[$package]=1
   # shellcheck disable=SC2206 # a list of package names
   queue+=(${providers[$package]:-})
-  fields=$(dpkg-query -W -f='${Depends}, ${Pre-Depends}' "$package" 2>/dev/null) || continue
-  queue+=($(printf '%s' "$fields" | package_names))
+  queue+=($(printf '%s' "${depends_of[$package]:-}" | package_names))
 done
 log "Depends reaches ${#reached[@]} installed packages"
 
@@ -68,15 +71,23 @@ mapped=$(awk '$6 ~ /\.so(\.[0-9.]+)?$/ {print $6}' "/proc/$APP_PID/maps" | sort 
 [[ $mapped == *libqxcb.so* ]] || fail "the program has not loaded the xcb platform plugin"
 
 # Debian 12 lists /lib's files under /lib, which is /usr/lib.
-owner() {
-  dpkg -S "$1" 2>/dev/null || { [[ $1 == /usr/lib/* ]] && dpkg -S "${1#/usr}" 2>/dev/null; }
-}
+queries=()
+while read -r object; do
+  queries+=("$object")
+  [[ $object != /usr/lib/* ]] || queries+=("${object#/usr}")
+done <<<"$mapped"
+declare -A owners=()
+while IFS= read -r line; do
+  [[ $line != diversion* ]] || continue
+  owners[${line##*: }]+="${line%: *}, "
+done < <(dpkg -S "${queries[@]}" 2>/dev/null || true)
 
 count=0 missing=()
 while read -r object; do
   count=$((count + 1))
-  found=$(owner "$object") || fail "no Debian package has $object"
-  packages=$(printf '%s' "${found%%: /*}" | package_names)
+  found=${owners[$object]:-${owners[${object#/usr}]:-}}
+  [[ -n $found ]] || fail "no Debian package has $object"
+  packages=$(printf '%s' "$found" | package_names)
   in_depends=""
   for package in $packages; do
     [[ -z ${reached[$package]:-} ]] || in_depends=1

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
+
 #include <cstdint>
 #include <span>
 
@@ -27,21 +29,22 @@ enum class TControlKind : std::uint8_t {
 // the tab and drawing order. Positions and sizes are in dialog units. What a
 // screen reader says of a control stands beside its caption: the name where
 // the caption does not tell it, a description, and for a label the id of the
-// control it names.
+// control it names. Every text is the English one, which the UI shows in the
+// reader's words; an empty one is none.
 struct TControlTemplate {
     int Id;
     TControlKind Kind;
-    const char* Text;
+    TSourceText Text;
     int X, Y, Width, Height;
     bool TabStop;
-    const char* AccessibleName = nullptr;
-    const char* AccessibleDescription = nullptr;
+    TSourceText AccessibleName = {};
+    TSourceText AccessibleDescription = {};
     int LabelFor = 0;
 };
 
 struct TDialogTemplate {
     const char* Name;
-    const char* Caption;
+    TSourceText Caption;
     int X, Y, Width, Height;
     std::span<const TControlTemplate> Controls;
 

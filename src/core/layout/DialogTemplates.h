@@ -17,11 +17,6 @@ extern const TDialogTemplate AboutDialogTemplate;
 extern const TDialogTemplate HouseholdPickerDialogTemplate;
 extern const TDialogTemplate HouseholdReportDialogTemplate;
 
-// A template's caption or control text as a text to translate.
-constexpr TSourceText TemplateText(const char* text) {
-    return {"DialogTemplates", text};
-}
-
 // Control ids the dialogs address.
 inline constexpr int NameEditId = 101;
 inline constexpr int GenderBoxId = 102;
@@ -32,6 +27,8 @@ inline constexpr int MonthEditId = 106;
 inline constexpr int YearEditId = 107;
 inline constexpr int HouseDetailsBoxId = 1011;
 inline constexpr int NumerologyDetailsBoxId = 1102;
+// The About box's title line, which the release completes.
+inline constexpr int AboutTitleId = 1401;
 inline constexpr int HouseholdPromptId = 1201;
 inline constexpr int HouseholdMemberListId = 1202;
 inline constexpr int HouseholdLimitLineId = 1203;

@@ -113,7 +113,7 @@ public:
         : Records(records), FromStartOfSpring(fromStartOfSpring) {}
 
     THouseholdReading Compose() {
-        Reading.Title = TPhrase::Of(TemplateText(HouseholdTitle.data()));
+        Reading.Title = TPhrase::Of(HouseholdReportDialogTemplate.Caption);
         ReadMembers();
         ComposeTitle();
         ComposeRows();

@@ -43,8 +43,8 @@ bool InGroup(TSectorKind kind, TSectorGroup group) {
 } // namespace
 
 TSourceText ReadingTitleText(const TReading& reading) {
-    return TemplateText(reading.Kind == TReadingKind::House ? HouseReportDialogTemplate.Caption
-                                                            : NumerologyDialogTemplate.Caption);
+    return reading.Kind == TReadingKind::House ? HouseReportDialogTemplate.Caption
+                                               : NumerologyDialogTemplate.Caption;
 }
 
 TPhrase SectorPageHeading(const TReadingButton& sector) {

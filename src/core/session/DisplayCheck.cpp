@@ -51,9 +51,12 @@ bool Reachable(const TDisplaySettings& settings, const TDisplayServer& server) {
             settings.MissingWaylandSocket.empty());
 }
 
-std::string UnreachableWayland(const TDisplaySettings& settings) {
-    return "could not connect to Wayland display " + settings.WaylandDisplay + " (no socket " +
-           settings.MissingWaylandSocket + "); " + DisplayAdvice;
+TPhrase UnreachableWayland(const TDisplaySettings& settings) {
+    //: %1 is the Wayland display's name, %2 the socket's path, %3 what to check
+    return TPhrase::Of(
+        TESSIVAR_TEXT("DisplayCheck", "could not connect to Wayland display %1 (no socket %2); %3"),
+        {TPhrase::Verbatim(settings.WaylandDisplay),
+         TPhrase::Verbatim(settings.MissingWaylandSocket), TPhrase::Of(DisplayAdvice)});
 }
 
 } // namespace
@@ -66,7 +69,7 @@ std::string WaylandSocketPath(const std::string& display, const std::string& run
            display;
 }
 
-std::optional<std::string> DisplayProblem(const TDisplaySettings& settings) {
+std::optional<TPhrase> DisplayProblem(const TDisplaySettings& settings) {
     if (settings.Platform.empty()) {
         // Qt tries Wayland first, then X11.
         if (!settings.X11Display.empty() || Reachable(settings, *ServerOf("wayland"))) {
@@ -75,8 +78,9 @@ std::optional<std::string> DisplayProblem(const TDisplaySettings& settings) {
         if (!settings.WaylandDisplay.empty()) {
             return UnreachableWayland(settings);
         }
-        return "no display; neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop "
-               "session, or over ssh -X)";
+        return TPhrase::Of(TESSIVAR_TEXT("DisplayCheck",
+                                         "no display; neither DISPLAY nor WAYLAND_DISPLAY is set "
+                                         "(start it from a desktop session, or over ssh -X)"));
     }
     std::vector<std::string_view> missing;
     bool waylandUnreachable = false;
@@ -96,12 +100,20 @@ std::optional<std::string> DisplayProblem(const TDisplaySettings& settings) {
     if (waylandUnreachable) {
         return UnreachableWayland(settings);
     }
-    std::string problem = "no display; the platform \"" + settings.Platform + "\" needs ";
-    problem += missing.front();
+    const TPhrase platform = TPhrase::Verbatim(settings.Platform);
+    const TPhrase first = TPhrase::Verbatim(std::string(missing.front()));
     if (missing.size() == 1) {
-        return problem + ", which is not set";
+        //: %1 is the platform asked for, %2 the variable it needs
+        return TPhrase::Of(
+            TESSIVAR_TEXT("DisplayCheck",
+                          "no display; the platform \"%1\" needs %2, which is not set"),
+            {platform, first});
     }
-    return problem + " or " + std::string(missing.back()) + ", and neither is set";
+    //: %1 is the platform asked for, %2 and %3 the variables it needs
+    return TPhrase::Of(TESSIVAR_TEXT("DisplayCheck",
+                                     "no display; the platform \"%1\" needs %2 or %3, and neither "
+                                     "is set"),
+                       {platform, first, TPhrase::Verbatim(std::string(missing.back()))});
 }
 
 } // namespace tessivar

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
+
 #include <optional>
 #include <string>
 
@@ -21,7 +23,8 @@ struct TDisplaySettings {
 };
 
 // What the line of a display that cannot be reached ends with.
-inline constexpr const char* DisplayAdvice = "check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM";
+inline constexpr TSourceText DisplayAdvice =
+    TESSIVAR_TEXT("DisplayCheck", "check DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM");
 
 // The socket a Wayland client connects to: WAYLAND_DISPLAY itself when it is a
 // path, else that name in XDG_RUNTIME_DIR.
@@ -29,6 +32,6 @@ std::string WaylandSocketPath(const std::string& display, const std::string& run
 
 // Why no window can be opened, as the end of the line "cannot open a window:
 // ..."; nothing when a display, or a platform that needs none, is there.
-std::optional<std::string> DisplayProblem(const TDisplaySettings& settings);
+std::optional<TPhrase> DisplayProblem(const TDisplaySettings& settings);
 
 } // namespace tessivar

@@ -63,7 +63,10 @@ TUserDataChoice ChooseUserDataFolder() {
     std::filesystem::path dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME");
     if (dataHome.empty()) {
         if (home.empty()) {
-            return {{}, "cannot find the home folder; set HOME or XDG_DATA_HOME"};
+            return {
+                {},
+                TPhrase::Of(TESSIVAR_TEXT(
+                    "UserDataFolder", "cannot find the home folder; set HOME or XDG_DATA_HOME"))};
         }
         dataHome = home / ".local" / "share";
     }
@@ -72,7 +75,10 @@ TUserDataChoice ChooseUserDataFolder() {
         return {home, {}};
     }
     if (const std::string problem = MakePrivateFolders(folder); !problem.empty()) {
-        return {{}, "cannot make the data folder '" + folder.string() + "': " + problem};
+        //: %1 is the folder's path, %2 why it could not be made
+        return {{},
+                TPhrase::Of(TESSIVAR_TEXT("UserDataFolder", "cannot make the data folder '%1': %2"),
+                            {TPhrase::Verbatim(folder.string()), TPhrase::Verbatim(problem)})};
     }
     return {folder, {}};
 }

@@ -4,8 +4,10 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
+
 #include <filesystem>
-#include <string>
+#include <optional>
 
 namespace tessivar {
 
@@ -13,7 +15,7 @@ namespace tessivar {
 // such place (Problem is then one line, and Folder empty).
 struct TUserDataChoice {
     std::filesystem::path Folder;
-    std::string Problem;
+    std::optional<TPhrase> Problem;
 };
 
 // $XDG_DATA_HOME/tessivar, by default ~/.local/share/tessivar, made with mode

@@ -13,6 +13,7 @@
 #include "core/session/DisplayCheck.h"
 #include "core/session/UserDataFolder.h"
 #include "gui/app/ArgumentBytes.h"
+#include "gui/text/Translated.h"
 #include "gui/text/Translations.h"
 
 #include <QCommandLineParser>
@@ -21,45 +22,63 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 namespace tessivar {
 namespace {
 
 constexpr const char* CommandName = ProgramCommand;
 
+// The reader's words for a text of the command line, which speaks before any
+// application object is made.
+QString Words(const char* text) {
+    return TranslatedText("CommandLine", text);
+}
+
 // %1 in the option help stands for the profile file's name; in the
 // description %1 is the program's name, %2 the file's.
-const char* const Description = "%1: personal feng shui self-evaluation.\n"
-                                "Keeps person profiles in one file, %2, and gives each a\n"
-                                "home-or-office reading and a numerology reading.";
+//: %1 is the program's name, %2 the profile file's
+const char* const Description =
+    QT_TRANSLATE_NOOP("CommandLine", "%1: personal feng shui self-evaluation.\n"
+                                     "Keeps person profiles in one file, %2, and gives each a\n"
+                                     "home-or-office reading and a numerology reading.");
 
-const char* const FolderHelp = "The folder whose %1 holds the profiles, or the path of that file. "
-                               "By default the current folder.";
+//: %1 is the profile file's name
+const char* const FolderHelp =
+    QT_TRANSLATE_NOOP("CommandLine", "The folder whose %1 holds the profiles, or the path of that "
+                                     "file. By default the current folder.");
 
-const char* const UserDataHelp =
+//: %1 is the profile file's name
+const char* const UserDataHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Keep the profiles in the user's data folder, $XDG_DATA_HOME/tessivar (by default "
     "~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by "
     "an earlier version is used where it is; nothing is moved. The desktop menu starts the "
-    "program this way.";
+    "program this way.");
 
-const char* const ExportPdfHelp =
+//: %1 is the profile file's name
+const char* const ExportPdfHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Write both readings of the profiles to the PDF file FILE (- for standard output) and end, "
     "without a window. %1 is only read. The house reading counts years as the View menu's saved "
     "option does, "
-    "unless --solar-year or --calendar-year is given.";
-const char* const ProfileHelp =
+    "unless --solar-year or --calendar-year is given.");
+const char* const ProfileHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "With --export-pdf: only the profile whose list text is TEXT, or else the one profile "
     "whose name is TEXT (letters a to z match in either case, as in the list); a name that "
-    "several profiles share is refused. May be given more than once.";
+    "several profiles share is refused. May be given more than once.");
 
-const char* const HouseholdHelp =
+const char* const HouseholdHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "With --export-pdf: write the household reading of the profiles that --profile names, "
-    "2 to 8 of them, instead of each profile's readings.";
+    "2 to 8 of them, instead of each profile's readings.");
 
 const char* const HomeHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -77,15 +96,24 @@ const char* const PlanDoorHelp = QT_TRANSLATE_NOOP(
     "With --plan: the side of the plan whose wall holds the main door: top, right, bottom "
     "(the default) or left.");
 
-const char* const ExitStatusHelp =
-    "\nExit status:\n"
-    "  0  the window was closed, --help or --version was shown, the window\n"
-    "     already open on the file came forward, or an export wrote its file\n"
-    "  1  no window could be opened (no display), the data folder could not be\n"
-    "     made, the window already open did not answer, a signal ended the\n"
-    "     program with changes that could not be saved, or an export could not\n"
-    "     read the profile file or write FILE\n"
-    "  2  an option or the folder was refused\n";
+//: The end of --help; keep each line within 80 columns
+const char* const ExitStatusHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "\nExit status:\n"
+                   "  0  the window was closed, --help or --version was shown, the window\n"
+                   "     already open on the file came forward, or an export wrote its file\n"
+                   "  1  no window could be opened (no display), the data folder could not be\n"
+                   "     made, the window already open did not answer, a signal ended the\n"
+                   "     program with changes that could not be saved, or an export could not\n"
+                   "     read the profile file or write FILE\n"
+                   "  2  an option or the folder was refused\n");
+
+//: The last lines of --help; %1 is the command's name. Keep each line within 80 columns
+const char* const LanguageHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "\nLanguage:\n"
+                   "  The program speaks the desktop's language where it has a translation\n"
+                   "  (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, the first one set); for example\n"
+                   "  LANGUAGE=de %1 starts it in German, LANGUAGE=zh_CN %1 in Simplified\n"
+                   "  Chinese, LANG=C %1 in English.\n");
 
 // Qt's own options reach QApplication untouched; the parser only has to let
 // them through. -platform and -display also tell which display is meant.
@@ -104,32 +132,31 @@ const TQtOption QtOptions[] = {
     {"reverse", false},        {"widgetcount", false},
 };
 
-// The reader's words for a text of the command line.
-QString Words(const char* text) {
-    return TranslatedText("CommandLine", text);
-}
-
 QString Texted(const char* help) {
-    return QString::fromLatin1(help).arg(QString::fromLatin1(ProfileFileName));
+    return Words(help).arg(QString::fromLatin1(ProfileFileName));
 }
 
-const char* const SolarYearHelp =
+const char* const SolarYearHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "For this run, count the year of birth of the house reading from the Start of Spring "
-    "(about 4 February), as the View menu's option does; the option itself stays as it is.";
+    "(about 4 February), as the View menu's option does; the option itself stays as it is.");
 
-const char* const CalendarYearHelp =
+const char* const CalendarYearHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "For this run, count the year of birth of the house reading as the calendar has it; the "
-    "View menu's option stays as it is.";
+    "View menu's option stays as it is.");
 
 struct TOptions {
-    QCommandLineOption Help{{"h", "help"}, "Show this help and exit."};
-    QCommandLineOption Version{{"v", "version"}, "Show the version and exit."};
+    QCommandLineOption Help{{"h", "help"},
+                            Words(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."))};
+    QCommandLineOption Version{
+        {"v", "version"}, Words(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit."))};
     QCommandLineOption UserData{"user-data", Texted(UserDataHelp)};
-    QCommandLineOption SolarYear{"solar-year", QString::fromLatin1(SolarYearHelp)};
-    QCommandLineOption CalendarYear{"calendar-year", QString::fromLatin1(CalendarYearHelp)};
+    QCommandLineOption SolarYear{"solar-year", Words(SolarYearHelp)};
+    QCommandLineOption CalendarYear{"calendar-year", Words(CalendarYearHelp)};
     QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
-    QCommandLineOption Profile{"profile", QString::fromLatin1(ProfileHelp), "TEXT"};
-    QCommandLineOption Household{"household", QString::fromLatin1(HouseholdHelp)};
+    QCommandLineOption Profile{"profile", Words(ProfileHelp), "TEXT"};
+    QCommandLineOption Household{"household", Words(HouseholdHelp)};
     QCommandLineOption Home{"home", Words(HomeHelp).arg(QString::fromLatin1(HomesFileName)),
                             "NAME"};
     QCommandLineOption Facing{"facing", Words(FacingHelp), "DEGREES"};
@@ -142,7 +169,9 @@ TStartChoice Refusal(int status, std::string message) {
 }
 
 TStartChoice UsageError(const std::string& problem) {
-    return Refusal(ExitUsage, problem + "; see '" + CommandName + " --help'");
+    //: %1 is what was refused, %2 the command's name
+    return Refusal(ExitUsage, Said(QT_TRANSLATE_NOOP("CommandLine", "%1; see '%2 --help'"),
+                                   {problem, CommandName}));
 }
 
 // The argument as typed, for an option that the parser names without dashes.
@@ -161,7 +190,9 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
 
 std::string ParseProblem(const QCommandLineParser& parser, const QStringList& arguments) {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
-        return "unknown option '" + AsTyped(arguments, unknown.front()).toStdString() + "'";
+        //: %1 is the option as typed
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"),
+                    {AsTyped(arguments, unknown.front()).toStdString()});
     }
     QString problem = parser.errorText();
     problem[0] = problem[0].toLower();
@@ -171,6 +202,35 @@ std::string ParseProblem(const QCommandLineParser& parser, const QStringList& ar
     return problem.toStdString();
 }
 
+//: %1 is the folder in quotes
+const char* const NoSuchFolder = QT_TRANSLATE_NOOP("CommandLine", "no such folder: %1");
+
+// A phrase as the command line says it: the words in UTF-8, the values as
+// bytes, so that a path that is not UTF-8 is said as it is.
+std::string SaidPhrase(const TPhrase& phrase) {
+    if (phrase.Kind == TPhrase::TKind::Literal) {
+        return phrase.Literal;
+    }
+    if (phrase.Kind != TPhrase::TKind::Sentence) {
+        return Translated(phrase).toStdString();
+    }
+    const std::string sentence = Translated(phrase.Source).toStdString();
+    std::string said;
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        const std::size_t number =
+            at + 1 < sentence.size() && sentence[at + 1] >= '1' && sentence[at + 1] <= '9'
+                ? static_cast<std::size_t>(sentence[at + 1] - '0')
+                : 0;
+        if (sentence[at] == '%' && number >= 1 && number <= phrase.Values.size()) {
+            said += SaidPhrase(phrase.Values[number - 1]);
+            ++at;
+        } else {
+            said += sentence[at];
+        }
+    }
+    return said;
+}
+
 // Why `folder` cannot hold the profile file, as the system says it; nothing
 // when it can. A folder that has been deleted is still there for the
 // processes inside it, but no file can be made in it any more.
@@ -178,16 +238,22 @@ std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) {
         if (errno == ENOENT) {
-            return "no such folder: " + Quoted(folder);
+            return Said(NoSuchFolder, {Quoted(folder)});
         }
-        return "cannot use the folder " + Quoted(folder) + ": " + std::strerror(errno);
+        //: %1 is the folder in quotes, %2 the system's reason
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "cannot use the folder %1: %2"),
+                    {Quoted(folder), std::strerror(errno)});
     }
     if (!S_ISDIR(info.st_mode)) {
-        return "not a folder: " + Quoted(folder);
+        //: %1 is the path in quotes
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "not a folder: %1"), {Quoted(folder)});
     }
     if (info.st_nlink == 0) {
-        return folder.empty() ? std::string("the current folder has been deleted")
-                              : "the folder " + Quoted(folder) + " has been deleted";
+        //: %1 is the folder in quotes
+        return folder.empty()
+                   ? Said(QT_TRANSLATE_NOOP("CommandLine", "the current folder has been deleted"))
+                   : Said(QT_TRANSLATE_NOOP("CommandLine", "the folder %1 has been deleted"),
+                          {Quoted(folder)});
     }
     return std::nullopt;
 }
@@ -212,13 +278,15 @@ TStartChoice FolderOf(const std::filesystem::path& argument) {
         return {.Folder = folder};
     }
     if (there) {
-        return Refusal(ExitUsage, "not a folder, nor a file named " + std::string(ProfileFileName) +
-                                      ": " + Quoted(argument));
+        //: %1 is the profile file's name, %2 the argument in quotes
+        return Refusal(ExitUsage, Said(QT_TRANSLATE_NOOP("CommandLine",
+                                                         "not a folder, nor a file named %1: %2"),
+                                       {ProfileFileName, Quoted(argument)}));
     }
     if (const std::optional<std::string> problem = FolderProblem(argument)) {
         return Refusal(ExitUsage, *problem);
     }
-    return Refusal(ExitUsage, "no such folder: " + Quoted(argument));
+    return Refusal(ExitUsage, Said(NoSuchFolder, {Quoted(argument)}));
 }
 
 std::string SettingOf(const QCommandLineParser& parser, const char* option, const char* variable) {
@@ -251,18 +319,32 @@ TDisplaySettings DisplaySettingsOf(const QCommandLineParser& parser) {
 // Qt's usage line names the program by how it was started (or not at all);
 // this one names the command.
 std::string HelpText(const QCommandLineParser& parser) {
-    return std::string("Usage: ") + CommandName + " [options] [folder]\n" + "       " +
-           CommandName +
-           " --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]\n" +
-           "       " + CommandName +
-           " --export-pdf FILE --household --profile TEXT --profile TEXT...\n"
-           "                [--solar-year|--calendar-year] [folder]\n" +
-           "       " + CommandName +
-           " --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]\n" +
-           "       " + CommandName +
-           " --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]\n"
-           "                [--profile TEXT]... [--household] [folder]\n" +
-           parser.helpText().section(QLatin1Char('\n'), 1).toStdString() + ExitStatusHelp;
+    //: The usage lines of --help; %1 is the command's name. Translate only "Usage:", and align
+    //: the lines below it under the command
+    const QString usage = Words(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Usage: %1 [options] [folder]\n"
+        "       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]\n"
+        "       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...\n"
+        "                [--solar-year|--calendar-year] [folder]\n"));
+    //: The usage lines of --help for a home's reading; %1 is the command's name. Align them
+    //: under the command of the lines above
+    const QString homeUsage = Words(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]\n"
+        "       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]\n"
+        "                [--profile TEXT]... [--household] [folder]\n"));
+    const QString command = QString::fromLatin1(CommandName);
+    QString options = parser.helpText().section(QLatin1Char('\n'), 1);
+    // Qt words its own headings only once an application object exists.
+    for (const char* heading : {"Options:", "Arguments:"}) {
+        const QString line = QLatin1Char('\n') + QLatin1String(heading) + QLatin1Char('\n');
+        options.replace(line, QLatin1Char('\n') + TranslatedText("QCommandLineParser", heading) +
+                                  QLatin1Char('\n'));
+    }
+    return (usage.arg(command) + homeUsage.arg(command) + options + Words(ExitStatusHelp) +
+            Words(LanguageHelp).arg(command))
+        .toStdString();
 }
 
 std::string VersionText() {
@@ -272,7 +354,7 @@ std::string VersionText() {
 void AddOptions(QCommandLineParser& parser, const TOptions& options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QString::fromLatin1(Description)
+        Words(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
                        options.CalendarYear, options.ExportPdf, options.Profile, options.Household,
@@ -304,13 +386,15 @@ std::optional<std::string> ExclusionProblem(const QCommandLineParser& parser,
                                             const TOptions& options) {
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
-        return "more than one folder given";
+        return Said(QT_TRANSLATE_NOOP("CommandLine", "more than one folder given"));
     }
     if (parser.isSet(options.UserData) && !folders.isEmpty()) {
-        return "--user-data and a folder exclude each other";
+        return Said(
+            QT_TRANSLATE_NOOP("CommandLine", "--user-data and a folder exclude each other"));
     }
     if (parser.isSet(options.SolarYear) && parser.isSet(options.CalendarYear)) {
-        return "--solar-year and --calendar-year exclude each other";
+        return Said(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--solar-year and --calendar-year exclude each other"));
     }
     return std::nullopt;
 }
@@ -334,17 +418,16 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
 std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, const TOptions& options,
                                           std::string& problem) {
     const auto needs = [&problem](const char* option, const char* needed) {
-        problem = Words(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"))
-                      .arg(QString::fromLatin1(option), QString::fromLatin1(needed))
-                      .toStdString();
+        //: %1 and %2 are options
+        problem = Said(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"), {option, needed});
         return std::nullopt;
     };
     const bool home = parser.isSet(options.Home);
     const bool facing = parser.isSet(options.Facing);
     if (home && facing) {
-        problem = Words(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 exclude each other"))
-                      .arg(QStringLiteral("--home"), QStringLiteral("--facing"))
-                      .toStdString();
+        //: %1 and %2 are options
+        problem = Said(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 exclude each other"),
+                       {"--home", "--facing"});
         return std::nullopt;
     }
     if (parser.isSet(options.PlanDoor) && !parser.isSet(options.Plan)) {
@@ -368,11 +451,10 @@ std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, cons
     const std::optional<int> tenths = ParseBearingTenths(degrees.toStdString());
     if (!tenths) {
         //: %1 is the value given to --facing.
-        problem = Words(QT_TRANSLATE_NOOP("CommandLine",
-                                          "the bearing '%1' is not a number of degrees from 0 up "
-                                          "to (not including) 360 with one decimal at most"))
-                      .arg(degrees)
-                      .toStdString();
+        problem = Said(QT_TRANSLATE_NOOP("CommandLine",
+                                         "the bearing '%1' is not a number of degrees from 0 up "
+                                         "to (not including) 360 with one decimal at most"),
+                       {degrees.toStdString()});
         return std::nullopt;
     }
     request.FacingTenths = *tenths;
@@ -384,11 +466,10 @@ std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, cons
         const std::optional<TPlanSide> door = PlanSideNamed(side.toStdString());
         if (!door) {
             //: top, right, bottom and left are the option's values, not to be translated.
-            problem = Words(QT_TRANSLATE_NOOP("CommandLine",
-                                              "--plan-door takes top, right, bottom or left, "
-                                              "not '%1'"))
-                          .arg(side)
-                          .toStdString();
+            problem = Said(QT_TRANSLATE_NOOP("CommandLine",
+                                             "--plan-door takes top, right, bottom or left, "
+                                             "not '%1'"),
+                           {side.toStdString()});
             return std::nullopt;
         }
         request.PlanDoor = *door;
@@ -407,10 +488,10 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
         return UsageError(homeProblem);
     }
     if (household && !parser.isSet(options.ExportPdf)) {
-        return UsageError("--household needs --export-pdf");
+        return UsageError(Said(QT_TRANSLATE_NOOP("CommandLine", "--household needs --export-pdf")));
     }
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
-        return UsageError("--profile needs --export-pdf");
+        return UsageError(Said(QT_TRANSLATE_NOOP("CommandLine", "--profile needs --export-pdf")));
     }
     if (household &&
         !HouseholdSizeFits(static_cast<std::size_t>(parser.values(options.Profile).size()))) {
@@ -419,13 +500,16 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
     if (parser.isSet(options.ExportPdf)) {
         const QString file = parser.value(options.ExportPdf);
         if (file.isEmpty()) {
-            return UsageError("--export-pdf needs a file name");
+            return UsageError(
+                Said(QT_TRANSLATE_NOOP("CommandLine", "--export-pdf needs a file name")));
         }
         choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile),
                                        household, std::move(home)};
-    } else if (const std::optional<std::string> problem =
-                   DisplayProblem(DisplaySettingsOf(parser))) {
-        return Refusal(ExitCannotStart, "cannot open a window: " + *problem);
+    } else if (const std::optional<TPhrase> problem = DisplayProblem(DisplaySettingsOf(parser))) {
+        //: %1 says why
+        return Refusal(ExitCannotStart,
+                       Said(QT_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"),
+                            {SaidPhrase(*problem)}));
     }
     return choice;
 }
@@ -455,8 +539,8 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     }
     if (parser.isSet(options.UserData)) {
         const TUserDataChoice data = ChooseUserDataFolder();
-        if (!data.Problem.empty()) {
-            return Refusal(ExitCannotStart, data.Problem);
+        if (data.Problem) {
+            return Refusal(ExitCannotStart, SaidPhrase(*data.Problem));
         }
         choice.Folder = data.Folder;
     }
@@ -465,6 +549,14 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         choice.FromStartOfSpring = solarYear;
     }
     return choice;
+}
+
+std::string Said(const char* text, std::initializer_list<std::string> values) {
+    std::vector<TPhrase> literals;
+    for (const std::string& value : values) {
+        literals.push_back(TPhrase::Verbatim(value));
+    }
+    return SaidPhrase(TPhrase::Of({"CommandLine", text}, std::move(literals)));
 }
 
 std::string Quoted(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ private:
     std::vector<std::string> Arguments;
     std::vector<char*> Pointers;
 };
+// A sentence of the command line (marked with QT_TRANSLATE_NOOP("CommandLine",
+// ...)) in the reader's words, its placeholders filled with the values (UTF-8).
+std::string Said(const char* text, std::initializer_list<std::string> values = {});
 // One line on standard error, after the program's name.
 void SayOnStandardError(const std::string& line);
 // A path in quotes, for those lines.

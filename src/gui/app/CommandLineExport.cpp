@@ -21,7 +21,6 @@
 #include "gui/settings/SolarYearSetting.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
-#include "gui/text/Translations.h"
 
 #include <cstdio>
 #include <numeric>
@@ -79,7 +78,8 @@ std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection
     case TProfileMatch::TOutcome::Matched:
         return match.Indices;
     case TProfileMatch::TOutcome::NoProfile:
-        SayOnStandardError("no profile '" + refused + "'");
+        //: %1 is the text given to --profile
+        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "no profile '%1'"), {refused}));
         return std::nullopt;
     case TProfileMatch::TOutcome::SharedName:
         break;
@@ -90,8 +90,11 @@ std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection
                    DecodeText(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
                    "'";
     }
-    SayOnStandardError(std::to_string(match.Indices.size()) + " profiles are named '" + refused +
-                       "': " + sharing + "; give the list text of one");
+    //: %1 is the number of profiles, %2 their name, %3 their list texts, each in quotes
+    SayOnStandardError(
+        Said(QT_TRANSLATE_NOOP("CommandLine", "%1 profiles are named '%2': %3; give the list text "
+                                              "of one"),
+             {std::to_string(match.Indices.size()), refused, sharing}));
     return std::nullopt;
 }
 
@@ -102,11 +105,17 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
     }
     return [count](std::size_t stepsDone) {
         if (stepsDone <= count) {
-            std::fprintf(stderr, "\r%s: pages of %zu of %zu profiles counted", ProgramCommand,
-                         stepsDone, count);
+            //: %1 profiles of %2 have their pages counted
+            const std::string line =
+                Said(QT_TRANSLATE_NOOP("CommandLine", "pages of %1 of %2 profiles counted"),
+                     {std::to_string(stepsDone), std::to_string(count)});
+            std::fprintf(stderr, "\r%s: %s", ProgramCommand, line.c_str());
         } else {
-            std::fprintf(stderr, "\r%s: %zu of %zu profiles written", ProgramCommand,
-                         stepsDone - count, count);
+            //: %1 profiles of %2 have been written
+            const std::string line =
+                Said(QT_TRANSLATE_NOOP("CommandLine", "%1 of %2 profiles written"),
+                     {std::to_string(stepsDone - count), std::to_string(count)});
+            std::fprintf(stderr, "\r%s: %s", ProgramCommand, line.c_str());
         }
         if (stepsDone == count || stepsDone == PdfSteps(count)) {
             std::fputc('\n', stderr);
@@ -118,8 +127,10 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 } // namespace
 
 std::string HouseholdSizeProblem() {
-    return "--household needs " + std::to_string(HouseholdMinMembers) + " to " +
-           std::to_string(HouseholdMaxMembers) + " profiles, each named by a --profile";
+    //: %1 and %2 are the fewest and the most members of a household
+    return Said(QT_TRANSLATE_NOOP("CommandLine",
+                                  "--household needs %1 to %2 profiles, each named by a --profile"),
+                {std::to_string(HouseholdMinMembers), std::to_string(HouseholdMaxMembers)});
 }
 
 int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
@@ -129,17 +140,16 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     const bool toStandardOutput = IsStandardOutput(request.File);
     const std::filesystem::path target = toStandardOutput ? StandardOutputFile : request.File;
     if (IsProtected(target)) {
-        SayOnStandardError(Quoted(request.File) + " is the profile file itself");
+        //: %1 is the file in quotes
+        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is the profile file itself"),
+                                {Quoted(request.File)}));
         return ExitUsage;
     }
     const TProtectedFile homesKept(HomesFileBeside(dataFile));
     if (IsProtected(target)) {
-        //: %1 is the path given to --export-pdf.
-        SayOnStandardError(
-            TranslatedText("CommandLine",
-                           QT_TRANSLATE_NOOP("CommandLine", "%1 is the homes file itself"))
-                .arg(QString::fromStdString(Quoted(request.File)))
-                .toStdString());
+        //: %1 is the file in quotes
+        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is the homes file itself"),
+                                {Quoted(request.File)}));
         return ExitUsage;
     }
     // Nothing to save: a signal ends the export where it is, taking its
@@ -156,16 +166,22 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     const std::unique_ptr<TProfileCollection> profiles = ReadProfilesOnly(dataFile, &loaded);
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Missing:
-        SayOnStandardError("cannot read " + Quoted(dataFile) + ": no such file");
+        //: %1 is the file in quotes
+        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: no such file"),
+                                {Quoted(dataFile)}));
         return ExitCannotStart;
     case TLoadReport::TOutcome::ReadOnly:
-        SayOnStandardError("cannot read " + Quoted(dataFile) + ": " +
-                           FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString());
+        //: %1 is the file in quotes, %2 why
+        SayOnStandardError(Said(
+            QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: %2"),
+            {Quoted(dataFile), FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString()}));
         return ExitCannotStart;
     case TLoadReport::TOutcome::Damaged:
-        SayOnStandardError(Quoted(dataFile) + " is damaged; " +
-                           std::to_string(loaded.ProfilesRead) +
-                           " profiles could be read from it, and the file is left as it is");
+        //: %1 is the file in quotes, %2 the number of profiles read
+        SayOnStandardError(
+            Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is damaged; %2 profiles could be read from "
+                                                  "it, and the file is left as it is"),
+                 {Quoted(dataFile), std::to_string(loaded.ProfilesRead)}));
         break;
     case TLoadReport::TOutcome::Loaded:
         break;
@@ -220,8 +236,10 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
                 : WriteReadingsPdf(request.File, chosen->size(), readingsOf, progress);
     }
     if (toStandardOutput && !written) {
-        SayOnStandardError("cannot write the PDF to standard output: " +
-                           FileProblemText(written.Failure.Code).toStdString());
+        //: %1 says why
+        SayOnStandardError(
+            Said(QT_TRANSLATE_NOOP("CommandLine", "cannot write the PDF to standard output: %1"),
+                 {FileProblemText(written.Failure.Code).toStdString()}));
         return ExitCannotStart;
     }
     if (!written) {

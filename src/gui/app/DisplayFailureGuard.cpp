@@ -6,6 +6,8 @@
 
 #include "core/session/DisplayCheck.h"
 #include "gui/app/CommandLine.h"
+#include "gui/text/Translated.h"
+#include "gui/text/Translations.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -37,9 +39,12 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         if (!reason.isEmpty()) {
             reason[0] = reason[0].toLower();
         }
-        std::_Exit(EndEarly(
-            {.ExitStatus = ExitCannotStart,
-             .Message = "cannot open a window: " + reason.toStdString() + "; " + DisplayAdvice}));
+        //: %1 is Qt's reason, %2 what to check
+        const QString message =
+            TranslatedText("CommandLine",
+                           QT_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1; %2"))
+                .arg(reason, Translated(DisplayAdvice));
+        std::_Exit(EndEarly({.ExitStatus = ExitCannotStart, .Message = message.toStdString()}));
     }
     if (IsPlatformNote(context)) {
         Held.push_back({type, context.category, text});

@@ -9,20 +9,10 @@
 #include "gui/paper/PlanImage.h"
 #include "gui/text/FileErrorText.h"
 
-#include <QCoreApplication>
-
 namespace tessivar {
 namespace {
 
 constexpr int ExitCannotRead = 1;
-
-QString Words(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(Quoted(path));
-}
 
 } // namespace
 
@@ -36,19 +26,19 @@ std::optional<THomeToExport> HomeToExport(const std::filesystem::path& profileFi
     } else {
         THomesDocument homes(profileFile);
         const THomesLoad loaded = homes.Load();
-        const QString file = PathText(homes.File());
-        QString problem;
+        const std::string file = Quoted(homes.File());
+        std::string problem;
         exitStatus = ExitCannotRead;
         if (loaded.Outcome == THomesLoad::TOutcome::Damaged) {
-            //: %1 is the homes file's path.
+            //: %1 is the homes file in quotes
             problem =
-                Words(QT_TRANSLATE_NOOP("CommandLine",
-                                        "%1 is damaged, or not a homes file; it is left as it is"))
-                    .arg(file);
+                Said(QT_TRANSLATE_NOOP("CommandLine",
+                                       "%1 is damaged, or not a homes file; it is left as it is"),
+                     {file});
         } else if (loaded.Outcome == THomesLoad::TOutcome::Unreadable) {
-            //: %1 is a file's path, %2 the system's reason.
-            problem = Words(QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: %2"))
-                          .arg(file, FileErrorText(loaded.Error));
+            //: %1 is a file in quotes, %2 the system's reason
+            problem = Said(QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: %2"),
+                           {file, FileErrorText(loaded.Error).toStdString()});
         } else if (const std::optional<std::size_t> found = homes.Find(request.Name)) {
             chosen.Home = homes.Homes()[*found];
             if (!chosen.Home.Plan.empty()) {
@@ -56,12 +46,12 @@ std::optional<THomeToExport> HomeToExport(const std::filesystem::path& profileFi
             }
         } else {
             exitStatus = ExitUsage;
-            //: %1 is the name given to --home, %2 the homes file's path.
-            problem = Words(QT_TRANSLATE_NOOP("CommandLine", "no home '%1' in %2"))
-                          .arg(QString::fromStdString(request.Name), file);
+            //: %1 is the name given to --home, %2 the homes file in quotes
+            problem =
+                Said(QT_TRANSLATE_NOOP("CommandLine", "no home '%1' in %2"), {request.Name, file});
         }
-        if (!problem.isEmpty()) {
-            SayOnStandardError(problem.toStdString());
+        if (!problem.empty()) {
+            SayOnStandardError(problem);
             return std::nullopt;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "gui/dialogs/AboutDialog.h"
 
+#include "core/ProgramFacts.h"
 #include "core/layout/DialogTemplates.h"
 #include "gui/widgets/TemplateLayout.h"
 #include "gui/widgets/TessivarIcon.h"
@@ -20,6 +21,10 @@ TAboutDialog::TAboutDialog(const QWidget& ownerClientArea, QWidget* parent) : QD
         if (control.Kind == TControlKind::Icon) {
             auto* label = static_cast<QLabel*>(widget);
             label->setPixmap(TessivarIcon().pixmap(ToPixels(control).size()));
+        }
+        if (control.Id == AboutTitleId) {
+            auto* label = static_cast<QLabel*>(widget);
+            label->setText(label->text().arg(QString::fromLatin1(TESSIVAR_RELEASE)));
         }
         if (control.TabStop) {
             widget->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 #include "gui/widgets/TemplateLayout.h"
 #include "gui/widgets/TypingLimit.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,14 +24,17 @@ struct TOutputButton {
     const char* ObjectName;
     const char* AccessibleName;
 };
-const TOutputButton PrintButton = {"Print\u2026", "PrintButton", "Print"};
-const TOutputButton SavePdfButton = {"Save as PDF\u2026", "SavePdfButton", "Save as PDF"};
+const TOutputButton PrintButton = {QT_TRANSLATE_NOOP("ReportControls", "Print\u2026"),
+                                   "PrintButton", QT_TRANSLATE_NOOP("ReportControls", "Print")};
+const TOutputButton SavePdfButton = {QT_TRANSLATE_NOOP("ReportControls", "Save as PDF\u2026"),
+                                     "SavePdfButton",
+                                     QT_TRANSLATE_NOOP("ReportControls", "Save as PDF")};
 
 QPushButton* CreateOutputButton(QDialog& dialog, const TOutputButton& kind, QPoint place) {
-    QPushButton* button =
-        CreateRunTimeButton(QString::fromUtf8(kind.Caption), QString::fromLatin1(kind.ObjectName),
-                            QRect(place, OutputButtonSize), dialog);
-    button->setAccessibleName(QString::fromLatin1(kind.AccessibleName));
+    QPushButton* button = CreateRunTimeButton(
+        QCoreApplication::translate("ReportControls", kind.Caption),
+        QString::fromLatin1(kind.ObjectName), QRect(place, OutputButtonSize), dialog);
+    button->setAccessibleName(QCoreApplication::translate("ReportControls", kind.AccessibleName));
     return button;
 }
 

@@ -25,25 +25,44 @@ constexpr int LimitOf(std::size_t fieldSize) {
 // lacks its "must" ("Year field be Numeric") and gives its range with a dash.
 // Do not correct them; ProfileDialogTest holds them to the letter. The hints
 // make the day-month-year order plain before the first refusal.
-constexpr char DayMessage[] = "Invalid Date: Day field must be Numeric (1 to 31)!";
-constexpr char MonthMessage[] = "Invalid Date: Month field must be Numeric (1 to 12)!";
-constexpr char YearMessage[] = "Invalid Date: Year field be Numeric (1000-9999)!";
+constexpr char DayMessage[] =
+    QT_TRANSLATE_NOOP("ValidatingEdits", "Invalid Date: Day field must be Numeric (1 to 31)!");
+constexpr char MonthMessage[] =
+    QT_TRANSLATE_NOOP("ValidatingEdits", "Invalid Date: Month field must be Numeric (1 to 12)!");
+constexpr char YearMessage[] =
+    QT_TRANSLATE_NOOP("ValidatingEdits", "Invalid Date: Year field be Numeric (1000-9999)!");
 
-constexpr char NameMissingMessage[] = "Please enter a name.";
-// %1 is the character, %2 its code.
-constexpr char NameCharacterMessage[] =
+constexpr char NameMissingMessage[] = QT_TRANSLATE_NOOP("ValidatingEdits", "Please enter a name.");
+//: %1 is the character, %2 its code, as "U+0141"
+constexpr char NameCharacterMessage[] = QT_TRANSLATE_NOOP(
+    "ValidatingEdits",
     "Invalid character in Name: \"%1\" (%2). A name may hold letters, accented ones too, "
-    "digits, blanks, full stops, hyphens and apostrophes.";
-// %1 the month, %2 the year, %3 its number of days.
-constexpr char MissingDayMessage[] = "Invalid Date: %1 %2 has %3 days!";
+    "digits, blanks, full stops, hyphens and apostrophes.");
+//: %1 is the month's name, %2 the year, %3 the month's number of days
+constexpr char MissingDayMessage[] =
+    QT_TRANSLATE_NOOP("ValidatingEdits", "Invalid Date: %1 %2 has %3 days!");
 
 constexpr std::array<const char*, 12> MonthNames = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+    QT_TRANSLATE_NOOP("ValidatingEdits", "January"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "February"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "March"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "April"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "May"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "June"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "July"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "August"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "September"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "October"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "November"),
+    QT_TRANSLATE_NOOP("ValidatingEdits", "December")};
+
+QString Words(const char* text) {
+    return QCoreApplication::translate("ValidatingEdits", text);
+}
 
 template <bool (*Rule)(std::string_view), const char* Message>
 QString RefusalByRule(const QString& text) {
-    return Rule(EncodeText(text)) ? QString() : QString::fromLatin1(Message);
+    return Rule(EncodeText(text)) ? QString() : Words(Message);
 }
 
 // The bytes of what is stored, as the limit counts them: a letter outside
@@ -69,12 +88,12 @@ QString NameRefusal(const QString& text) {
     case TNameCheck::TFault::None:
         return NameLengthRefusal(std::string(TrimmedName(stored)));
     case TNameCheck::TFault::Missing:
-        return QString::fromLatin1(NameMissingMessage);
+        return Words(NameMissingMessage);
     case TNameCheck::TFault::Character:
         break;
     }
     const QString character = QString::fromUcs4(&check.Character, 1);
-    return QString::fromLatin1(NameCharacterMessage)
+    return Words(NameCharacterMessage)
         .arg(character, QStringLiteral("U+%1")
                             .arg(static_cast<uint>(check.Character), 4, 16, QLatin1Char('0'))
                             .toUpper());
@@ -84,11 +103,17 @@ QString NameRefusal(const QString& text) {
 
 const TFieldCheck NameCheck{LimitOf(sizeof TProfileRecord::Name), NameRefusal};
 const TFieldCheck DayCheck{LimitOf(sizeof TProfileRecord::Day),
-                           RefusalByRule<ValidateDay, DayMessage>, "DD"};
+                           RefusalByRule<ValidateDay, DayMessage>,
+                           //: What the empty day box shows: two digits of the day
+                           QT_TRANSLATE_NOOP("ValidatingEdits", "DD")};
 const TFieldCheck MonthCheck{LimitOf(sizeof TProfileRecord::Month),
-                             RefusalByRule<ValidateMonth, MonthMessage>, "MM"};
+                             RefusalByRule<ValidateMonth, MonthMessage>,
+                             //: What the empty month box shows: two digits of the month
+                             QT_TRANSLATE_NOOP("ValidatingEdits", "MM")};
 const TFieldCheck YearCheck{LimitOf(sizeof TProfileRecord::Year),
-                            RefusalByRule<ValidateYear, YearMessage>, "YYYY"};
+                            RefusalByRule<ValidateYear, YearMessage>,
+                            //: What the empty year box shows: four digits of the year
+                            QT_TRANSLATE_NOOP("ValidatingEdits", "YYYY")};
 
 QString DateRefusal(const QString& day, const QString& month, const QString& year) {
     if (ValidateDate(EncodeText(day), EncodeText(month), EncodeText(year))) {
@@ -96,16 +121,15 @@ QString DateRefusal(const QString& day, const QString& month, const QString& yea
     }
     const int monthNumber = month.toInt();
     const int yearNumber = year.toInt();
-    return QString::fromLatin1(MissingDayMessage)
-        .arg(QString::fromLatin1(MonthNames.at(static_cast<std::size_t>(monthNumber - 1))))
-        .arg(yearNumber)
-        .arg(DaysInMonth(monthNumber, yearNumber));
+    return Words(MissingDayMessage)
+        .arg(Words(MonthNames.at(static_cast<std::size_t>(monthNumber - 1))),
+             QString::number(yearNumber), QString::number(DaysInMonth(monthNumber, yearNumber)));
 }
 
 TValidatingEdit::TValidatingEdit(const TFieldCheck& check, QWidget* parent)
     : QLineEdit(parent), Check(check) {
     setMaxLength(check.MaxLength);
-    setPlaceholderText(QString::fromLatin1(check.Hint));
+    setPlaceholderText(check.Hint == nullptr ? QString() : Words(check.Hint));
 }
 
 bool TValidatingEdit::AllowClose() {

@@ -22,6 +22,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -45,11 +46,15 @@ constexpr std::size_t WaitingLaterStartsLimit = 8;
 // A later start's request comes at once; one that does not is dropped.
 constexpr std::chrono::milliseconds RequestWait{1000};
 
+// In full; as given where the current folder has been deleted, so that a
+// relative one cannot be made whole.
 fs::path FolderShown(const fs::path& folder) {
-    if (folder.empty()) {
-        return fs::current_path();
+    const fs::path given = folder.empty() ? fs::path(".") : folder;
+    std::error_code noCurrentFolder;
+    const fs::path absolute = fs::absolute(given, noCurrentFolder).lexically_normal();
+    if (noCurrentFolder) {
+        return given;
     }
-    const fs::path absolute = fs::absolute(folder).lexically_normal();
     return absolute.has_filename() ? absolute : absolute.parent_path();
 }
 

@@ -13,6 +13,7 @@
 #include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,11 +30,16 @@ namespace tessivar {
 namespace {
 
 QString SaveAsPdfTitle() {
-    return QStringLiteral("Save as PDF");
+    return QCoreApplication::translate("ReadingOutput", "Save as PDF");
+}
+
+//: A file name; %1 is whose reading it is (a name, or the household), %2 the reading's title
+QString PdfFileName(const QString& whose, const QString& title) {
+    return QCoreApplication::translate("ReadingOutput", "%1 - %2.pdf").arg(whose, title);
 }
 
 QString PrintTitle() {
-    return QStringLiteral("Print");
+    return QCoreApplication::translate("ReadingOutput", "Print");
 }
 
 const QString PdfFolderKey = QStringLiteral("Readings/PdfFolder");
@@ -120,7 +126,7 @@ void PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scen
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     QFileDialog dialog(&parent, SaveAsPdfTitle(), QDir(PdfFolder()).filePath(suggestedName),
-                       QStringLiteral("PDF files (*.pdf)"));
+                       QCoreApplication::translate("ReadingOutput", "PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -135,14 +141,15 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
 
 void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error) {
     QMessageBox box(QMessageBox::Warning, title,
-                    QStringLiteral("The PDF could not be written: %1").arg(FileErrorText(error)),
+                    //: %1 says which file could not be written and why
+                    QCoreApplication::translate("ReadingOutput", "The PDF could not be written: %1")
+                        .arg(FileErrorText(error)),
                     QMessageBox::Ok, &parent);
     ExecModal(box);
 }
 
 QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
-    const QString suggested =
-        QStringLiteral("%1 - %2.pdf").arg(DecodeText(reading.Name), ReadingTitle(reading));
+    const QString suggested = PdfFileName(DecodeText(reading.Name), ReadingTitle(reading));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};
@@ -159,8 +166,7 @@ QString SaveReadingAsPdf(QWidget& parent, const TReading& reading) {
 
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) {
     const QString suggested =
-        QStringLiteral("%1 - %2.pdf")
-            .arg(Translated(household.Household), Translated(household.Title));
+        PdfFileName(Translated(household.Household), Translated(household.Title));
     const QString file = AskPdfFileName(parent, suggested);
     if (file.isEmpty()) {
         return {};

@@ -8,6 +8,7 @@
 #include "gui/text/Cp1252.h"
 #include "gui/widgets/TextPainting.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
@@ -31,11 +32,11 @@ void PaintCompassLabels(QPainter& painter, int clientHeight) {
 }
 
 QString ProfileLabel() {
-    return QStringLiteral("Profile:");
+    return QCoreApplication::translate("ReportPainting", "Profile:");
 }
 
 QString HouseholdLabel() {
-    return QStringLiteral("Household:");
+    return QCoreApplication::translate("ReportPainting", "Household:");
 }
 
 namespace {

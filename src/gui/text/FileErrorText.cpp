@@ -4,6 +4,9 @@
 
 #include "gui/text/FileErrorText.h"
 
+#include "core/common/Phrase.h"
+#include "gui/text/Translated.h"
+
 #include <QFile>
 #include <filesystem>
 #include <string_view>
@@ -13,60 +16,70 @@ namespace {
 
 using enum TFileOperation;
 
+// Each sentence names the file by its full path (%1) and says why (%2): the
+// system's own words or one of the short reasons below.
 struct TOperationWords {
     TFileOperation Operation;
-    const char* Doing; // followed by the path
+    TSourceText Sentence;
 };
 
 constexpr TOperationWords OperationWords[] = {
-    {Save, "Cannot save"},
-    {Write, "Cannot write"},
-    {Open, "Cannot open"},
-    {Check, "Cannot check"},
-    {Read, "Cannot read"},
-    {FollowLink, "Cannot follow the link"},
-    {OpenDirectory, "Cannot open the directory"},
-    {CreateTemporary, "Cannot create a temporary file for"},
-    {SetTemporaryMode, "Cannot set the mode of the temporary file for"},
-    {WriteTemporary, "Cannot write the temporary file for"},
-    {FlushTemporary, "Cannot flush the temporary file for"},
-    {NameTemporary, "Cannot name the temporary file for"},
-    {CloseTemporary, "Cannot close the temporary file for"},
-    {Replace, "Cannot rename the temporary file to"},
-    {WriteDirectory, "Cannot create files in"},
-    {FlushDirectory, "Cannot flush the directory"},
-    {CreateBackup, "Cannot create the backup copy of"},
-    {SetBackupMode, "Cannot set the mode of the backup copy of"},
-    {WriteBackup, "Cannot write the backup copy of"},
-    {FlushBackup, "Cannot flush the backup copy of"},
-    {CloseBackup, "Cannot close the backup copy of"},
-    {RenameBackup, "Cannot create the backup"},
-    {Lock, "Cannot lock"},
+    //: %1 is a file's full path, %2 why it failed, as "the file is read-only"; so in each below
+    {Save, TESSIVAR_TEXT("FileError", "Cannot save %1: %2")},
+    {Write, TESSIVAR_TEXT("FileError", "Cannot write %1: %2")},
+    {Open, TESSIVAR_TEXT("FileError", "Cannot open %1: %2")},
+    {Check, TESSIVAR_TEXT("FileError", "Cannot check %1: %2")},
+    {Read, TESSIVAR_TEXT("FileError", "Cannot read %1: %2")},
+    {FollowLink, TESSIVAR_TEXT("FileError", "Cannot follow the link %1: %2")},
+    {OpenDirectory, TESSIVAR_TEXT("FileError", "Cannot open the directory %1: %2")},
+    {CreateTemporary, TESSIVAR_TEXT("FileError", "Cannot create a temporary file for %1: %2")},
+    {SetTemporaryMode,
+     TESSIVAR_TEXT("FileError", "Cannot set the mode of the temporary file for %1: %2")},
+    {WriteTemporary, TESSIVAR_TEXT("FileError", "Cannot write the temporary file for %1: %2")},
+    {FlushTemporary, TESSIVAR_TEXT("FileError", "Cannot flush the temporary file for %1: %2")},
+    {NameTemporary, TESSIVAR_TEXT("FileError", "Cannot name the temporary file for %1: %2")},
+    {CloseTemporary, TESSIVAR_TEXT("FileError", "Cannot close the temporary file for %1: %2")},
+    {Replace, TESSIVAR_TEXT("FileError", "Cannot rename the temporary file to %1: %2")},
+    {WriteDirectory, TESSIVAR_TEXT("FileError", "Cannot create files in %1: %2")},
+    {FlushDirectory, TESSIVAR_TEXT("FileError", "Cannot flush the directory %1: %2")},
+    {CreateBackup, TESSIVAR_TEXT("FileError", "Cannot create the backup copy of %1: %2")},
+    {SetBackupMode, TESSIVAR_TEXT("FileError", "Cannot set the mode of the backup copy of %1: %2")},
+    {WriteBackup, TESSIVAR_TEXT("FileError", "Cannot write the backup copy of %1: %2")},
+    {FlushBackup, TESSIVAR_TEXT("FileError", "Cannot flush the backup copy of %1: %2")},
+    {CloseBackup, TESSIVAR_TEXT("FileError", "Cannot close the backup copy of %1: %2")},
+    {RenameBackup, TESSIVAR_TEXT("FileError", "Cannot create the backup %1: %2")},
+    {Lock, TESSIVAR_TEXT("FileError", "Cannot lock %1: %2")},
 };
+
+// Any other operation.
+constexpr TSourceText UseWords = TESSIVAR_TEXT("FileError", "Cannot use %1: %2");
 
 struct TProblemWords {
     TFileProblem Problem;
-    const char* Why;
+    TSourceText Why;
 };
 
 constexpr TProblemWords ProblemWords[] = {
-    {TFileProblem::ReadOnlyFile, "the file is read-only"},
-    {TFileProblem::NotRegularFile, "it is not a regular file"},
-    {TFileProblem::UntrustedLink, "it is a link that another user made"},
-    {TFileProblem::ProtectedFile, "it is the profile file itself"},
-    {TFileProblem::LockHeld, "another window holds it"},
+    //: Why a file cannot be used, after "Cannot save FILE: "; so in each below
+    {TFileProblem::ReadOnlyFile, TESSIVAR_TEXT("FileError", "the file is read-only")},
+    {TFileProblem::NotRegularFile, TESSIVAR_TEXT("FileError", "it is not a regular file")},
+    {TFileProblem::UntrustedLink,
+     TESSIVAR_TEXT("FileError", "it is a link that another user made")},
+    {TFileProblem::ProtectedFile, TESSIVAR_TEXT("FileError", "it is the profile file itself")},
+    {TFileProblem::LockHeld, TESSIVAR_TEXT("FileError", "another window holds it")},
 };
 
-// Followed by nothing; %1 is the link's full path.
-constexpr const char* LinkOnTheWayWords = "it leads through %1, a link that another user made";
+//: %1 is the full path of a link on the way to the file
+constexpr TSourceText LinkOnTheWayWords =
+    TESSIVAR_TEXT("FileError", "it leads through %1, a link that another user made");
 
-const char* DoingOf(TFileOperation operation) {
+TSourceText SentenceOf(TFileOperation operation) {
     for (const TOperationWords& words : OperationWords) {
         if (words.Operation == operation) {
-            return words.Doing;
+            return words.Sentence;
         }
     }
-    return "Cannot use";
+    return UseWords;
 }
 
 } // namespace
@@ -75,7 +88,7 @@ QString FileProblemText(std::error_code code) {
     if (code.category() == FileProblemCategory()) {
         for (const TProblemWords& words : ProblemWords) {
             if (static_cast<int>(words.Problem) == code.value()) {
-                return QString::fromLatin1(words.Why);
+                return Translated(words.Why);
             }
         }
     }
@@ -84,7 +97,7 @@ QString FileProblemText(std::error_code code) {
 
 QString FileReasonText(const TFileError& reason, const std::filesystem::path& file) {
     if (reason.Code == ProblemError(TFileProblem::UntrustedLink) && reason.Path != file) {
-        return QString::fromLatin1(LinkOnTheWayWords).arg(FullPathText(reason.Path));
+        return Translated(LinkOnTheWayWords).arg(FullPathText(reason.Path));
     }
     return FileProblemText(reason.Code);
 }
@@ -103,9 +116,8 @@ QString FullPathText(const std::filesystem::path& path) {
 }
 
 QString FileErrorText(const TFileError& error) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(QString::fromLatin1(DoingOf(error.Operation)), FullPathText(error.Path),
-             FileProblemText(error.Code));
+    return Translated(SentenceOf(error.Operation))
+        .arg(FullPathText(error.Path), FileProblemText(error.Code));
 }
 
 } // namespace tessivar

@@ -4,6 +4,7 @@
 
 #include "gui/widgets/DataErrorBox.h"
 
+#include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
 #include <QMessageBox>
@@ -11,8 +12,7 @@
 namespace tessivar {
 
 void ShowDataError(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle), text,
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning, Translated(DataErrorTitle), text, QMessageBox::Ok, owner);
     ExecModal(box);
 }
 

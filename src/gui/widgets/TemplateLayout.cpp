@@ -4,6 +4,8 @@
 
 #include "gui/widgets/TemplateLayout.h"
 
+#include "gui/text/Translated.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,14 +32,14 @@ void ApplyDialogTemplate(QDialog& dialog, const TDialogTemplate& dialogTemplate,
     const QRect client =
         ToPixels(dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width, dialogTemplate.Height);
     dialog.setObjectName(QString::fromLatin1(dialogTemplate.Name));
-    dialog.setWindowTitle(QString::fromLatin1(dialogTemplate.Caption));
+    dialog.setWindowTitle(Translated(dialogTemplate.Caption));
     dialog.setFixedSize(client.size());
     // setGeometry, unlike move, places the client area rather than the frame.
     dialog.setGeometry(QRect(ownerClientArea.mapToGlobal(client.topLeft()), client.size()));
 }
 
 QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent) {
-    const QString text = QString::fromLatin1(control.Text);
+    const QString text = Translated(control.Text);
     QWidget* widget = nullptr;
     switch (control.Kind) {
     case TControlKind::Edit:
@@ -93,11 +95,11 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
 void PlaceControl(QWidget& widget, const TControlTemplate& control) {
     widget.setGeometry(ToPixels(control));
     widget.setFocusPolicy(control.TabStop ? Qt::StrongFocus : Qt::NoFocus);
-    if (control.AccessibleName != nullptr) {
-        widget.setAccessibleName(QString::fromLatin1(control.AccessibleName));
+    if (*control.AccessibleName.Text != '\0') {
+        widget.setAccessibleName(Translated(control.AccessibleName));
     }
-    if (control.AccessibleDescription != nullptr) {
-        widget.setAccessibleDescription(QString::fromLatin1(control.AccessibleDescription));
+    if (*control.AccessibleDescription.Text != '\0') {
+        widget.setAccessibleDescription(Translated(control.AccessibleDescription));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/ProgramFacts.h"
 #include "gui/widgets/TextPainting.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
@@ -28,16 +29,18 @@ struct TBannerText {
     int X, Y;
 };
 
-constexpr const char* Title = "Self Evaluation Zizi Vira Tools";
+// The painted texts are the reader's words; the logo and the address are names.
+constexpr const char* Title = QT_TRANSLATE_NOOP("Banner", "Self Evaluation Zizi Vira Tools");
 constexpr std::array Headings = {
-    TBannerText{"List of User Profile", 20, 50},
-    TBannerText{"Help Menu", 20, 160},
-    TBannerText{"List of Reports", 20, 250},
+    TBannerText{QT_TRANSLATE_NOOP("Banner", "List of User Profile"), 20, 50},
+    TBannerText{QT_TRANSLATE_NOOP("Banner", "Help Menu"), 20, 160},
+    TBannerText{QT_TRANSLATE_NOOP("Banner", "List of Reports"), 20, 250},
 };
 constexpr const char* Logo = "Zizi Vira";
-constexpr const char* Subtitle = "Software for home & office";
+constexpr const char* Subtitle = QT_TRANSLATE_NOOP("Banner", "Software for home & office");
 constexpr const char* WebAddress = "www.zizivira.example";
-constexpr const char* Version = "Version " TESSIVAR_RELEASE;
+//: %1 is the release, as "1.00"
+constexpr const char* Version = QT_TRANSLATE_NOOP("Banner", "Version %1");
 
 constexpr const char* FontFace = "Arial";
 constexpr int FontCharWidth = 10;
@@ -48,13 +51,12 @@ struct TEdges {
     int Left, Top, Right, Bottom, Width;
 };
 
-// One of the banner's own texts, in the pen the painter holds.
-void DrawLatin1Text(QPainter& painter, int x, int y, const char* text) {
-    DrawTextFromTopLeft(painter, x, y, QString::fromLatin1(text));
+QString Words(const char* text) {
+    return QCoreApplication::translate("Banner", text);
 }
 
-int TextWidth(const QPainter& painter, const char* text) {
-    return painter.fontMetrics().horizontalAdvance(QString::fromLatin1(text));
+int TextWidth(const QPainter& painter, const QString& text) {
+    return painter.fontMetrics().horizontalAdvance(text);
 }
 
 // Qt's pixel size is the em height; the banner's sizes are cell heights.
@@ -88,19 +90,20 @@ void PaintTop(QPainter& painter, const TEdges& edge) {
 
     painter.setPen(TextColour);
     painter.setFont(BannerFont(30, Bold));
-    DrawLatin1Text(painter, (edge.Right - TextWidth(painter, Title)) / 2, edge.Top + 5, Title);
+    const QString title = Words(Title);
+    DrawTextFromTopLeft(painter, (edge.Right - TextWidth(painter, title)) / 2, edge.Top + 5, title);
     painter.setFont(BannerFont(24, Bold));
     for (const TBannerText& heading : Headings) {
-        DrawLatin1Text(painter, heading.X, heading.Y, heading.Text);
+        DrawTextFromTopLeft(painter, heading.X, heading.Y, Words(heading.Text));
     }
 }
 
 // Text in black with its highlight `lift` pixels up and `left` to the left.
-void DrawEmbossed(QPainter& painter, int x, int y, int left, int lift, const char* text) {
+void DrawEmbossed(QPainter& painter, int x, int y, int left, int lift, const QString& text) {
     painter.setPen(TextColour);
-    DrawLatin1Text(painter, x, y, text);
+    DrawTextFromTopLeft(painter, x, y, text);
     painter.setPen(HighlightColour);
-    DrawLatin1Text(painter, x - left, y - lift, text);
+    DrawTextFromTopLeft(painter, x - left, y - lift, text);
 }
 
 // The band along the bottom with its stripe, the logo and subtitle standing on
@@ -113,18 +116,21 @@ void PaintBottom(QPainter& painter, const TEdges& edge) {
     painter.drawRect(QRect(edge.Left, edge.Bottom - 25, edge.Width, 25));
 
     painter.setFont(BannerFont(55, Bold));
-    const int logoWidth = TextWidth(painter, Logo);
+    const QString logo = QString::fromLatin1(Logo);
+    const int logoWidth = TextWidth(painter, logo);
     const int logoHeight = painter.fontMetrics().height();
-    DrawEmbossed(painter, edge.Left + 20, edge.Bottom - 25 - logoHeight, 0, 2, Logo);
+    DrawEmbossed(painter, edge.Left + 20, edge.Bottom - 25 - logoHeight, 0, 2, logo);
     painter.setFont(BannerFont(25, Bold));
-    DrawEmbossed(painter, edge.Left + 30 + logoWidth, edge.Bottom - 56, 1, 1, Subtitle);
+    DrawEmbossed(painter, edge.Left + 30 + logoWidth, edge.Bottom - 56, 1, 1, Words(Subtitle));
 
     painter.setFont(BannerFont(12, 0));
-    const int webWidth = TextWidth(painter, WebAddress);
+    const QString webAddress = QString::fromLatin1(WebAddress);
+    const int webWidth = TextWidth(painter, webAddress);
     const int smallY = edge.Bottom - painter.fontMetrics().height() - 5;
     painter.setPen(TextColour);
-    DrawLatin1Text(painter, edge.Right - webWidth - 10, smallY, WebAddress);
-    DrawLatin1Text(painter, edge.Left + 10, smallY, Version);
+    DrawTextFromTopLeft(painter, edge.Right - webWidth - 10, smallY, webAddress);
+    DrawTextFromTopLeft(painter, edge.Left + 10, smallY,
+                        Words(Version).arg(QString::fromLatin1(TESSIVAR_RELEASE)));
 }
 
 } // namespace

@@ -5,17 +5,23 @@
 #include "gui/window/CommandButton.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace tessivar {
 namespace {
 
 // What a screen reader adds to the button of a command while it is off.
-constexpr const char* UnavailableDescription = "Unavailable: select a profile first";
+constexpr const char* UnavailableDescription =
+    QT_TRANSLATE_NOOP("TCommandButton", "Unavailable: select a profile first");
 
 } // namespace
 
 QString WithoutMnemonic(const QString& caption) {
     QString text = caption;
+    // A language without the letter writes it after the caption: "(&C)".
+    static const QRegularExpression appended(QStringLiteral("\\s*\\(&[^)]\\)"));
+    text.remove(appended);
     text.remove(QLatin1Char('&'));
     return text;
 }
@@ -38,7 +44,8 @@ TCommandButton::TCommandButton(QAction& action, QWidget* parent)
 void TCommandButton::FollowAction() {
     const bool on = Action.isEnabled();
     setText(on ? WithoutMnemonic(Action.text()) : QString());
-    setAccessibleDescription(on ? QString() : QString::fromLatin1(UnavailableDescription));
+    setAccessibleDescription(
+        on ? QString() : QCoreApplication::translate("TCommandButton", UnavailableDescription));
 }
 
 } // namespace tessivar

@@ -7,6 +7,7 @@
 #include "core/report/Household.h"
 #include "gui/window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace tessivar {
@@ -19,21 +20,21 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{.Command = TCommandId::ExportReadings,
                  .MenuId = 501,
                  .Name = "cmExportReadings",
-                 .Popup = "&File",
-                 .Caption = "Export Readings as PDF\u2026",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&File"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "Export Readings as PDF\u2026"),
                  .Handler = [](TMainWindow& window) { window.ExportReadings(); }},
         TCommand{.Command = TCommandId::Exit,
                  .MenuId = 24340,
                  .Name = "cmExit",
-                 .Popup = "&File",
-                 .Caption = "Exit",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&File"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "Exit"),
                  .Shortcut = "Ctrl+Q",
                  .Handler = [](TMainWindow& window) { window.Exit(); }},
         TCommand{.Command = TCommandId::CreateProfile,
                  .MenuId = 201,
                  .Name = "cmCreateProfile",
-                 .Popup = "&Profile",
-                 .Caption = "&Create Profile",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&Profile"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "&Create Profile"),
                  .Shortcut = "Ctrl+N",
                  .Button = TCommandButtonPlace{.Name = "CreateButton",
                                                .Place = QRect(490, 75, 120, 23),
@@ -43,8 +44,8 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{.Command = TCommandId::EditProfile,
                  .MenuId = 202,
                  .Name = "cmEditProfile",
-                 .Popup = "&Profile",
-                 .Caption = "&Edit Profile",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&Profile"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "&Edit Profile"),
                  .Button = TCommandButtonPlace{.Name = "EditButton",
                                                .Place = QRect(490, 102, 120, 23),
                                                .Order = 2},
@@ -53,8 +54,8 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{.Command = TCommandId::DeleteProfile,
                  .MenuId = 203,
                  .Name = "cmDeleteProfile",
-                 .Popup = "&Profile",
-                 .Caption = "&Delete Profile",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&Profile"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "&Delete Profile"),
                  .Button = TCommandButtonPlace{.Name = "DeleteButton",
                                                .Place = QRect(490, 130, 120, 23),
                                                .Order = 3},
@@ -64,9 +65,9 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{.Command = TCommandId::HouseReport,
                  .MenuId = 301,
                  .Name = "cmHouseReport",
-                 .Popup = "&View",
-                 .SubPopup = "Reports",
-                 .Caption = "Finding your &Suitable Home or Office",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&View"),
+                 .SubPopup = QT_TRANSLATE_NOOP("MainMenu", "Reports"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "Finding your &Suitable Home or Office"),
                  .Button = TCommandButtonPlace{.Name = "HouseReportButton",
                                                .Place = QRect(20, 275, 290, 25),
                                                .Order = 6},
@@ -75,9 +76,9 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{.Command = TCommandId::NumerologyReport,
                  .MenuId = 302,
                  .Name = "cmNumerologyReport",
-                 .Popup = "&View",
-                 .SubPopup = "Reports",
-                 .Caption = "Your &Numerology Reading",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&View"),
+                 .SubPopup = QT_TRANSLATE_NOOP("MainMenu", "Reports"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "Your &Numerology Reading"),
                  .Button = TCommandButtonPlace{.Name = "NumerologyButton",
                                                .Place = QRect(320, 275, 290, 25),
                                                .Order = 7},
@@ -87,8 +88,8 @@ std::span<const TCommand> MainWindowCommands() {
         TCommand{.Command = TCommandId::HouseholdReport,
                  .MenuId = 304,
                  .Name = "cmHouseholdReport",
-                 .Popup = "&View",
-                 .Caption = "&Household Reading\u2026",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&View"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "&Household Reading\u2026"),
                  .Handler = [](TMainWindow& window) { window.ShowHouseholdReport(); },
                  .OnForProfileCount = HouseholdCanBeChosenFrom},
         // Beyond the menu resource: the reading of the reader's own home.
@@ -96,24 +97,28 @@ std::span<const TCommand> MainWindowCommands() {
                  .MenuId = 305,
                  .Name = "cmHomeReport",
                  .Popup = "&View",
-                 .Caption = "Home &Reading\u2026",
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "Home &Reading\u2026"),
                  .NeedsSelection = true,
                  .Handler = [](TMainWindow& window) { window.ShowHomeReport(); }},
         TCommand{.Command = TCommandId::SolarYear,
                  .MenuId = 303,
                  .Name = "cmSolarYear",
-                 .Popup = "&View",
-                 .Caption = "Count Years from the &Start of Spring",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&View"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "Count Years from the &Start of Spring"),
                  .Handler = [](TMainWindow& window) { window.ChooseSolarYear(); },
                  .Checkable = true},
         TCommand{.Command = TCommandId::About,
                  .MenuId = 401,
                  .Name = "cmAbout",
-                 .Popup = "&Help",
-                 .Caption = "&About Tessivar...",
+                 .Popup = QT_TRANSLATE_NOOP("MainMenu", "&Help"),
+                 .Caption = QT_TRANSLATE_NOOP("MainMenu", "&About Tessivar..."),
                  .Handler = [](TMainWindow& window) { window.ShowAbout(); }},
     };
     return Commands;
+}
+
+QString MenuText(const char* text) {
+    return QCoreApplication::translate("MainMenu", text);
 }
 
 } // namespace tessivar

@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QRect>
+#include <QString>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -42,7 +43,7 @@ struct TCommandButtonPlace {
 // One command of the main window: its menu item and, if it has one, its
 // button, which show one QAction, so that both run the same handler and are
 // on and off together. Caption is the menu item's text; the button shows it
-// without its & mnemonic.
+// without its & mnemonic. Captions and titles are English, shown through MenuText.
 struct TCommand {
     TCommandId Command;
     int MenuId;       // the menu resource's command id
@@ -67,5 +68,8 @@ struct TCommand {
 
 // Every command, in menu order.
 std::span<const TCommand> MainWindowCommands();
+
+// A menu's title or a command's caption in the reader's words.
+QString MenuText(const char* text);
 
 } // namespace tessivar

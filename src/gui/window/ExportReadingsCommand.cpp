@@ -13,6 +13,7 @@
 #include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -26,7 +27,11 @@
 namespace tessivar {
 namespace {
 
-const char* const ExportTitle = "Export Readings as PDF";
+const char* const ExportTitle = QT_TRANSLATE_NOOP("ExportReadings", "Export Readings as PDF");
+
+QString Words(const char* text) {
+    return QCoreApplication::translate("ExportReadings", text);
+}
 // A shorter export is over before a progress dialog would be read.
 constexpr int ProgressAfterMs = 500;
 // What a window frame's title bar takes beside its title, at most.
@@ -40,17 +45,22 @@ std::optional<TExportScope> AskWhichProfiles(QWidget& parent, const TProfileColl
                                              std::int16_t selectedRow) {
     QDialog dialog(&parent);
     dialog.setObjectName(QStringLiteral("ExportChoiceDialog"));
-    dialog.setWindowTitle(QString::fromLatin1(ExportTitle));
+    dialog.setWindowTitle(Words(ExportTitle));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Write both readings of:"), &dialog));
+    layout->addWidget(
+        new QLabel(Words(QT_TRANSLATE_NOOP("ExportReadings", "Write both readings of:")), &dialog));
     auto* all = new QRadioButton(
-        QStringLiteral("every profile, %1 in all").arg(profiles.ProfileCount()), &dialog);
+        //: %1 is the number of profiles
+        Words(QT_TRANSLATE_NOOP("ExportReadings", "every profile, %1 in all"))
+            .arg(profiles.ProfileCount()),
+        &dialog);
     all->setObjectName(QStringLiteral("AllProfilesButton"));
     layout->addWidget(all);
-    auto* selected =
-        new QRadioButton(QStringLiteral("the selected profile, %1")
-                             .arg(Translated(ListTextPhrase(profiles.ProfileAt(selectedRow).Data))),
-                         &dialog);
+    auto* selected = new QRadioButton(
+        //: %1 is the profile's list text: name, gender, birth date
+        Words(QT_TRANSLATE_NOOP("ExportReadings", "the selected profile, %1"))
+            .arg(Translated(ListTextPhrase(profiles.ProfileAt(selectedRow).Data))),
+        &dialog);
     selected->setObjectName(QStringLiteral("SelectedProfileButton"));
     selected->setChecked(true);
     layout->addWidget(selected);
@@ -71,8 +81,11 @@ std::optional<TExportScope> AskWhichProfiles(QWidget& parent, const TProfileColl
 // "Ana Kiru - Readings.pdf" for one profile, "profiles - Readings.pdf" for
 // every profile of the folder "profiles".
 QString SuggestedFileName(const QString& subject) {
-    return subject.isEmpty() ? QStringLiteral("Readings.pdf")
-                             : QStringLiteral("%1 - Readings.pdf").arg(subject);
+    //: A file name
+    return subject.isEmpty()
+               ? Words(QT_TRANSLATE_NOOP("ExportReadings", "Readings.pdf"))
+               //: A file name; %1 is a profile's name or the folder's
+               : Words(QT_TRANSLATE_NOOP("ExportReadings", "%1 - Readings.pdf")).arg(subject);
 }
 
 QString DataFolderName(const std::filesystem::path& dataFile) {
@@ -86,16 +99,19 @@ QString DataFolderName(const std::filesystem::path& dataFile) {
 } // namespace
 
 QString ExportedStatusText(const QString& file) {
-    return QStringLiteral("The readings were written to %1").arg(QDir::toNativeSeparators(file));
+    //: %1 is the PDF file's path
+    return Words(QT_TRANSLATE_NOOP("ExportReadings", "The readings were written to %1"))
+        .arg(QDir::toNativeSeparators(file));
 }
 
 QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
                             const std::filesystem::path& dataFile,
                             std::optional<std::int16_t> selectedRow, bool fromStartOfSpring) {
     if (profiles.ProfileCount() == 0) {
-        QMessageBox box(QMessageBox::Information, QString::fromLatin1(ExportTitle),
-                        QStringLiteral("There are no profiles to export."), QMessageBox::Ok,
-                        &parent);
+        QMessageBox box(
+            QMessageBox::Information, Words(ExportTitle),
+            Words(QT_TRANSLATE_NOOP("ExportReadings", "There are no profiles to export.")),
+            QMessageBox::Ok, &parent);
         ExecModal(box);
         return {};
     }
@@ -113,10 +129,12 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
         return {};
     }
     const std::size_t count = one ? 1 : static_cast<std::size_t>(profiles.ProfileCount());
-    QProgressDialog progress(QStringLiteral("Writing the readings\u2026"), QStringLiteral("Cancel"),
-                             0, static_cast<int>(PdfSteps(count)), &parent);
+    QProgressDialog progress(
+        Words(QT_TRANSLATE_NOOP("ExportReadings", "Writing the readings\u2026")),
+        Words(QT_TRANSLATE_NOOP("ExportReadings", "Cancel")), 0, static_cast<int>(PdfSteps(count)),
+        &parent);
     progress.setObjectName(QStringLiteral("ExportProgress"));
-    progress.setWindowTitle(QString::fromLatin1(ExportTitle));
+    progress.setWindowTitle(Words(ExportTitle));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(ProgressAfterMs);
     const TFileStatus written = WriteReadingsPdf(
@@ -131,7 +149,7 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
         });
     progress.reset();
     if (!written && !WasCancelled(written)) {
-        ShowPdfFailure(parent, QString::fromLatin1(ExportTitle), written.Failure);
+        ShowPdfFailure(parent, Words(ExportTitle), written.Failure);
     }
     return written ? file : QString();
 }

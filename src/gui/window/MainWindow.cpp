@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -41,33 +42,54 @@ namespace tessivar {
 namespace {
 
 QString DamagedFileText(int profilesRead) {
-    const QString count = profilesRead == 1 ? QStringLiteral("1 profile")
-                                            : QStringLiteral("%1 profiles").arg(profilesRead);
-    return QStringLiteral("%1 is damaged. %2 could be read from it. The original file will be "
-                          "kept as a backup when the profiles are next saved.")
-        .arg(QString::fromLatin1(ProfileFileName), count);
+    const QString file = QString::fromLatin1(ProfileFileName);
+    if (profilesRead == 1) {
+        //: %1 is the profile file's name
+        return QCoreApplication::translate("TMainWindow",
+                                           "%1 is damaged. 1 profile could be read from it. The "
+                                           "original file will be kept as a backup when the "
+                                           "profiles are next saved.")
+            .arg(file);
+    }
+    //: %1 is the profile file's name, %2 the number of profiles read
+    return QCoreApplication::translate("TMainWindow",
+                                       "%1 is damaged. %2 profiles could be read from it. The "
+                                       "original file will be kept as a backup when the profiles "
+                                       "are next saved.")
+        .arg(file, QString::number(profilesRead));
 }
 
 QString ReadOnlyFileText(const TFileError& reason, const std::filesystem::path& file) {
-    return QStringLiteral("%1 cannot be opened for reading and writing: %2. Its profiles are not "
-                          "shown, and changes cannot be saved.")
+    //: %1 is the profile file's name, %2 why it cannot be opened
+    return QCoreApplication::translate("TMainWindow",
+                                       "%1 cannot be opened for reading and writing: %2. Its "
+                                       "profiles are not shown, and changes cannot be saved.")
         .arg(QString::fromLatin1(ProfileFileName), FileReasonText(reason, file));
 }
 
 QString FolderReadOnlyText(const TFileError& reason) {
-    return QStringLiteral("The folder %1 cannot be written to: %2. Changes to the profiles cannot "
-                          "be saved.")
+    //: %1 is the folder's full path, %2 why it cannot be written to
+    return QCoreApplication::translate("TMainWindow",
+                                       "The folder %1 cannot be written to: %2. Changes to the "
+                                       "profiles cannot be saved.")
         .arg(FullPathText(reason.Path), FileProblemText(reason.Code));
 }
 
 QString NotLockedText(const TLockDoubt& doubt) {
-    const QString holder = doubt.Holder.empty()
-                               ? QString()
-                               : QStringLiteral(" (a lock of the user %1)")
-                                     .arg(QString::fromLocal8Bit(doubt.Holder.c_str()));
-    return QStringLiteral("%1 may be open in another window, so this one only shows its profiles: "
-                          "changes cannot be saved. %2%3.")
-        .arg(QString::fromLatin1(ProfileFileName), FileErrorText(doubt.Failure), holder);
+    const QString file = QString::fromLatin1(ProfileFileName);
+    if (doubt.Holder.empty()) {
+        //: %1 is the profile file's name, %2 the lock that failed and why
+        return QCoreApplication::translate("TMainWindow",
+                                           "%1 may be open in another window, so this one only "
+                                           "shows its profiles: changes cannot be saved. %2.")
+            .arg(file, FileErrorText(doubt.Failure));
+    }
+    //: %1 is the profile file's name, %2 the lock that failed and why, %3 the user who holds it
+    return QCoreApplication::translate("TMainWindow",
+                                       "%1 may be open in another window, so this one only shows "
+                                       "its profiles: changes cannot be saved. %2 (a lock of the "
+                                       "user %3).")
+        .arg(file, FileErrorText(doubt.Failure), QString::fromLocal8Bit(doubt.Holder.c_str()));
 }
 
 // What the file alone tells; empty when all is well.
@@ -144,20 +166,20 @@ void TMainWindow::BuildCommands() {
     QMenu* popup = nullptr;
     QMenu* subPopup = nullptr;
     for (const TCommand& command : MainWindowCommands()) {
-        const QString popupTitle = QString::fromLatin1(command.Popup);
+        const QString popupTitle = MenuText(command.Popup);
         if (popup == nullptr || popup->title() != popupTitle) {
             popup = menuBar()->addMenu(popupTitle);
             subPopup = nullptr;
         }
         QMenu* holder = popup;
         if (command.SubPopup != nullptr) {
-            const QString subTitle = QString::fromLatin1(command.SubPopup);
+            const QString subTitle = MenuText(command.SubPopup);
             if (subPopup == nullptr || subPopup->title() != subTitle) {
                 subPopup = popup->addMenu(subTitle);
             }
             holder = subPopup;
         }
-        QAction* action = holder->addAction(QString::fromUtf8(command.Caption));
+        QAction* action = holder->addAction(MenuText(command.Caption));
         action->setObjectName(QString::fromLatin1(command.Name));
         action->setData(command.MenuId);
         action->setCheckable(command.Checkable);
@@ -231,7 +253,7 @@ QWidget* TMainWindow::CreateChild(const TChildControl& control, QWidget& client)
     }
     child->setObjectName(QString::fromLatin1(control.Name));
     child->setGeometry(control.Place);
-    child->setAccessibleName(QString::fromLatin1(control.AccessibleName));
+    child->setAccessibleName(QCoreApplication::translate("TMainWindow", control.AccessibleName));
     return child;
 }
 

@@ -28,8 +28,9 @@ struct TChildControl {
 
 inline constexpr std::array MainWindowChildren = {
     TChildControl{TChildKind::List, "ProfileList", QRect(20, 75, 445, 90), 4,
-                  "List of User Profile"},
-    TChildControl{TChildKind::StatusBox, "StatusBox", QRect(20, 185, 590, 60), 5, "Help Menu"},
+                  QT_TRANSLATE_NOOP("TMainWindow", "List of User Profile")},
+    TChildControl{TChildKind::StatusBox, "StatusBox", QRect(20, 185, 590, 60), 5,
+                  QT_TRANSLATE_NOOP("TMainWindow", "Help Menu")},
 };
 
 } // namespace tessivar

@@ -10,6 +10,7 @@
 #include "gui/window/MainWindow.h"
 #include "gui/window/SaveFailureBoxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <cstring>
 #include <optional>
@@ -18,19 +19,24 @@ namespace tessivar {
 namespace {
 
 QString DuplicateText() {
-    return QStringLiteral("A profile with the same name, gender and birth date already exists.");
+    return QCoreApplication::translate(
+        "TMainWindow", "A profile with the same name, gender and birth date already exists.");
 }
 
 // The backup with its folder: more than one window may be open on files of
 // this name.
 QString ChangedFileText(const std::filesystem::path& backup) {
-    return QStringLiteral("%1 had been changed by another program. Its version was kept as %2.")
+    //: %1 is the profile file's name, %2 the full path of its backup
+    return QCoreApplication::translate(
+               "TMainWindow", "%1 had been changed by another program. Its version was kept as %2.")
         .arg(QString::fromLatin1(ProfileFileName), FullPathText(backup));
 }
 
 QString ListFullText(int count) {
-    return QStringLiteral("The profile list is full: it holds %1 profiles, the most it can hold. "
-                          "The new profile was not added.")
+    //: %1 is the number of profiles the list holds
+    return QCoreApplication::translate("TMainWindow",
+                                       "The profile list is full: it holds %1 profiles, the most "
+                                       "it can hold. The new profile was not added.")
         .arg(count);
 }
 
@@ -96,8 +102,9 @@ void TMainWindow::DeleteProfile() {
         return;
     }
     const TSelectionSeen selected = SeeSelection();
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
-                         QStringLiteral("Do you want to delete?"),
+    QMessageBox question(QMessageBox::Question,
+                         QCoreApplication::translate("TMainWindow", "Confirm"),
+                         QCoreApplication::translate("TMainWindow", "Do you want to delete?"),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     if (ExecModal(question) != QMessageBox::Yes || !StillSelected(selected)) {

@@ -5,29 +5,38 @@
 #include "gui/window/SaveFailureBoxes.h"
 
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/DataErrorBox.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace tessivar {
 
 QString NotSavedText(const TFileError& reason) {
-    return QStringLiteral("The profiles could not be saved: %1").arg(FileErrorText(reason));
+    //: %1 says which file could not be written and why
+    return QCoreApplication::translate("SaveFailureBoxes", "The profiles could not be saved: %1")
+        .arg(FileErrorText(reason));
 }
 
 namespace {
 
 QString SaveFailedText(const TFileError& reason) {
-    return NotSavedText(reason) + QStringLiteral("\n\nThe change is kept until the program ends.");
+    return NotSavedText(reason) + QStringLiteral("\n\n") +
+           QCoreApplication::translate("SaveFailureBoxes",
+                                       "The change is kept until the program ends.");
 }
 
 QString UnsavedChangesText(const TFileError& reason) {
-    return NotSavedText(reason) + QStringLiteral("\n\nIf the program ends now, the changes since "
-                                                 "the last successful save are lost.");
+    return NotSavedText(reason) + QStringLiteral("\n\n") +
+           QCoreApplication::translate("SaveFailureBoxes",
+                                       "If the program ends now, the changes since the last "
+                                       "successful save are lost.");
 }
 
-constexpr const char* QuitWithoutSavingCaption = "Quit without saving";
+constexpr const char* QuitWithoutSavingCaption =
+    QT_TRANSLATE_NOOP("SaveFailureBoxes", "Quit without saving");
 
 } // namespace
 
@@ -36,10 +45,10 @@ void ShowSaveFailure(QWidget* owner, const TFileError& reason) {
 }
 
 TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const TFileError& reason) {
-    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(DataErrorTitle),
-                    UnsavedChangesText(reason),
+    QMessageBox box(QMessageBox::Warning, Translated(DataErrorTitle), UnsavedChangesText(reason),
                     QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);
-    box.button(QMessageBox::Discard)->setText(QString::fromLatin1(QuitWithoutSavingCaption));
+    box.button(QMessageBox::Discard)
+        ->setText(QCoreApplication::translate("SaveFailureBoxes", QuitWithoutSavingCaption));
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {

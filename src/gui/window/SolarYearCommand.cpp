@@ -9,13 +9,16 @@
 #include "gui/window/MainWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
 namespace tessivar {
 namespace {
 
-const char* const NotKeptText = "The choice could not be kept in %1; it holds until %2 ends.";
+//: %1 is the settings file's path, %2 the program's name
+const char* const NotKeptText =
+    QT_TRANSLATE_NOOP("TMainWindow", "The choice could not be kept in %1; it holds until %2 ends.");
 
 } // namespace
 
@@ -36,10 +39,10 @@ void TMainWindow::ChooseSolarYear() {
     }
     SolarYearNotKeptTold = true;
     const QString program = QString::fromLatin1(ProgramName);
-    QMessageBox box(
-        QMessageBox::Warning, program,
-        QString::fromLatin1(NotKeptText).arg(QDir::toNativeSeparators(*notKeptIn), program),
-        QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, program,
+                    QCoreApplication::translate("TMainWindow", NotKeptText)
+                        .arg(QDir::toNativeSeparators(*notKeptIn), program),
+                    QMessageBox::Ok, this);
     ExecModal(box);
 }
 

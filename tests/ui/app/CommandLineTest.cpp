@@ -8,6 +8,7 @@
 
 #include "core/session/DisplayCheck.h"
 #include "gui/app/ArgumentBytes.h"
+#include "gui/text/Translated.h"
 #include "tests/support/qt/ModalWatch.h"
 
 #include <QDir>
@@ -172,11 +173,11 @@ void TCommandLineTest::aPlatformStartsOnlyWithItsDisplay() {
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, problem);
 
-    const std::optional<std::string> seen =
+    const std::optional<TPhrase> seen =
         DisplayProblem({.Platform = platform.toStdString(),
                         .X11Display = x11Display.toStdString(),
                         .WaylandDisplay = waylandDisplay.toStdString()});
-    QCOMPARE(QString::fromStdString(seen.value_or("")), problem);
+    QCOMPARE(seen ? Translated(*seen) : QString(), problem);
 }
 
 void TCommandLineTest::theYearOptionsChooseForOneRun_data() {
@@ -337,7 +338,7 @@ void TCommandLineTest::aMissingWaylandSocketIsOneLineUnlessX11Follows() {
     QFETCH(QString, x11Display);
     QFETCH(bool, refused);
 
-    const std::optional<std::string> seen =
+    const std::optional<TPhrase> seen =
         DisplayProblem({.Platform = platform.toStdString(),
                         .X11Display = x11Display.toStdString(),
                         .WaylandDisplay = "wayland-9",
@@ -345,7 +346,7 @@ void TCommandLineTest::aMissingWaylandSocketIsOneLineUnlessX11Follows() {
     const QString expected = "could not connect to Wayland display wayland-9 (no socket "
                              "/run/user/1000/wayland-9); check DISPLAY, WAYLAND_DISPLAY and "
                              "QT_QPA_PLATFORM";
-    QCOMPARE(QString::fromStdString(seen.value_or("")), refused ? expected : QString());
+    QCOMPARE(seen ? Translated(*seen) : QString(), refused ? expected : QString());
 }
 
 void TCommandLineTest::theWaylandSocketIsInTheRuntimeFolder() {

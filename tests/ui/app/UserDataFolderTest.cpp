@@ -7,6 +7,7 @@
 // earlier version left in the home folder.
 #include "core/session/UserDataFolder.h"
 
+#include "gui/text/Translated.h"
 #include "tests/support/qt/SystemWords.h"
 #include "tests/support/qt/TempDirText.h"
 
@@ -108,7 +109,7 @@ void TUserDataFolderTest::theEnvironmentPlacesTheFolder() {
     ::umask(umask);
     QDir::setCurrent(previous);
 
-    QCOMPARE(QString::fromStdString(choice.Problem), QString());
+    QVERIFY(!choice.Problem);
     QCOMPARE(QString::fromStdString(choice.Folder.string()), FilePathText(root, folder));
     for (const QString& made : madePrivate) {
         QCOMPARE(ModeOf(FilePathText(root, made)), 0700);
@@ -142,9 +143,10 @@ void TUserDataFolderTest::aFileInTheWayIsReported() {
     MakeFile(FilePathText(root, "data"));
 
     const TUserDataChoice choice = ChooseUserDataFolder();
-    QCOMPARE(QString::fromStdString(choice.Problem), "cannot make the data folder '" +
-                                                         FilePathText(root, "data/tessivar") +
-                                                         "': " + SystemWords(ENOTDIR));
+    QVERIFY(choice.Problem);
+    QCOMPARE(Translated(*choice.Problem), "cannot make the data folder '" +
+                                              FilePathText(root, "data/tessivar") +
+                                              "': " + SystemWords(ENOTDIR));
     QVERIFY(choice.Folder.empty());
 }
 

@@ -32,11 +32,12 @@ private slots:
         QTest::newRow("numerology report") << &NumerologyDialogTemplate << "GenerateReport2Dialog"
                                            << "Your Numerology Reading" << QStringList{"OK", ""};
         // Only the caption and the version are the original's; the other lines are
-        // this program's own, and stay as they are all the same.
+        // this program's own, and stay as they are all the same. The release fills
+        // the title line as the box opens (KeyboardFocusTest reads it there).
         QTest::newRow("about") << &AboutDialogTemplate << "AboutDialog"
                                << "About"
                                << QStringList{"TessivarIcon",
-                                              "Tessivar Feng Shui Self Evaluation v1.00",
+                                              "Tessivar Feng Shui Self Evaluation v%1",
                                               "www.zizivira.example", "For personal use."};
         // The household's own dialogs; their prompt and limit lines are composed.
         QTest::newRow("household picker")
@@ -53,10 +54,10 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QStringList, texts);
         QCOMPARE(QString::fromLatin1(dialog->Name), name);
-        QCOMPARE(QString::fromLatin1(dialog->Caption), caption);
+        QCOMPARE(QString::fromLatin1(dialog->Caption.Text), caption);
         QStringList seen;
         for (const TControlTemplate& control : dialog->Controls) {
-            seen << QString::fromLatin1(control.Text);
+            seen << QString::fromLatin1(control.Text.Text);
         }
         QCOMPARE(seen, texts);
     }

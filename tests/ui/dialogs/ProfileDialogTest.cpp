@@ -168,7 +168,7 @@ private slots:
             } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
                 text = box->title();
             }
-            QCOMPARE(text, QString::fromLatin1(expected[i].Text));
+            QCOMPARE(text, QString::fromLatin1(expected[i].Text.Text));
         }
         QCOMPARE(controls[0]->objectName(), QStringLiteral("NameEdit"));
         for (qsizetype edit : {0, 3, 4, 5}) {

@@ -304,9 +304,12 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
     bool asked = false;
     QString allCaption, focused;
     bool titleHasRoom = false;
+    bool active = false;
     if (select) {
         WhenModal([&](QWidget* modal) {
             asked = modal->objectName() == "ExportChoiceDialog";
+            // An arrow moves among the choices only once the dialog has the keyboard.
+            active = WaitUntilActive(modal);
             auto* all = modal->findChild<QRadioButton*>("AllProfilesButton");
             QVERIFY(all != nullptr);
             allCaption = all->text();
@@ -326,6 +329,7 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
     session.Action("cmExportReadings").trigger();
     QCOMPARE(asked, select);
     if (select) {
+        QVERIFY(active);
         QCOMPARE(allCaption, QStringLiteral("every profile, 3 in all"));
         QCOMPARE(focused, QStringLiteral("SelectedProfileButton"));
         QVERIFY(titleHasRoom);

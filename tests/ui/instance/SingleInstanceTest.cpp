@@ -119,9 +119,18 @@ void SetUpTheProgram(QProcess& program) {
     program.setProgram(qEnvironmentVariable("TESSIVAR_PROGRAM"));
 }
 
-TSecondStart StartTheProgramAgain() {
+// With a script, the program is $TESSIVAR of a shell that runs it, for what
+// QProcess cannot hand over (a current folder that has been deleted).
+TSecondStart StartTheProgramAgain(const QString& script = {}) {
     QProcess program;
     SetUpTheProgram(program);
+    if (!script.isEmpty()) {
+        QProcessEnvironment environment = program.processEnvironment();
+        environment.insert("TESSIVAR", program.program());
+        program.setProcessEnvironment(environment);
+        program.setProgram("/bin/sh");
+        program.setArguments({"-c", script});
+    }
     // Waited for in an event loop of its own, as the program's own loop runs.
     QEventLoop waiting;
     QObject::connect(&program, &QProcess::finished, &waiting, &QEventLoop::quit);
@@ -276,6 +285,26 @@ private slots:
         QCOMPARE(box->Text, QStringLiteral("TESSIVAR.DB in %1 is already open in another window.")
                                 .arg(QDir(dir.Path()).canonicalPath()));
         QVERIFY(QDir(dir.Path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // The folder the message names cannot be made whole without a current
+    // folder: it is named as given, and the start still ends as a later one.
+    void aLaterStartFromADeletedFolderEndsWithItsLine_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("the folder above") << "..";
+        QTest::newRow("the file above") << "../TESSIVAR.DB";
+    }
+    void aLaterStartFromADeletedFolderEndsWithItsLine() {
+        QFETCH(QString, argument);
+        TWorkAndRuntime dir;
+        QCOMPARE(KeepProfileFileToThisProcess({}).Ended, std::nullopt);
+        TMainWindow window;
+        window.show();
+        const TSecondStart second = StartTheProgramAgain(
+            "mkdir gone && cd gone && rmdir ../gone && exec \"$TESSIVAR\" " + argument);
+        QCOMPARE(second.FirstLine,
+                 QStringLiteral("TESSIVAR.DB in .. is already open in another window."));
+        QCOMPARE(second.ExitCode, 0);
     }
 
     // However many later starts ask at once, the window manager is asked

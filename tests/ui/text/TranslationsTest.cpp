@@ -25,7 +25,30 @@ private slots:
     void everyLanguageIsBuiltBesideTheProgram();
     void englishAndCSpeakTheSourceTexts_data();
     void englishAndCSpeakTheSourceTexts();
+    void theCommandLineSpeaksTheReadersLanguage_data();
+    void theCommandLineSpeaksTheReadersLanguage();
 };
+
+namespace {
+
+// What the built program writes, on both outputs, with only `settings` of the
+// language variables set.
+QByteArray Run(const QStringList& settings, const QStringList& arguments) {
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        variables.remove(name);
+    }
+    for (const QString& entry : settings) {
+        variables.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    }
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(TESSIVAR_PROGRAM, arguments);
+    program.waitForFinished(20000);
+    return program.readAllStandardOutput() + program.readAllStandardError();
+}
+
+} // namespace
 
 void TTranslationsTest::theFirstLanguageTheProgramHasIsChosen_data() {
     QTest::addColumn<QStringList>("uiLanguages");
@@ -89,26 +112,46 @@ void TTranslationsTest::englishAndCSpeakTheSourceTexts_data() {
 void TTranslationsTest::englishAndCSpeakTheSourceTexts() {
     QFETCH(QStringList, environment);
 
-    const auto run = [](const QStringList& settings, const QStringList& arguments) {
-        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-            variables.remove(name);
-        }
-        for (const QString& entry : settings) {
-            variables.insert(entry.section('=', 0, 0), entry.section('=', 1));
-        }
-        QProcess program;
-        program.setProcessEnvironment(variables);
-        program.start(TESSIVAR_PROGRAM, arguments);
-        program.waitForFinished(20000);
-        return program.readAllStandardOutput() + program.readAllStandardError();
-    };
     for (const QStringList& arguments :
          {QStringList{"--help"}, QStringList{"--bogus"}, QStringList{"no-such-folder"}}) {
-        const QByteArray plain = run({}, arguments);
+        const QByteArray plain = Run({}, arguments);
         QVERIFY(!plain.isEmpty());
-        QCOMPARE(run(environment, arguments), plain);
+        QCOMPARE(Run(environment, arguments), plain);
     }
+}
+
+void TTranslationsTest::theCommandLineSpeaksTheReadersLanguage_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("English help names the choice")
+        << QStringList{} << QStringList{"--help"}
+        << "  LANGUAGE=de tessivar starts it in German, LANGUAGE=zh_CN tessivar in Simplified\n";
+    QTest::newRow("German refusal")
+        << QStringList{"LANGUAGE=de"} << QStringList{"--bogus"}
+        << "tessivar: unbekannte Option \u201e--bogus\u201c; siehe \u201etessivar --help\u201c\n";
+    QTest::newRow("German help, Qt's headings too")
+        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << "\nOptionen:\n";
+    QTest::newRow("Simplified Chinese folder")
+        << QStringList{"LC_ALL=zh_CN.UTF-8"} << QStringList{"no-such-folder"}
+        << "tessivar: \u6ca1\u6709\u8fd9\u4e2a\u6587\u4ef6\u5939\uff1a'no-such-folder'\n";
+    QTest::newRow("Traditional Chinese help")
+        << QStringList{"LANGUAGE=zh_TW"} << QStringList{"--help"}
+        << "\n\u9078\u9805\uff1a\n  -h, --help";
+    QTest::newRow("Spanish exclusion")
+        << QStringList{"LANG=es_ES.UTF-8"} << QStringList{"--solar-year", "--calendar-year"}
+        << "--solar-year y --calendar-year se excluyen entre s\u00ed";
+}
+
+// LANGUAGE=de tessivar, as --help tells.
+void TTranslationsTest::theCommandLineSpeaksTheReadersLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+
+    const QString output = QString::fromUtf8(Run(environment, arguments));
+    QVERIFY2(output.contains(said), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TTranslationsTest)
