@@ -8,6 +8,11 @@
 
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
+
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
 
 namespace tessivar {
 
@@ -28,7 +33,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void CreateTable();
+    QTableWidget* CreateTable();
+    void FitToContent(QLabel& members, QTableWidget& table, QPlainTextEdit& lines,
+                      std::initializer_list<QWidget*> buttons);
 
     const THouseholdReading Reading;
 };

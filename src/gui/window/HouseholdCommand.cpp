@@ -39,12 +39,13 @@ void TMainWindow::ShowHouseholdReport() {
     for (std::size_t index : picker.Members()) {
         members.push_back(records[index]);
     }
-    THouseholdDialog dialog(*this, ClientArea(),
-                            ComposeHouseholdReading(members, CountFromStartOfSpring),
-                            [this, &members](QDialog& over) {
-                                THomeDialog home(over, Homes(), members, CountFromStartOfSpring);
-                                RunModal(home);
-                            });
+    THouseholdDialog dialog(
+        *this, ClientArea(),
+        ComposeHouseholdReading(members, CountFromStartOfSpring, picker.SharedBedroom()),
+        [this, &members](QDialog& over) {
+            THomeDialog home(over, Homes(), members, CountFromStartOfSpring);
+            RunModal(home);
+        });
     RunModal(dialog);
 }
 
