@@ -618,7 +618,7 @@ void TExportPdfTest::statusesAndMessages() {
         words.write("only words, no picture");
     }
     const TListeningSocket listening(prepare == "socket" ? folder.Path("socket") : QString());
-    const QByteArray earlier = "an earlier export, kept unless replaced whole";
+    const QByteArray earlier = "%PDF-1.4 an earlier export, kept unless replaced whole";
     {
         QFile out(folder.Path("out.pdf"));
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -865,7 +865,7 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
 
 void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
     const TExportFolder folder(KuaTableProfiles());
-    const QByteArray earlier = "an earlier export";
+    const QByteArray earlier = "%PDF-1.4 an earlier export";
     {
         QFile out(folder.Path("out.pdf"));
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -894,7 +894,7 @@ void TExportPdfTest::aKilledExportLeavesNoFile_data() {
 void TExportPdfTest::aKilledExportLeavesNoFile() {
     QFETCH(bool, existing);
     const TExportFolder folder(NumberedRecords(1000));
-    const QByteArray earlier = "an earlier export";
+    const QByteArray earlier = "%PDF-1.4 an earlier export";
     if (existing) {
         QFile out(folder.Path("out.pdf"));
         QVERIFY(out.open(QIODevice::WriteOnly));
