@@ -6,6 +6,7 @@
 
 #include "core/arithmetic/HouseFacing.h"
 #include "core/arithmetic/PlanTurn.h"
+#include "gui/dialogs/NoticeLine.h"
 #include "gui/dialogs/PlanView.h"
 #include "gui/dialogs/ReportControls.h"
 #include "gui/paper/PlanImage.h"
@@ -14,6 +15,7 @@
 #include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -148,11 +150,19 @@ void THomeDialog::CreateControls() {
     buttons->addStretch(1);
     buttons->addWidget(ok);
 
+    // Where a PDF went, once one is written; a screen reader hears it.
+    SavedLine = new QLabel(this);
+    SavedLine->setObjectName(QStringLiteral("SavedLine"));
+    SavedLine->setTextFormat(Qt::PlainText);
+    SavedLine->setWordWrap(true);
+    SavedLine->hide();
+
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addLayout(middle, 1);
     all->addWidget(DetailsBox);
     all->addLayout(buttons);
+    all->addWidget(SavedLine);
     resize(900, 760);
 
     // The tab order follows the layout: homes, form, plan, sectors, lines, buttons.
@@ -184,12 +194,14 @@ void THomeDialog::CreateControls() {
     });
     connect(PrintButton, &QPushButton::clicked, this, [this] {
         if (Shown) {
-            PrintHome(*this, *Shown, {Plan.isNull() ? nullptr : &Plan, Placement, nullptr});
+            ShowSaved(
+                PrintHome(*this, *Shown, {Plan.isNull() ? nullptr : &Plan, Placement, nullptr}));
         }
     });
     connect(PdfButton, &QPushButton::clicked, this, [this] {
         if (Shown) {
-            SaveHomeAsPdf(*this, *Shown, {Plan.isNull() ? nullptr : &Plan, Placement, nullptr});
+            ShowSaved(SaveHomeAsPdf(*this, *Shown,
+                                    {Plan.isNull() ? nullptr : &Plan, Placement, nullptr}));
         }
     });
 }
@@ -311,6 +323,16 @@ void THomeDialog::Recompose() {
     }
     PrintButton->setEnabled(Shown.has_value());
     PdfButton->setEnabled(Shown.has_value());
+}
+
+void THomeDialog::ShowSaved(const QString& file) {
+    if (file.isEmpty()) {
+        return;
+    }
+    SavedLine->setText(SavedToText(file));
+    SavedLine->show();
+    QAccessibleEvent said(SavedLine, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&said);
 }
 
 void THomeDialog::ShowPlanNote(const QString& text) {

@@ -50,6 +50,7 @@ private:
     void RemoveHome();
     void Recompose();
     void ShowPlanNote(const QString& text);
+    void ShowSaved(const QString& file);
     bool TellSaveFailure(const TSaveResult& saved);
 
     THomesDocument& Homes;
@@ -68,6 +69,7 @@ private:
     QLineEdit* NameEdit = nullptr;
     QLineEdit* FacingEdit = nullptr;
     QLabel* PlanNote = nullptr;
+    QLabel* SavedLine = nullptr;
     QComboBox* DoorSideBox = nullptr;
     TPlanView* View = nullptr;
     QListWidget* SectorList = nullptr;

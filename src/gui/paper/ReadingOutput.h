@@ -27,8 +27,8 @@ QString PrintHousehold(QWidget& parent, const THouseholdReading& household);
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household);
 
 // The same for a home's reading over its plan.
-void PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scene);
-void SaveHomeAsPdf(QWidget& parent, const THomeReading& home, const TPlanScene& scene);
+QString PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scene);
+QString SaveHomeAsPdf(QWidget& parent, const THomeReading& home, const TPlanScene& scene);
 
 // Asks for a file name, suggesting the profile's name and the reading's title
 // in the folder the last PDF went to (the documents folder before the first),

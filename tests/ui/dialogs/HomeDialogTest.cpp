@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -118,6 +119,27 @@ private slots:
                                       "the West group.\nThe main door faces North East: Spook, "
                                       "bad."));
             }));
+    }
+
+    // Save as PDF writes the one page and says where it went.
+    void theReadingIsSavedAsAPdf() {
+        TWindowSession session({Ann});
+        session.Select(Ann);
+        const QString pdf = QDir::current().filePath("flat.pdf");
+        QVERIFY(session.RunReport([&] { session.Action("cmHomeReport").trigger(); },
+                                  [&](QDialog& dialog) {
+                                      Type(dialog, "HomeNameEdit", "Flat");
+                                      Type(dialog, "FacingEdit", "45");
+                                      ChoosePdfFile(pdf);
+                                      QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
+                                                        Qt::LeftButton);
+                                      auto* saved = Child<QLabel>(dialog, "SavedLine");
+                                      QVERIFY(saved->isVisible());
+                                      QCOMPARE(saved->text(), "Saved to " + pdf);
+                                  }));
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF-"));
     }
 
     void whatIsNotAHomeIsRefusedAndNothingIsWritten_data() {
