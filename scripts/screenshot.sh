@@ -9,7 +9,8 @@
 # program is driven with the end-to-end test's helpers (tests/e2e/xdriver.sh).
 #   scripts/screenshot.sh          all shots
 #   scripts/screenshot.sh main     only the ones named (main house_report
-#                                  numerology_report household_report reading_pages)
+#                                  house_report_zh_CN numerology_report
+#                                  household_report reading_pages)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -87,6 +88,11 @@ shot_house_report() {
   shot_report 165 287 "Finding your Suitable House" 270 250 house-report
 }
 
+# The same in Simplified Chinese, as a reader whose desktop speaks it sees it.
+shot_house_report_zh_CN() {
+  LANGUAGE=zh_CN shot_report 165 287 "寻找适合你的房屋" 270 250 house-report-zh_CN
+}
+
 shot_numerology_report() {
   shot_report 465 287 "Your Numerology Reading" 190 92 numerology-report
 }
@@ -119,7 +125,7 @@ shot_reading_pages() {
   echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
 }
 
-all_shots=(main house_report numerology_report household_report reading_pages)
+all_shots=(main house_report house_report_zh_CN numerology_report household_report reading_pages)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&

@@ -1298,6 +1298,14 @@ Sprache:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%1 in %2 ist schon in einem anderen Fenster geöffnet.</translation>
+    </message>
+</context>
+<context>
     <name>SolarYearNotice</name>
     <message>
         <source>%1, %2 China time</source>

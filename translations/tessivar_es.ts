@@ -1297,6 +1297,14 @@ Idioma:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%1 en %2 ya está abierto en otra ventana.</translation>
+    </message>
+</context>
+<context>
     <name>SolarYearNotice</name>
     <message>
         <source>%1, %2 China time</source>

@@ -1294,6 +1294,14 @@ Language:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%2 中的 %1 已在另一個視窗中開啟。</translation>
+    </message>
+</context>
+<context>
     <name>SolarYearNotice</name>
     <message>
         <source>%1, %2 China time</source>

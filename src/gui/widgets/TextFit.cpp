@@ -99,30 +99,68 @@ bool RowsOverlap(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-bool ColumnsOverlap(const QRect& a, const QRect& b) {
-    return a.left() <= b.right() && b.left() <= a.right();
-}
-
-// Grows `grown` by `shortfall` and moves along what stands right of its old
-// right edge in its rows, and below its old bottom in its columns.
-void Grow(std::vector<QWidget*>& children, QWidget& grown, QSize shortfall) {
+// Widens `grown` by `by` and moves along what stands right of it in its rows.
+void Widen(const std::vector<QWidget*>& children, QWidget& grown, int by) {
     const QRect before = grown.geometry();
     for (QWidget* other : children) {
-        if (other == &grown || qobject_cast<QGroupBox*>(other) != nullptr) {
-            continue;
-        }
         const QRect place = other->geometry();
-        QPoint by;
-        if (shortfall.width() > 0 && RowsOverlap(place, before) && place.left() > before.right()) {
-            by.rx() = shortfall.width();
+        if (other != &grown && qobject_cast<QGroupBox*>(other) == nullptr &&
+            RowsOverlap(place, before) && place.left() > before.right()) {
+            other->move(place.topLeft() + QPoint(by, 0));
         }
-        if (shortfall.height() > 0 && ColumnsOverlap(place, before) &&
-            place.top() > before.bottom()) {
-            by.ry() = shortfall.height();
-        }
-        other->move(place.topLeft() + by);
     }
-    grown.resize(before.size() + shortfall);
+    grown.resize(before.width() + by, before.height());
+}
+
+// Makes each child as tall as its text needs; a row that grows moves every row
+// below it down by as much as its tallest growth, so that rows stay level.
+void Heighten(const std::vector<QWidget*>& children) {
+    struct TTaller {
+        std::size_t Index;
+        QRect Before;
+        int By;
+    };
+    std::vector<TTaller> taller;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        QWidget& child = *children[index];
+        if (qobject_cast<QGroupBox*>(&child) == nullptr) {
+            if (const int by = TextShortfall(child).height(); by > 0) {
+                taller.push_back({index, child.geometry(), by});
+            }
+        }
+    }
+    std::vector<QRect> places;
+    for (QWidget* child : children) {
+        places.push_back(child->geometry());
+    }
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const QRect place = places[index];
+        // The rows above, each counted once at its tallest growth.
+        std::vector<TTaller> rows;
+        for (const TTaller& grower : taller) {
+            if (grower.Before.bottom() >= place.top()) {
+                continue;
+            }
+            const auto row = std::find_if(rows.begin(), rows.end(), [&grower](const TTaller& r) {
+                return RowsOverlap(r.Before, grower.Before);
+            });
+            if (row == rows.end()) {
+                rows.push_back(grower);
+            } else {
+                row->Before = row->Before.united(grower.Before);
+                row->By = std::max(row->By, grower.By);
+            }
+        }
+        int drop = 0;
+        for (const TTaller& row : rows) {
+            drop += row.By;
+        }
+        int grow = 0;
+        for (const TTaller& grower : taller) {
+            grow = grower.Index == index ? grower.By : grow;
+        }
+        children[index]->setGeometry(place.translated(0, drop).adjusted(0, 0, 0, grow));
+    }
 }
 
 } // namespace
@@ -172,13 +210,15 @@ QSize FitChildrenToTexts(QWidget& container, QSize original) {
     const int rightMargin = std::max(0, original.width() - 1 - right);
     const int bottomMargin = std::max(0, original.height() - 1 - bottom);
 
+    // Widths first, then heights: a wrapped text needs the fewer lines the wider it is.
     for (QWidget* child : children) {
         if (qobject_cast<QGroupBox*>(child) == nullptr) {
-            if (const QSize shortfall = TextShortfall(*child); !shortfall.isNull()) {
-                Grow(children, *child, shortfall);
+            if (const int by = TextShortfall(*child).width(); by > 0) {
+                Widen(children, *child, by);
             }
         }
     }
+    Heighten(children);
     for (THeld& held : boxes) {
         QRect place = held.Box->geometry();
         for (QWidget* inside : held.Inside) {
@@ -187,8 +227,8 @@ QSize FitChildrenToTexts(QWidget& container, QSize original) {
                 std::max(place.bottom(), inside->geometry().bottom() + held.BottomMargin));
         }
         held.Box->setGeometry(place);
-        if (const QSize shortfall = TextShortfall(*held.Box); !shortfall.isNull()) {
-            Grow(children, *held.Box, shortfall);
+        if (const int by = TextShortfall(*held.Box).width(); by > 0) {
+            Widen(children, *held.Box, by);
         }
     }
     QSize needed = original;
