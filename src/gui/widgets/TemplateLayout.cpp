@@ -8,6 +8,7 @@
 #include "gui/text/Translations.h"
 #include "gui/widgets/TextFit.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QGroupBox>
@@ -109,6 +110,9 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
         break;
     case TControlKind::Table:
         widget = new QTableWidget(&parent);
+        break;
+    case TControlKind::ComboBox:
+        widget = new QComboBox(&parent);
         break;
     case TControlKind::StaticText:
     case TControlKind::CentredText:

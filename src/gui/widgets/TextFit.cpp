@@ -30,20 +30,18 @@ QString ShownText(const QAbstractButton& button) {
     return shown;
 }
 
-// The rectangle a button's style gives its text and indicator, at its size.
+// The rectangle a button's style leaves its text, at its size: a radio
+// button's begins after its indicator.
 QRect ButtonContents(const QAbstractButton& button) {
-    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
-        QStyleOptionButton option;
-        option.initFrom(push);
-        option.rect = push->rect();
-        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-    }
     QStyleOptionButton option;
     option.initFrom(&button);
     option.rect = button.rect();
-    const QStyle::SubElement contents = qobject_cast<const QCheckBox*>(&button) != nullptr
-                                            ? QStyle::SE_CheckBoxContents
-                                            : QStyle::SE_RadioButtonContents;
+    QStyle::SubElement contents = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+        contents = QStyle::SE_PushButtonContents;
+    } else if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
+        contents = QStyle::SE_CheckBoxContents;
+    }
     return button.style()->subElementRect(contents, &option, &button);
 }
 
@@ -52,7 +50,7 @@ QSize Shortfall(int needWidth, int needHeight, QSize has) {
 }
 
 QSize LabelShortfall(const QLabel& label) {
-    if (label.text().isEmpty() || label.pixmap().isNull() == false) {
+    if (label.text().isEmpty() || !label.pixmap().isNull()) {
         return {};
     }
     const QRect contents = label.contentsRect();
@@ -68,8 +66,9 @@ QSize LabelShortfall(const QLabel& label) {
     return Shortfall(needed.width(), needed.height(), contents.size());
 }
 
-} // namespace
-
+// How much wider and taller a child's rectangle must be for its text: a
+// label's, a button's, a group box's title. A command button that is off
+// shows no caption; its accessible name holds the words it shows when on.
 QSize TextShortfall(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         return LabelShortfall(*label);
@@ -79,7 +78,6 @@ QSize TextShortfall(const QWidget& widget) {
         if (text.isEmpty()) {
             return {};
         }
-        // A radio button's contents begin after its indicator.
         const QRect contents = ButtonContents(*button);
         const QRect needed = button->fontMetrics().boundingRect(
             QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::TextShowMnemonic, text);
@@ -92,8 +90,6 @@ QSize TextShortfall(const QWidget& widget) {
     }
     return {};
 }
-
-namespace {
 
 bool RowsOverlap(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
