@@ -10,7 +10,7 @@
 #   scripts/screenshot.sh          all shots
 #   scripts/screenshot.sh main     only the ones named (main house_report house_answer
 #                                  house_report_zh_CN numerology_report
-#                                  household_report reading_pages)
+#                                  household_report reading_pages german_page)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -142,8 +142,19 @@ shot_reading_pages() {
   echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
 }
 
+# The house reading's first page in German, as LANGUAGE=de tessivar --export-pdf writes it.
+shot_german_page() {
+  local workdir=$E2E_DIR/work pdf=$E2E_DIR/readings-de.pdf
+  rm -rf "$workdir"
+  mkdir -p "$workdir"
+  "$build/bin/tessivar_sample" "$workdir/TESSIVAR.DB"
+  LANGUAGE=de "$build/bin/tessivar" --export-pdf "$pdf" --profile "Zevo Dodo" "$workdir"
+  pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$docs/house-reading-page-de"
+  echo "wrote docs/house-reading-page-de.png"
+}
+
 all_shots=(main house_report house_answer house_report_zh_CN numerology_report household_report
-  reading_pages)
+  reading_pages german_page)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&
