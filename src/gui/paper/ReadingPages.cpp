@@ -11,6 +11,7 @@
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Translated.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QStringList>
 #include <algorithm>
@@ -27,6 +28,8 @@ constexpr double LabelHeight = 22;
 constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
 constexpr double ChartHeight = 3 * CellSize + 2 * LabelHeight;
 constexpr int CellNameSize = 12;
+constexpr int SmallestCellNameSize = 7;
+constexpr double CellNameMargin = 4;
 constexpr int CellWordSize = 10;
 constexpr int CompassSize = 11;
 constexpr int SectorColumns = 2;
@@ -53,6 +56,26 @@ QColor FillOf(TSectorKind kind) {
 
 QString ReadingTitle(const TReading& reading) {
     return Translated(ReadingTitleText(reading));
+}
+
+double ChartNameWidth() {
+    return CellSize - 2 * CellNameMargin;
+}
+
+// A long word (German's "Langlebigkeit") is set smaller rather than cut at
+// both edges of its cell.
+QFont ChartNameFont(const QString& name, QPaintDevice* device) {
+    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int size = CellNameSize; size > SmallestCellNameSize; --size) {
+        QFont font = PaperFont(size, true);
+        const QFontMetricsF metrics(font, device);
+        if (std::all_of(words.begin(), words.end(), [&metrics](const QString& word) {
+                return metrics.horizontalAdvance(word) <= ChartNameWidth();
+            })) {
+            return font;
+        }
+    }
+    return PaperFont(SmallestCellNameSize, true);
 }
 
 TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
@@ -173,9 +196,9 @@ void TReadingPages::PaintChart(const TReading& reading) {
         painter->setPen(Qt::black);
         const QRectF upper(place.left(), place.top(), CellSize, CellSize / 2 + 4);
         const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
-        painter->setFont(PaperFont(CellNameSize, true));
-        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                          Translated(cell.Caption));
+        const QString name = Translated(cell.Caption);
+        painter->setFont(ChartNameFont(name, painter->device()));
+        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, name);
         painter->setFont(PaperFont(CellWordSize, false));
         painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
                           Translated(SectorGroupWord(cell.Kind)));
