@@ -1044,6 +1044,16 @@ Sprache:
         <source>Household:</source>
         <translation>Haushalt:</translation>
     </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>A reading&apos;s heading on paper; %1 is the profile&apos;s list text (name, gender, birth date).</extracomment>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Household: %1</source>
+        <extracomment>A household reading&apos;s heading on paper; %1 is the members&apos; names.</extracomment>
+        <translation>Haushalt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportTexts</name>
