@@ -11,7 +11,6 @@
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Translated.h"
 
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QStringList>
 #include <algorithm>
@@ -28,8 +27,8 @@ constexpr double LabelHeight = 22;
 constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
 constexpr double ChartHeight = 3 * CellSize + 2 * LabelHeight;
 constexpr int CellNameSize = 12;
-constexpr int SmallestCellNameSize = 7;
-constexpr double CellNameMargin = 4;
+// What a cell leaves free on either side of its caption.
+constexpr double CellInset = 3;
 constexpr int CellWordSize = 10;
 constexpr int CompassSize = 11;
 constexpr int SectorColumns = 2;
@@ -52,30 +51,26 @@ QColor FillOf(TSectorKind kind) {
     return IsBadSector(kind) ? BadFill : CentreFill;
 }
 
+// A cell's caption in bold, smaller where one of its words would be wider
+// than the cell (a long word of a translation, "Langlebigkeit").
+QFont CellNameFont(const QString& caption) {
+    QFont font = PaperFont(CellNameSize, true);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    const double room = CellSize - 2 * CellInset;
+    if (widest > room) {
+        font.setPixelSize(std::max(1, static_cast<int>(CellNameSize * room / widest)));
+    }
+    return font;
+}
+
 } // namespace
 
 QString ReadingTitle(const TReading& reading) {
     return Translated(ReadingTitleText(reading));
-}
-
-double ChartNameWidth() {
-    return CellSize - 2 * CellNameMargin;
-}
-
-// A long word (German's "Langlebigkeit") is set smaller rather than cut at
-// both edges of its cell.
-QFont ChartNameFont(const QString& name, QPaintDevice* device) {
-    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int size = CellNameSize; size > SmallestCellNameSize; --size) {
-        QFont font = PaperFont(size, true);
-        const QFontMetricsF metrics(font, device);
-        if (std::all_of(words.begin(), words.end(), [&metrics](const QString& word) {
-                return metrics.horizontalAdvance(word) <= ChartNameWidth();
-            })) {
-            return font;
-        }
-    }
-    return PaperFont(SmallestCellNameSize, true);
 }
 
 TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
@@ -195,9 +190,9 @@ void TReadingPages::PaintChart(const TReading& reading) {
         painter->setPen(Qt::black);
         const QRectF upper(place.left(), place.top(), CellSize, CellSize / 2 + 4);
         const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
-        const QString name = Translated(cell.Caption);
-        painter->setFont(ChartNameFont(name, painter->device()));
-        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, name);
+        const QString caption = Translated(cell.Caption);
+        painter->setFont(CellNameFont(caption));
+        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, caption);
         painter->setFont(PaperFont(CellWordSize, false));
         painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
                           Translated(SectorGroupWord(cell.Kind)));

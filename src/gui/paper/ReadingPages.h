@@ -8,14 +8,12 @@
 #include "core/report/Reading.h"
 #include "gui/paper/PageFlow.h"
 
-#include <QFont>
 #include <QString>
 #include <cstddef>
 #include <functional>
 #include <vector>
 
 class QPagedPaintDevice;
-class QPaintDevice;
 
 namespace tessivar {
 
@@ -31,12 +29,6 @@ constexpr std::size_t PdfSteps(std::size_t profiles) {
 
 // The title of the reading's dialog.
 QString ReadingTitle(const TReading& reading);
-
-// The room a word of a chart cell's sector name has across the cell.
-double ChartNameWidth();
-// The bold font of a chart cell's sector name on `device`: the usual size, or
-// a smaller one where a word of the name would not fit across the cell.
-QFont ChartNameFont(const QString& name, QPaintDevice* device);
 
 // Readings laid out on the pages of a PDF writer or a printer for the person
 // who holds them: the heading, then for the house reading the answer (the

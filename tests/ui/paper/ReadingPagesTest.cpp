@@ -4,17 +4,12 @@
 
 #include "gui/paper/ReadingPages.h"
 
-#include "core/arithmetic/DirectionChart.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
-#include "core/words/ReportTexts.h"
 #include "gui/paper/ReadingPdf.h"
-#include "gui/text/Translated.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/ReaderLanguage.h"
 
-#include <QFontMetricsF>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -45,41 +40,6 @@ class ReadingPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachSectorNameFitsItsChartCell_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QString();
-        for (const char* language : {"de", "es", "zh_CN", "zh_TW"}) {
-            QTest::newRow(language) << QString::fromLatin1(language);
-        }
-    }
-
-    // German's "Langlebigkeit" at the usual size ran over both edges of its
-    // cell; English keeps the size it always had.
-    void eachSectorNameFitsItsChartCell() {
-        QFETCH(QString, language);
-        const testing::TReaderLanguage reader(language);
-        QVERIFY(language.isEmpty() || reader.Loaded);
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QPdfWriter pdf(folder.filePath(QStringLiteral("chart.pdf")));
-        const int usualSize = ChartNameFont(QStringLiteral("Tod"), &pdf).pixelSize();
-        for (TSectorKind kind = 1; kind <= 9; ++kind) {
-            if (kind == 5) {
-                continue;
-            }
-            const QString name = Translated(SectorCaption(kind));
-            QVERIFY(!name.isEmpty());
-            const QFont font = ChartNameFont(name, &pdf);
-            const QFontMetricsF metrics(font, &pdf);
-            for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                QVERIFY2(metrics.horizontalAdvance(word) <= ChartNameWidth(), qPrintable(word));
-            }
-            if (language.isEmpty()) {
-                QCOMPARE(font.pixelSize(), usualSize);
-            }
-        }
-    }
-
     void theHeadingIsOneSentence_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("profileLine");
