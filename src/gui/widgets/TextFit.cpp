@@ -53,7 +53,7 @@ QSize Shortfall(int needWidth, int needHeight, QSize has) {
 
 QSize LabelShortfall(const QLabel& label) {
     if (label.text().isEmpty() || label.pixmap().isNull() == false) {
-        return {};
+        return QSize(0, 0);
     }
     const QRect contents = label.contentsRect();
     const QFontMetrics metrics = label.fontMetrics();
@@ -77,7 +77,7 @@ QSize TextShortfall(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
         const QString text = ShownText(*button);
         if (text.isEmpty()) {
-            return {};
+            return QSize(0, 0);
         }
         // A radio button's contents begin after its indicator.
         const QRect contents = ButtonContents(*button);
@@ -90,7 +90,7 @@ QSize TextShortfall(const QWidget& widget) {
         return Shortfall(metrics.horizontalAdvance(box->title()) + 2 * GroupTitleMargin, 0,
                          box->size());
     }
-    return {};
+    return QSize(0, 0);
 }
 
 namespace {
