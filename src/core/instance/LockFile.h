@@ -41,7 +41,8 @@ public:
     TOutcome Outcome() const { return Result; }
     // errno of the step that failed, for all but Taken and Busy.
     int Error() const { return Errno; }
-    // Of the file as found, when it is there; -1 when not known.
+    // The user whose process holds the lock, as the file names it, else the
+    // file's owner, when it is there; -1 when not known.
     uid_t Owner() const { return FileOwner; }
 
 private:
