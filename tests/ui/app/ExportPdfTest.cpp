@@ -184,21 +184,21 @@ QString Tool(const QString& name, const QStringList& arguments) {
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-// pdffonts lists at least one font, and every one embedded.
-bool EveryFontEmbedded(const QString& pdf) {
-    const QStringList fonts = Tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
-    if (fonts.size() <= 2) {
-        return false;
-    }
-    for (const QString& line : fonts.mid(2)) {
+// The fonts pdffonts lists, each embedded as a subset; none where one is not.
+QStringList EmbeddedSubsets(const QString& pdf) {
+    const QStringList lines = Tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
+    QStringList fonts;
+    for (const QString& line : lines.mid(2)) {
         const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
         // name type... encoding emb sub uni object ID
-        if (columns.size() < 6 || columns[columns.size() - 5] != "yes") {
-            qWarning("not embedded: %s", qPrintable(line));
-            return false;
+        if (columns.size() < 6 || columns[columns.size() - 5] != "yes" ||
+            columns[columns.size() - 4] != "yes") {
+            qWarning("not an embedded subset: %s", qPrintable(line));
+            return {};
         }
+        fonts << columns.front();
     }
-    return true;
+    return fonts;
 }
 
 QString Normalised(const QString& text) {
@@ -275,6 +275,8 @@ private slots:
     void pagesGiveEveryTextInOrderWithTheirFooters();
     void aProfileTakesThreePagesAndItsListTextWraps();
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
+    void namesOfEveryScriptInTheirOwnLetters_data();
+    void namesOfEveryScriptInTheirOwnLetters();
     void goodAndBadCellsDifferInColour();
     void aWriteThatFailsKeepsTheEarlierFile();
     void aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt();
@@ -615,7 +617,7 @@ void TExportPdfTest::aProfileTakesThreePagesAndItsListTextWraps() {
 void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
     const TExportFolder folder(KuaTableProfiles());
     QCOMPARE(folder.Export().ExitCode, 0);
-    QVERIFY(EveryFontEmbedded(folder.Path("out.pdf")));
+    QVERIFY(!EmbeddedSubsets(folder.Path("out.pdf")).isEmpty());
     const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
     const QString program = "Vore Vade Vudoruda " + QString::fromLatin1(tessivar::ProgramVersion);
     QVERIFY2(info.contains(QRegularExpression("Title: +Readings of 11 profiles\n")),
@@ -632,6 +634,55 @@ void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
 
 // The chart on paper tells good from bad by colour: the four good cells share
 // one fill, the four bad ones another, the centre neither; no grey backdrop.
+void TExportPdfTest::namesOfEveryScriptInTheirOwnLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("hanFont");
+    QTest::newRow("English") << ""
+                             << "NotoSansCJKsc";
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "NotoSansCJKsc";
+    QTest::newRow("Traditional Chinese") << "zh_TW"
+                                         << "NotoSansCJKtc";
+    QTest::newRow("German") << "de"
+                            << "NotoSansCJKsc";
+}
+
+// Chinese, Polish and Greek names (UTF-8 in the file) beside a Windows-1252
+// one: pdftotext gives each back, Chinese in its own code points, never as
+// the radicals that share their glyphs; the fonts are embedded subsets, the
+// Chinese one in the reader's forms of the characters.
+void TExportPdfTest::namesOfEveryScriptInTheirOwnLetters() {
+    QFETCH(QString, language);
+    QFETCH(QString, hanFont);
+    if (Tool("fc-list", {":family=Noto Sans CJK SC", "family"}).isEmpty()) {
+        QSKIP("fonts-noto-cjk is not installed (scripts/install-deps.sh run)");
+    }
+    const TExportFolder folder({MakeRecord("\u738B\u82B3", 0, "3", "2", "1990"),
+                                MakeRecord("\u0141ukasz Dvo\u0159\u00E1k", 1, "5", "3", "1985"),
+                                MakeRecord("\u039D\u03AF\u03BA\u03BF\u03C2", 1, "1", "1", "1970"),
+                                MakeRecord("Jos\xE9 M\xFCller", 1, "7", "8", "1960")});
+    const QStringList environment =
+        language.isEmpty() ? QStringList{} : QStringList{"LANGUAGE=" + language};
+    QCOMPARE(folder.Run({"--export-pdf", "out.pdf", "profiles"}, environment).ExitCode, 0);
+
+    const QString text = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"});
+    for (const char* name : {"\u738B\u82B3", "\u0141ukasz Dvo\u0159\u00E1k",
+                             "\u039D\u03AF\u03BA\u03BF\u03C2", "Jos\u00E9 M\u00FCller"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(name)), name);
+    }
+    static const QRegularExpression radical("[\\x{2E80}-\\x{2FDF}]");
+    const QRegularExpressionMatch found = radical.match(text);
+    QVERIFY2(!found.hasMatch(), qPrintable(text.mid(found.capturedStart() - 40, 80)));
+
+    const QStringList fonts = EmbeddedSubsets(folder.Path("out.pdf"));
+    QVERIFY(!fonts.isEmpty());
+    const QStringList han = fonts.filter("NotoSansCJK");
+    QVERIFY2(!han.isEmpty(), qPrintable(fonts.join(' ')));
+    for (const QString& font : han) {
+        QVERIFY2(font.contains("+" + hanFont + "-"), qPrintable(font));
+    }
+}
+
 void TExportPdfTest::goodAndBadCellsDifferInColour() {
     const TProfileRecord record = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
     const TExportFolder folder({record});
@@ -728,7 +779,7 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
     QVERIFY2(info.contains(QRegularExpression(
                  "Title: +Household Reading: Bo Future, Cleo Marr, Hal Lim, Zevo Dodo\n")),
              qPrintable(info));
-    QVERIFY(EveryFontEmbedded(folder.Path("out.pdf")));
+    QVERIFY(!EmbeddedSubsets(folder.Path("out.pdf")).isEmpty());
 }
 
 void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
