@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The built program's --export-pdf, started the way a shell starts it without
-// any display, and the PDF it writes read back with poppler's tools: the
+// The built program's --export-pdf and --list, started the way a shell starts
+// it without any display, and the PDF it writes read back with poppler's tools: the
 // texts in order, the footers, the fonts, the metadata and the chart's colours.
 #include "core/ProgramFacts.h"
+#include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
 #include "core/report/PaperTexts.h"
 #include "core/report/Reading.h"
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -41,6 +43,7 @@ using namespace tessivar::testing;
 namespace {
 
 const QString HelpFor = "; see 'tessivar --help'";
+constexpr uid_t NobodyId = 65534;
 const char* const ZevoText = "Zevo Dodo, Male, 5 Mar 1999";
 
 // One profile for each rated kua and one whose chart is blank; the last two
@@ -62,6 +65,7 @@ std::vector<TProfileRecord> KuaTableProfiles() {
 struct TRun {
     int ExitCode = -1;
     QByteArray Error;
+    QByteArray Output;
 };
 
 // A folder of its own: profiles/TESSIVAR.DB, and a home with XDG folders.
@@ -71,6 +75,7 @@ public:
         QDir(PathText(Work)).mkpath("profiles");
         QDir(PathText(Work)).mkpath("home");
         QDir(PathText(Work)).mkpath("run");
+        QDir(PathText(Work)).mkpath("tmp");
         QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner);
         TProfileCollection profiles;
@@ -104,6 +109,8 @@ public:
         }
         variables.insert("HOME", Path("home"));
         variables.insert("XDG_RUNTIME_DIR", Path("run"));
+        // Qt's fallback runtime folder and the program's own lie in here too.
+        variables.insert("TMPDIR", Path("tmp"));
         for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             variables.insert(xdg, Path("home"));
         }
@@ -133,7 +140,7 @@ public:
             return {};
         }
         return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-                program.readAllStandardError()};
+                program.readAllStandardError(), program.readAllStandardOutput()};
     }
 
     TRun Export(const QString& file = "out.pdf") const {
@@ -272,6 +279,7 @@ private slots:
     void initTestCase();
     void statusesAndMessages_data();
     void statusesAndMessages();
+    void listGivesEveryListTextInListOrder();
     void pagesGiveEveryTextInOrderWithTheirFooters();
     void aProfileTakesThreePagesAndItsListTextWraps();
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
@@ -279,6 +287,8 @@ private slots:
     void namesOfEveryScriptInTheirOwnLetters();
     void goodAndBadCellsDifferInColour();
     void aWriteThatFailsKeepsTheEarlierFile();
+    void noPathLetsTheExportOverWhatIsNoPdf_data();
+    void noPathLetsTheExportOverWhatIsNoPdf();
     void aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt();
     void aKilledExportLeavesNoFile_data();
     void aKilledExportLeavesNoFile();
@@ -318,6 +328,11 @@ void TExportPdfTest::statusesAndMessages_data() {
     // Qt's warnings of a missing runtime folder or an unused display are no news.
     QTest::newRow("no XDG_RUNTIME_DIR") << QStringList{"--export-pdf", "out.pdf", "profiles"}
                                         << QStringList{"XDG_RUNTIME_DIR"} << "" << 0 << "" << true;
+    // What the temporary folder holds is not the export's business: Qt's own
+    // choice there, taken by another user of this name, is not even looked at.
+    QTest::newRow("no XDG_RUNTIME_DIR, Qt's runtime folder another's")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << QStringList{"XDG_RUNTIME_DIR"}
+        << "runtime folder taken" << 0 << "" << true;
     QTest::newRow("no XDG_RUNTIME_DIR, displays named")
         << QStringList{"--export-pdf", "out.pdf", "profiles"}
         << QStringList{"XDG_RUNTIME_DIR", "DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97"} << "" << 0
@@ -340,7 +355,14 @@ void TExportPdfTest::statusesAndMessages_data() {
         << false;
     QTest::newRow("a part of a name")
         << QStringList{"--export-pdf", "out.pdf", "--profile", "Zevo", "profiles"} << none << ""
-        << 2 << "tessivar: no profile 'Zevo'" << false;
+        << 2
+        << "tessivar: no profile 'Zevo'; the closest: 'Zevo Dodo, Male, 5 Mar 1999', 'Dov Hale, "
+           "Male, 3 Apr 1951', 'Eda Qin, Female, 9 Sep 1955'"
+        << false;
+    QTest::newRow("a name without case or accents")
+        << QStringList{"--export-pdf", "out.pdf", "--profile", "jose muller",
+                       "--profile",    "STRAUSS", "profiles"}
+        << none << "accented" << 0 << "" << true;
     QTest::newRow("a damaged profile file")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "damaged" << 0
         << "tessivar: 'profiles/TESSIVAR.DB' is damaged; 11 profiles could be read from it, and "
@@ -350,7 +372,10 @@ void TExportPdfTest::statusesAndMessages_data() {
         << QStringList{"--export-pdf", "out.pdf",   "--profile",
                        ZevoText,       "--profile", "Nobody, Male, 1 Jan 2000",
                        "profiles"}
-        << none << "" << 2 << "tessivar: no profile 'Nobody, Male, 1 Jan 2000'" << false;
+        << none << "" << 2
+        << "tessivar: no profile 'Nobody, Male, 1 Jan 2000'; the closest: 'Dov Hale, Male, 3 Apr "
+           "1951', 'Cleo Marr, Female, 2 Feb 1952', 'Eda Qin, Female, 9 Sep 1955'"
+        << false;
     QTest::newRow("--profile without --export-pdf")
         << QStringList{"--profile", ZevoText, "profiles"} << none << "" << 2
         << "tessivar: --profile needs --export-pdf" + HelpFor << false;
@@ -409,7 +434,9 @@ void TExportPdfTest::statusesAndMessages_data() {
         << householdSize << false;
     QTest::newRow("a household with an unknown member")
         << household + QStringList{"--profile", "Nobody", "profiles"} << none << "" << 2
-        << "tessivar: no profile 'Nobody'" << false;
+        << "tessivar: no profile 'Nobody'; the closest: 'Zevo Dodo, Male, 5 Mar 1999', 'Bo "
+           "Future, Male, 1 Jul 2999', 'Dov Hale, Male, 3 Apr 1951'"
+        << false;
     QTest::newRow("FILE is a folder")
         << QStringList{"--export-pdf", "home", "profiles"} << none << "" << 1
         << "tessivar: Cannot write %1/home: " + SystemWords(EISDIR) << false;
@@ -436,6 +463,57 @@ void TExportPdfTest::statusesAndMessages_data() {
 
 // The profile file is never written, nothing is left beside it, and an
 // existing FILE is replaced only by a whole export.
+// --list reads as the export does, and writes the list texts as UTF-8, whatever
+// the bytes in the file.
+void TExportPdfTest::listGivesEveryListTextInListOrder() {
+    std::vector<TProfileRecord> records = KuaTableProfiles();
+    records.push_back(MakeRecord("Jos\xE9 M\xFCller", 1, "1", "1", "1960"));
+    const TExportFolder folder(records);
+    QStringList expected;
+    TProfileCollection profiles;
+    for (const TProfileRecord& record : records) {
+        profiles.AddProfile(std::make_unique<TProfile>(record));
+    }
+    for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
+        expected << DecodeText(FieldText(profiles.ProfileAt(index).Data.ListText));
+    }
+    QCOMPARE(expected.size(), 12);
+    QCOMPARE(expected.first(), QString("Ada Ruhe, Female, 1 Jan 2000"));
+    QCOMPARE(expected[10], QString::fromUtf8("Jos\u00E9 M\u00FCller, Male, 1 Jan 1960"));
+    const QByteArray listed = expected.join('\n').toUtf8() + '\n';
+
+    for (const QStringList& arguments :
+         {QStringList{"--list", "profiles"}, QStringList{"profiles/TESSIVAR.DB", "--list"}}) {
+        const TRun run = folder.Run(arguments);
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Output, listed);
+        QCOMPARE(run.Error, QByteArray());
+    }
+    const TRun refused = folder.Run({"--list", "--export-pdf", "out.pdf", "profiles"});
+    QCOMPARE(refused.ExitCode, 2);
+    QCOMPARE(refused.Output, QByteArray());
+    QCOMPARE(QString::fromUtf8(refused.Error),
+             "tessivar: --list and --export-pdf exclude each other" + HelpFor + "\n");
+
+    QFile db(folder.Db());
+    QVERIFY(db.open(QIODevice::Append));
+    db.write("torn tail");
+    db.close();
+    const TRun damaged = folder.Run({"--list", "profiles"});
+    QCOMPARE(damaged.ExitCode, 0);
+    QCOMPARE(damaged.Output, listed);
+    QCOMPARE(QString::fromUtf8(damaged.Error),
+             QString("tessivar: 'profiles/TESSIVAR.DB' is damaged; 12 profiles could be read from "
+                     "it, and the file is left as it is\n"));
+
+    QVERIFY(QFile::remove(folder.Db()));
+    const TRun missing = folder.Run({"--list", "profiles"});
+    QCOMPARE(missing.ExitCode, 1);
+    QCOMPARE(missing.Output, QByteArray());
+    QCOMPARE(QString::fromUtf8(missing.Error),
+             QString("tessivar: cannot read 'profiles/TESSIVAR.DB': no such file\n"));
+}
+
 void TExportPdfTest::statusesAndMessages() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
@@ -447,6 +525,9 @@ void TExportPdfTest::statusesAndMessages() {
     std::vector<TProfileRecord> records = KuaTableProfiles();
     if (prepare == "shared name") {
         records.push_back(MakeRecord("Zevo Dodo", 0, "6", "3", "1999"));
+    } else if (prepare == "accented") {
+        records.push_back(MakeRecord("Jos\xE9 M\xFCller", 1, "1", "1", "1960"));
+        records.push_back(MakeRecord("Strau\xDF", 1, "3", "3", "1980"));
     }
     const TExportFolder folder(records);
     if (prepare == "damaged") {
@@ -467,6 +548,20 @@ void TExportPdfTest::statusesAndMessages() {
         QVERIFY(QDir().mkdir(folder.Path("locked")));
         QVERIFY(QFile::setPermissions(folder.Path("locked"),
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (prepare == "runtime folder taken") {
+        // Root hands it to nobody; anyone else leaves it open to the others,
+        // which Qt refuses as well.
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user != nullptr);
+        const QString taken = folder.Path("tmp/runtime-" + QString::fromLocal8Bit(user->pw_name));
+        QVERIFY(QDir().mkdir(taken));
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(taken).constData(), NobodyId, NobodyId), 0);
+        } else {
+            QVERIFY(QFile::setPermissions(
+                taken, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+        }
     } else if (prepare == "symlink") {
         QVERIFY(QFile::link("profiles/TESSIVAR.DB", folder.Path("link.pdf")));
     } else if (prepare == "hard link") {
@@ -780,6 +875,57 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
                  "Title: +Household Reading: Bo Future, Cleo Marr, Hal Lim, Zevo Dodo\n")),
              qPrintable(info));
     QVERIFY(!EmbeddedSubsets(folder.Path("out.pdf")).isEmpty());
+}
+
+void TExportPdfTest::noPathLetsTheExportOverWhatIsNoPdf_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("way");
+    for (const char* target : {"other/TESSIVAR.DB", "other/TESSIVAR.DB.bak",
+                               "other/.TESSIVAR.DB.lock", "other/TESSIVAR.HOMES", "letter.txt"}) {
+        for (const char* way : {"name", "link", "hard link", "../"}) {
+            QTest::addRow("%s, %s", target, way) << QString(target) << QString(way);
+        }
+    }
+}
+
+// Another folder's profiles, their backup, their lock, a homes file or any
+// other document is refused by the command line's export too, by any path,
+// and left as it was: exit status 2, one line naming it.
+void TExportPdfTest::noPathLetsTheExportOverWhatIsNoPdf() {
+    QFETCH(QString, target);
+    QFETCH(QString, way);
+    const TExportFolder folder(KuaTableProfiles());
+    QVERIFY(QDir(folder.Path(".")).mkpath("other"));
+    QVERIFY(QDir(folder.Path(".")).mkpath("out"));
+    const QByteArray profiles = folder.Bytes("profiles/TESSIVAR.DB");
+    for (const auto& [name, bytes] :
+         {std::pair{"other/TESSIVAR.DB", profiles}, std::pair{"other/TESSIVAR.DB.bak", profiles},
+          std::pair{"other/.TESSIVAR.DB.lock", QByteArray("0 1 1\n")},
+          std::pair{"other/TESSIVAR.HOMES", QByteArray("{\"homes\": []}")},
+          std::pair{"letter.txt", QByteArray("Dear Ann,")}}) {
+        QFile file(folder.Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QCOMPARE(::symlink(QFile::encodeName("../" + target).constData(),
+                       QFile::encodeName(folder.Path("out/link.pdf")).constData()),
+             0);
+    QCOMPARE(::link(QFile::encodeName(folder.Path(target)).constData(),
+                    QFile::encodeName(folder.Path("out/hard.pdf")).constData()),
+             0);
+    const QByteArray before = folder.Bytes(target);
+    const QStringList names = folder.Names("other");
+    const QString given = way == "link"        ? QString("out/link.pdf")
+                          : way == "hard link" ? QString("out/hard.pdf")
+                          : way == "../"       ? "out/../" + target
+                                               : target;
+    const TRun run = folder.Run({"--export-pdf", given, "profiles"});
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Error.startsWith("tessivar: ") && run.Error.count('\n') == 1,
+             run.Error.constData());
+    QCOMPARE(folder.Bytes(target), before);
+    QCOMPARE(folder.Names("other"), names);
+    QCOMPARE(folder.Names("out"), (QStringList{"hard.pdf", "link.pdf"}));
 }
 
 void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
