@@ -8,7 +8,7 @@
 # program on a private X server (Xvfb), each from a sample profile file. The
 # program is driven with the end-to-end test's helpers (tests/e2e/xdriver.sh).
 #   scripts/screenshot.sh          all shots
-#   scripts/screenshot.sh main     only the ones named (main house_report
+#   scripts/screenshot.sh main     only the ones named (main house_report house_answer
 #                                  numerology_report household_report reading_pages)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -87,6 +87,23 @@ shot_house_report() {
   shot_report 165 287 "Finding your Suitable House" 270 250 house-report
 }
 
+# The centre of the same reading, its text moved on to the group line and
+# what goes where: a click in the box, then Down until they are in view.
+shot_house_answer() {
+  start_sample
+  select_last_profile
+  click_client 165 287
+  wait_window_title "Finding your Suitable House"
+  sleep 0.5
+  click_at $((WIN_X + 190)) $((WIN_Y + 170))
+  sleep 0.5
+  click_at $((WIN_X + 40)) $((WIN_Y + 335))
+  press ctrl+Home Down Down Down Down Down Down Down
+  sleep 0.5
+  save_window "$WINDOW" house-answer
+  stop_sample
+}
+
 shot_numerology_report() {
   shot_report 465 287 "Your Numerology Reading" 190 92 numerology-report
 }
@@ -119,7 +136,7 @@ shot_reading_pages() {
   echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
 }
 
-all_shots=(main house_report numerology_report household_report reading_pages)
+all_shots=(main house_report house_answer numerology_report household_report reading_pages)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&

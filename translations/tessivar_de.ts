@@ -704,26 +704,6 @@ Sprache:
         <translation>Ein gemischter Haushalt: Nicht alle Mitglieder haben dieselben guten Richtungen.</translation>
     </message>
     <message>
-        <source>Main door: facing %1, good for everyone.</source>
-        <extracomment>%1 one or more directions for the main door, each with its members.</extracomment>
-        <translation>Haustür: nach %1, gut für alle.</translation>
-    </message>
-    <message>
-        <source>%1 (Excellent for %2)</source>
-        <extracomment>A direction for the main door: %1 the direction, %2 the members it is Excellent for.</extracomment>
-        <translation>%1 (Exzellent für %2)</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <extracomment>Two directions for the main door, either one: %1 those before, %2 the next.</extracomment>
-        <translation>%1 oder %2</translation>
-    </message>
-    <message>
-        <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
-        <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
-        <translation>Haustür: Keine Exzellent-Richtung eines Mitglieds ist gut für alle; gut für die meisten Mitglieder (%1 von %2): %3.</translation>
-    </message>
-    <message>
         <source>Main door: no member has a chart.</source>
         <translation>Haustür: Kein Mitglied hat eine Karte.</translation>
     </message>
@@ -731,6 +711,41 @@ Sprache:
         <source>No chart (kua 0), so left out of the counts: %1.</source>
         <extracomment>%1 the members without a chart.</extracomment>
         <translation>Keine Karte (Kua 0), daher nicht mitgezählt: %1.</translation>
+    </message>
+    <message>
+        <source>Main door: facing %1, good for everyone (%2).</source>
+        <extracomment>%1 a direction, %2 each member&apos;s sector there.</extracomment>
+        <translation>Haustür: nach %1, gut für alle (%2).</translation>
+    </message>
+    <message>
+        <source>Also good for everyone: %1.</source>
+        <extracomment>%1 the other directions for the main door.</extracomment>
+        <translation>Ebenfalls gut für alle: %1.</translation>
+    </message>
+    <message>
+        <source>Main door: no direction is good for everyone; facing %1 is good for the most members (%2 of %3), bad for %4.</source>
+        <extracomment>%1 a direction, %2 how many members it is good for, %3 how many have a chart, %4 the members it is bad for.</extracomment>
+        <translation>Haustür: keine Richtung ist gut für alle; nach %1 ist gut für die meisten (%2 von %3), schlecht für %4.</translation>
+    </message>
+    <message>
+        <source>Bedroom for %1: %2.</source>
+        <extracomment>%1 a member, %2 the directions good for them, best first.</extracomment>
+        <translation>Schlafzimmer für %1: %2.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: %3.</source>
+        <extracomment>%1 and %2 two members, %3 the directions good for both, each with their sectors.</extracomment>
+        <translation>Gemeinsames Schlafzimmer von %1 und %2: %3.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: no direction is good for both.</source>
+        <extracomment>%1 and %2 two members of different groups.</extracomment>
+        <translation>Gemeinsames Schlafzimmer von %1 und %2: keine Richtung ist gut für beide.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>A member&apos;s sector in a direction: %1 the sector, %2 the member.</extracomment>
+        <translation>%1 für %2</translation>
     </message>
 </context>
 <context>
@@ -753,6 +768,10 @@ Sprache:
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sharing a bedroom:</source>
+        <translation>Teilen ein Schlafzimmer:</translation>
     </message>
 </context>
 <context>
@@ -941,7 +960,7 @@ Sprache:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <extracomment>A direction (%1) and what it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -1573,6 +1592,18 @@ Sprache:
         <source>YYYY</source>
         <extracomment>What the empty year box shows: four digits of the year</extracomment>
         <translation>JJJJ</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::THouseholdPicker</name>
+    <message>
+        <source>No one</source>
+        <translation>Niemand</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two profiles who share a bedroom.</extracomment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 </TS>

@@ -703,26 +703,6 @@ Idioma:
         <translation>Un hogar mixto: no todos los miembros tienen las mismas direcciones buenas.</translation>
     </message>
     <message>
-        <source>Main door: facing %1, good for everyone.</source>
-        <extracomment>%1 one or more directions for the main door, each with its members.</extracomment>
-        <translation>Puerta principal: orientada al %1, buena para todos.</translation>
-    </message>
-    <message>
-        <source>%1 (Excellent for %2)</source>
-        <extracomment>A direction for the main door: %1 the direction, %2 the members it is Excellent for.</extracomment>
-        <translation>%1 (Excelente para %2)</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <extracomment>Two directions for the main door, either one: %1 those before, %2 the next.</extracomment>
-        <translation>%1 o %2</translation>
-    </message>
-    <message>
-        <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
-        <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
-        <translation>Puerta principal: la dirección Excelente de ningún miembro es buena para todos; buena para la mayoría de los miembros (%1 de %2): %3.</translation>
-    </message>
-    <message>
         <source>Main door: no member has a chart.</source>
         <translation>Puerta principal: ningún miembro tiene carta.</translation>
     </message>
@@ -730,6 +710,41 @@ Idioma:
         <source>No chart (kua 0), so left out of the counts: %1.</source>
         <extracomment>%1 the members without a chart.</extracomment>
         <translation>Sin carta (kua 0), por lo que no se cuentan: %1.</translation>
+    </message>
+    <message>
+        <source>Main door: facing %1, good for everyone (%2).</source>
+        <extracomment>%1 a direction, %2 each member&apos;s sector there.</extracomment>
+        <translation>Puerta principal: orientada al %1, buena para todos (%2).</translation>
+    </message>
+    <message>
+        <source>Also good for everyone: %1.</source>
+        <extracomment>%1 the other directions for the main door.</extracomment>
+        <translation>También buenas para todos: %1.</translation>
+    </message>
+    <message>
+        <source>Main door: no direction is good for everyone; facing %1 is good for the most members (%2 of %3), bad for %4.</source>
+        <extracomment>%1 a direction, %2 how many members it is good for, %3 how many have a chart, %4 the members it is bad for.</extracomment>
+        <translation>Puerta principal: ninguna orientación es buena para todos; al %1 es buena para la mayoría (%2 de %3) y mala para %4.</translation>
+    </message>
+    <message>
+        <source>Bedroom for %1: %2.</source>
+        <extracomment>%1 a member, %2 the directions good for them, best first.</extracomment>
+        <translation>Dormitorio de %1: %2.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: %3.</source>
+        <extracomment>%1 and %2 two members, %3 the directions good for both, each with their sectors.</extracomment>
+        <translation>Dormitorio compartido por %1 y %2: %3.</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: no direction is good for both.</source>
+        <extracomment>%1 and %2 two members of different groups.</extracomment>
+        <translation>Dormitorio compartido por %1 y %2: ninguna orientación es buena para ambos.</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>A member&apos;s sector in a direction: %1 the sector, %2 the member.</extracomment>
+        <translation>%1 para %2</translation>
     </message>
 </context>
 <context>
@@ -752,6 +767,10 @@ Idioma:
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Sharing a bedroom:</source>
+        <translation>Comparten dormitorio:</translation>
     </message>
 </context>
 <context>
@@ -940,7 +959,7 @@ Idioma:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <extracomment>A direction (%1) and what it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -1572,6 +1591,18 @@ Idioma:
         <source>YYYY</source>
         <extracomment>What the empty year box shows: four digits of the year</extracomment>
         <translation>AAAA</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::THouseholdPicker</name>
+    <message>
+        <source>No one</source>
+        <translation>Nadie</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two profiles who share a bedroom.</extracomment>
+        <translation>%1 y %2</translation>
     </message>
 </context>
 </TS>

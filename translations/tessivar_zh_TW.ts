@@ -700,26 +700,6 @@ Language:
         <translation>混合家庭：並非每位成員的吉方都相同。</translation>
     </message>
     <message>
-        <source>Main door: facing %1, good for everyone.</source>
-        <extracomment>%1 one or more directions for the main door, each with its members.</extracomment>
-        <translation>大門：朝向%1，對所有人都好。</translation>
-    </message>
-    <message>
-        <source>%1 (Excellent for %2)</source>
-        <extracomment>A direction for the main door: %1 the direction, %2 the members it is Excellent for.</extracomment>
-        <translation>%1（%2的伏位）</translation>
-    </message>
-    <message>
-        <source>%1 or %2</source>
-        <extracomment>Two directions for the main door, either one: %1 those before, %2 the next.</extracomment>
-        <translation>%1或%2</translation>
-    </message>
-    <message>
-        <source>Main door: no member&apos;s Excellent direction is good for everyone; good for the most members (%1 of %2): %3.</source>
-        <extracomment>%1 how many members the directions are good for, %2 how many have a chart, %3 the directions.</extracomment>
-        <translation>大門：沒有哪位成員的伏位方向對所有人都好；對最多成員（%2 人中的 %1 人）好的方向：%3。</translation>
-    </message>
-    <message>
         <source>Main door: no member has a chart.</source>
         <translation>大門：沒有成員有命盤。</translation>
     </message>
@@ -727,6 +707,41 @@ Language:
         <source>No chart (kua 0), so left out of the counts: %1.</source>
         <extracomment>%1 the members without a chart.</extracomment>
         <translation>無命盤（命卦 0），因此不計入統計：%1。</translation>
+    </message>
+    <message>
+        <source>Main door: facing %1, good for everyone (%2).</source>
+        <extracomment>%1 a direction, %2 each member&apos;s sector there.</extracomment>
+        <translation>大門：朝%1，對所有人都好（%2）。</translation>
+    </message>
+    <message>
+        <source>Also good for everyone: %1.</source>
+        <extracomment>%1 the other directions for the main door.</extracomment>
+        <translation>同樣對所有人都好：%1。</translation>
+    </message>
+    <message>
+        <source>Main door: no direction is good for everyone; facing %1 is good for the most members (%2 of %3), bad for %4.</source>
+        <extracomment>%1 a direction, %2 how many members it is good for, %3 how many have a chart, %4 the members it is bad for.</extracomment>
+        <translation>大門：沒有對所有人都好的方位；朝%1對最多的成員好（%3 人中的 %2 人），對%4不好。</translation>
+    </message>
+    <message>
+        <source>Bedroom for %1: %2.</source>
+        <extracomment>%1 a member, %2 the directions good for them, best first.</extracomment>
+        <translation>%1的臥室：%2。</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: %3.</source>
+        <extracomment>%1 and %2 two members, %3 the directions good for both, each with their sectors.</extracomment>
+        <translation>%1和%2合用的臥室：%3。</translation>
+    </message>
+    <message>
+        <source>Bedroom shared by %1 and %2: no direction is good for both.</source>
+        <extracomment>%1 and %2 two members of different groups.</extracomment>
+        <translation>%1和%2合用的臥室：沒有對兩人都好的方位。</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>A member&apos;s sector in a direction: %1 the sector, %2 the member.</extracomment>
+        <translation>%2：%1</translation>
     </message>
 </context>
 <context>
@@ -749,6 +764,10 @@ Language:
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Sharing a bedroom:</source>
+        <translation>合用臥室：</translation>
     </message>
 </context>
 <context>
@@ -937,7 +956,7 @@ Language:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A direction (%1) and the sector it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
+        <extracomment>A direction (%1) and what it holds (%2), e.g. &quot;North East (Prosperity)&quot;.</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>
@@ -1569,6 +1588,18 @@ Language:
         <source>YYYY</source>
         <extracomment>What the empty year box shows: four digits of the year</extracomment>
         <translation>年</translation>
+    </message>
+</context>
+<context>
+    <name>tessivar::THouseholdPicker</name>
+    <message>
+        <source>No one</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Two profiles who share a bedroom.</extracomment>
+        <translation>%1和%2</translation>
     </message>
 </context>
 </TS>

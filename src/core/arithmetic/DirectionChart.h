@@ -19,6 +19,7 @@ using TSectorKind = std::int16_t;
 // Cells 1..9 run row by row from North West to South East; cell 0 is unused.
 using TDirectionChart = std::array<TSectorKind, 10>;
 
+inline constexpr TSectorKind ProsperitySector = 1;
 inline constexpr TSectorKind ExcellentSector = 4;
 
 // Prosperity, Health, Longevity and Excellent; Disaster, Spook, Irritation and Death.
@@ -29,8 +30,10 @@ constexpr bool IsBadSector(TSectorKind kind) {
     return kind >= 6 && kind <= 9;
 }
 inline constexpr int CentreCell = 5;
-// The chart's cells in compass order, the centre left out.
+// The chart's cells row by row, the centre left out.
 inline constexpr std::array<std::size_t, 8> OuterCells = {1, 2, 3, 4, 6, 7, 8, 9};
+// The same round the compass: North, North East, East, ... North West.
+inline constexpr std::array<std::size_t, 8> CompassCells = {2, 3, 6, 9, 8, 7, 4, 1};
 
 // Writes cells 1..9: the kua's ratings, or all 0 for a kua without them.
 void FillDirectionChart(TDirectionChart& chart, std::int16_t kua);

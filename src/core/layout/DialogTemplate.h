@@ -23,6 +23,7 @@ enum class TControlKind : std::uint8_t {
     Icon,
     CheckList, // a list whose items carry tick boxes
     Table,     // rows and columns with headers
+    ComboBox,  // one choice from a list that drops down
 };
 
 // What a dialog template holds: its controls in template order, which is also

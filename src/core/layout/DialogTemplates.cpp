@@ -149,10 +149,22 @@ constexpr std::array HouseholdPickerControls = {
                      true,
                      TESSIVAR_TEXT("HouseholdPickerDialog", "Members")},
     TControlTemplate{HouseholdLimitLineId, StaticText, {}, 10, 141, 160, 10, false},
-    TControlTemplate{OkId, DefaultPushButton, TESSIVAR_TEXT("HouseholdPickerDialog", "OK"), 48, 156,
+    TControlTemplate{HouseholdSharedLabelId,
+                     StaticText,
+                     TESSIVAR_TEXT("HouseholdPickerDialog", "Sharing a bedroom:"),
+                     10,
+                     154,
+                     160,
+                     10,
+                     false,
+                     {},
+                     {},
+                     HouseholdSharedId},
+    TControlTemplate{HouseholdSharedId, ComboBox, {}, 10, 165, 160, 14, true},
+    TControlTemplate{OkId, DefaultPushButton, TESSIVAR_TEXT("HouseholdPickerDialog", "OK"), 48, 186,
                      36, 14, true},
     TControlTemplate{CancelId, PushButton, TESSIVAR_TEXT("HouseholdPickerDialog", "Cancel"), 96,
-                     156, 36, 14, true},
+                     186, 36, 14, true},
 };
 
 constexpr std::array HouseholdReportControls = {
@@ -211,7 +223,7 @@ const TDialogTemplate AboutDialogTemplate = {
 constexpr TSourceText HouseholdCaption = TESSIVAR_TEXT("HouseholdDialogs", "Household Reading");
 static_assert(std::string_view(HouseholdCaption.Text) == HouseholdTitle);
 const TDialogTemplate HouseholdPickerDialogTemplate = {
-    "HouseholdPickerDialog", HouseholdCaption, 30, 30, 180, 176, HouseholdPickerControls};
+    "HouseholdPickerDialog", HouseholdCaption, 30, 30, 180, 206, HouseholdPickerControls};
 const TDialogTemplate HouseholdReportDialogTemplate = {
     "HouseholdReportDialog", HouseholdCaption, 0, 0, 330, 282, HouseholdReportControls};
 

@@ -52,19 +52,6 @@ constexpr TSourceText GoodForWords = TESSIVAR_TEXT("Household", "Good for %1 of 
 constexpr TSourceText GroupWords = TESSIVAR_TEXT("Household", "The same good directions (%1): %2.");
 constexpr TSourceText MixedWords =
     TESSIVAR_TEXT("Household", "A mixed household: not every member has the same good directions.");
-//: %1 one or more directions for the main door, each with its members.
-constexpr TSourceText DoorWords =
-    TESSIVAR_TEXT("Household", "Main door: facing %1, good for everyone.");
-//: A direction for the main door: %1 the direction, %2 the members it is Excellent for.
-constexpr TSourceText DoorExcellentWords = TESSIVAR_TEXT("Household", "%1 (Excellent for %2)");
-//: Two directions for the main door, either one: %1 those before, %2 the next.
-constexpr TSourceText DoorOrWords = TESSIVAR_TEXT("Household", "%1 or %2");
-//: %1 how many members the directions are good for, %2 how many have a chart, %3 the directions.
-constexpr TSourceText DoorMostWords = TESSIVAR_TEXT(
-    "Household", "Main door: no member's Excellent direction is good for everyone; good for the "
-                 "most members (%1 of %2): %3.");
-constexpr TSourceText DoorNoChartWords =
-    TESSIVAR_TEXT("Household", "Main door: no member has a chart.");
 //: %1 the members without a chart.
 constexpr TSourceText LeftOutWords =
     TESSIVAR_TEXT("Household", "No chart (kua 0), so left out of the counts: %1.");
@@ -80,7 +67,6 @@ struct TMemberChart {
     TDirectionChart Chart{};
     bool HasChart = false;
     TDirections Good;
-    std::size_t Excellent = 0; // place in OuterCells
 };
 
 TMemberChart ChartOf(std::int16_t kua) {
@@ -89,10 +75,7 @@ TMemberChart ChartOf(std::int16_t kua) {
     for (std::size_t at = 0; at < OuterCells.size(); ++at) {
         const TSectorKind kind = member.Chart[OuterCells[at]];
         member.Good[at] = IsGoodSector(kind);
-        if (kind == ExcellentSector) {
-            member.Excellent = at;
-            member.HasChart = true;
-        }
+        member.HasChart = member.HasChart || kind == ExcellentSector;
     }
     return member;
 }
@@ -109,8 +92,9 @@ TPhrase DirectionsPhrase(const TDirections& directions) {
 
 class THouseholdComposer {
 public:
-    THouseholdComposer(std::span<const TProfileRecord> records, bool fromStartOfSpring)
-        : Records(records), FromStartOfSpring(fromStartOfSpring) {}
+    THouseholdComposer(std::span<const TProfileRecord> records, bool fromStartOfSpring,
+                       std::optional<TSharedBedroom> shared)
+        : Records(records), FromStartOfSpring(fromStartOfSpring), Shared(shared) {}
 
     THouseholdReading Compose() {
         Reading.Title = TPhrase::Of(HouseholdReportDialogTemplate.Caption);
@@ -119,7 +103,7 @@ public:
         ComposeRows();
         ComposeGoodLines();
         ComposeGroupLines();
-        ComposeDoorLine();
+        ComposeAnswer();
         ComposeLeftOutLine();
         Reading.PaperLines = Reading.Lines;
         Reading.Lines.insert(Reading.Lines.end(), YearNotes.begin(), YearNotes.end());
@@ -186,10 +170,10 @@ private:
     }
 
     void ComposeRows() {
-        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
-            THouseholdRow row{TPhrase::Of(DirectionName(OuterCells[at])), {}};
+        for (const std::size_t cell : CompassCells) {
+            THouseholdRow row{TPhrase::Of(DirectionName(cell)), {}};
             for (const TMemberChart& member : Charts) {
-                const TSectorKind kind = member.Chart[OuterCells[at]];
+                const TSectorKind kind = member.Chart[cell];
                 row.Cells.push_back(
                     {member.HasChart ? TPhrase::Of(CellWords, {SectorCaption(kind),
                                                                TPhrase::Of(SectorGroupWord(kind))})
@@ -227,7 +211,7 @@ private:
     }
 
     // Members with the same four good directions, in the order the first of
-    // each group comes.
+    // each group comes; a household of more than one group is mixed.
     void ComposeGroupLines() {
         std::vector<TDirections> groups;
         for (const TMemberChart& member : Charts) {
@@ -239,6 +223,10 @@ private:
         for (const TDirections& group : groups) {
             const std::vector<std::size_t> members = MembersWhere(
                 [&group](const TMemberChart& c) { return c.HasChart && c.Good == group; });
+            // One member shares them with nobody; that member's bedroom line gives them.
+            if (members.size() < 2) {
+                continue;
+            }
             Reading.Lines.push_back(
                 Line(GroupWords, {DirectionsPhrase(group), PhraseList(Labels(members))}));
         }
@@ -258,34 +246,17 @@ private:
         return members;
     }
 
-    // A member's Excellent direction that suits everyone is the door's; else
-    // the directions that suit the most.
-    void ComposeDoorLine() {
-        if (Counted == 0) {
-            Reading.Lines.push_back(TPhrase::Of(DoorNoChartWords));
-            return;
+    // The main door, then the bedrooms.
+    void ComposeAnswer() {
+        std::vector<TDirectionChart> charts;
+        std::vector<TPhrase> labels;
+        for (std::size_t member = 0; member < Charts.size(); ++member) {
+            charts.push_back(Charts[member].Chart);
+            labels.push_back(Reading.Members[member].Label);
         }
-        const TDirections forEveryone = GoodFor(Counted);
-        std::optional<TPhrase> doors;
-        for (std::size_t at = 0; at < OuterCells.size(); ++at) {
-            const std::vector<std::size_t> excellent = MembersWhere(
-                [at](const TMemberChart& c) { return c.HasChart && c.Excellent == at; });
-            if (!forEveryone[at] || excellent.empty()) {
-                continue;
-            }
-            TPhrase door =
-                TPhrase::Of(DoorExcellentWords, {TPhrase::Of(DirectionName(OuterCells[at])),
-                                                 PhraseList(Labels(excellent))});
-            doors = doors ? TPhrase::Of(DoorOrWords, {std::move(*doors), std::move(door)})
-                          : std::move(door);
+        for (TPhrase& line : HouseholdAnswerLines(AnswerHousehold(charts, Shared), labels)) {
+            Reading.Lines.push_back(std::move(line).BoundedTo(DetailsTextLimit));
         }
-        if (doors) {
-            Reading.Lines.push_back(Line(DoorWords, {std::move(*doors)}));
-            return;
-        }
-        const std::size_t most = *std::max_element(GoodCounts.begin(), GoodCounts.end());
-        Reading.Lines.push_back(
-            Line(DoorMostWords, {Count(most), Count(Counted), DirectionsPhrase(GoodFor(most))}));
     }
 
     void ComposeLeftOutLine() {
@@ -298,6 +269,7 @@ private:
 
     std::span<const TProfileRecord> Records;
     bool FromStartOfSpring;
+    std::optional<TSharedBedroom> Shared;
     THouseholdReading Reading;
     std::vector<TMemberChart> Charts;
     std::vector<TPhrase> YearNotes;
@@ -323,8 +295,9 @@ TSourceText HouseholdTickText(bool ticked) {
 }
 
 THouseholdReading ComposeHouseholdReading(std::span<const TProfileRecord> members,
-                                          bool fromStartOfSpring) {
-    return THouseholdComposer(members, fromStartOfSpring).Compose();
+                                          bool fromStartOfSpring,
+                                          std::optional<TSharedBedroom> shared) {
+    return THouseholdComposer(members, fromStartOfSpring, shared).Compose();
 }
 
 } // namespace tessivar

@@ -6,8 +6,10 @@
 
 #include "core/common/Phrase.h"
 #include "core/profile/ProfileRecord.h"
+#include "core/report/HouseholdAnswer.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,18 +69,20 @@ struct THouseholdReading {
     // The members' labels, e.g. "Ann, Eve, Zed".
     TPhrase Household;
     std::vector<THouseholdMember> Members;
-    // In compass order, North West to South East.
+    // Round the compass from North.
     std::vector<THouseholdRow> Rows;
     // Under the table: the directions good for everyone and for fewer, the
-    // groups of the same good directions, the main door, the members left out
-    // and the solar year's line of each member it concerns.
+    // groups of the same good directions, the main door, the bedrooms, the
+    // members left out and the solar year's line of each member it concerns.
     std::vector<TPhrase> Lines;
     // The same on paper, where the solar year's lines cannot point to the menu.
     std::vector<TPhrase> PaperLines;
 };
 
-// The members in the order given, each read as the house reading reads them.
+// The members in the order given, each read as the house reading reads them;
+// `shared` two of them, by their place in `members`, who share a bedroom.
 THouseholdReading ComposeHouseholdReading(std::span<const TProfileRecord> members,
-                                          bool fromStartOfSpring = false);
+                                          bool fromStartOfSpring = false,
+                                          std::optional<TSharedBedroom> shared = std::nullopt);
 
 } // namespace tessivar

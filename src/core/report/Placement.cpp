@@ -128,10 +128,14 @@ TPhrase SectorPhrase(TSectorKind kind) {
     return SectorCaption(kind);
 }
 
-TPhrase PlacedSectorPhrase(const TPlacedSector& sector) {
-    //: A direction (%1) and the sector it holds (%2), e.g. "North East (Prosperity)".
+TPhrase DirectionWith(std::size_t cell, TPhrase what) {
+    //: A direction (%1) and what it holds (%2), e.g. "North East (Prosperity)".
     return TPhrase::Of(TESSIVAR_TEXT("Placement", "%1 (%2)"),
-                       {DirectionPhrase(sector.Cell), SectorPhrase(sector.Kind)});
+                       {DirectionPhrase(cell), std::move(what)});
+}
+
+TPhrase PlacedSectorPhrase(const TPlacedSector& sector) {
+    return DirectionWith(sector.Cell, SectorPhrase(sector.Kind));
 }
 
 std::vector<TPlacementLine> PlacementLines(const TDirectionChart& chart) {

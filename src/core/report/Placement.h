@@ -51,6 +51,8 @@ std::vector<TPlacementRow> PlacementRows(const TDirectionChart& chart);
 // A direction and a sector in the reader's words.
 TPhrase DirectionPhrase(std::size_t cell);
 TPhrase SectorPhrase(TSectorKind kind);
+// A direction and what it holds in brackets: "North (Excellent for Ann)".
+TPhrase DirectionWith(std::size_t cell, TPhrase what);
 // "North East (Prosperity)".
 TPhrase PlacedSectorPhrase(const TPlacedSector& sector);
 

@@ -17,7 +17,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace tessivar {
 namespace {
@@ -49,7 +53,7 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     members->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     members->setText(JoinedLines(memberLines));
 
-    CreateTable();
+    auto* table = CreateTable();
 
     auto* lines = static_cast<QPlainTextEdit*>(
         CreateStandardControl(layout.Control(HouseholdLinesBoxId), *this));
@@ -68,11 +72,55 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
             [this] { ShowSavedLine(*this, PrintHousehold(*this, Reading)); });
     connect(output.SavePdf, &QPushButton::clicked, this,
             [this] { ShowSavedLine(*this, SaveHouseholdAsPdf(*this, Reading)); });
+    FitToContent(*members, *table, *lines, {ok, output.Print, output.SavePdf});
+}
+
+// The template's places are for a household of eight: with fewer members the
+// table moves up under their lines, with more lines under the table the box
+// and the buttons move down, the dialog growing with them up to the screen.
+void THouseholdDialog::FitToContent(QLabel& members, QTableWidget& table, QPlainTextEdit& lines,
+                                    std::initializer_list<QWidget*> buttons) {
+    constexpr int Gap = 2 * PixelsPerDialogUnit;
+    members.resize(members.width(), members.sizeHint().height());
+    int tableHeight = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
+    for (int row = 0; row < table.rowCount(); ++row) {
+        tableHeight += table.rowHeight(row);
+    }
+    if (table.horizontalHeader()->sectionResizeMode(0) != QHeaderView::Stretch) {
+        tableHeight += table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+    }
+    table.setGeometry(table.x(), members.geometry().bottom() + 1 + Gap, table.width(), tableHeight);
+
+    // As many lines as the text wraps to, in the box's own font and width.
+    const QFontMetrics metrics(lines.font());
+    const int margin = static_cast<int>(lines.document()->documentMargin());
+    const int textWidth = lines.width() - 2 * lines.frameWidth() - 2 * margin -
+                          lines.verticalScrollBar()->sizeHint().width();
+    int rows = 0;
+    for (const QString& paragraph : lines.toPlainText().split(QLatin1Char('\n'))) {
+        const QRect room(0, 0, textWidth, 1 << 20);
+        rows += std::max(1, metrics.boundingRect(room, Qt::TextWordWrap, paragraph).height() /
+                                metrics.lineSpacing());
+    }
+    const int top = table.geometry().bottom() + 1 + 2 * Gap;
+    const int templateBottom = lines.geometry().bottom();
+    const int needed = rows * metrics.lineSpacing() + 2 * margin + 2 * lines.frameWidth() + Gap;
+    const int templateHeight = templateBottom + 1 - top;
+    const int spare =
+        screen()->availableGeometry().height() - (frameGeometry().height() - height()) - height();
+    const int boxHeight =
+        std::max(templateHeight, std::min(needed, templateHeight + std::max(0, spare)));
+    lines.setGeometry(lines.x(), top, lines.width(), boxHeight);
+    const int grown = lines.geometry().bottom() - templateBottom;
+    for (QWidget* button : buttons) {
+        button->move(button->x(), button->y() + grown);
+    }
+    setFixedSize(width(), height() + grown);
 }
 
 // Row and column headers name each cell for a screen reader; good and bad
 // differ in colour as well as in word.
-void THouseholdDialog::CreateTable() {
+QTableWidget* THouseholdDialog::CreateTable() {
     auto* table = static_cast<QTableWidget*>(
         CreateStandardControl(HouseholdReportDialogTemplate.Control(HouseholdTableId), *this));
     table->setObjectName(QStringLiteral("HouseholdTable"));
@@ -115,6 +163,7 @@ void THouseholdDialog::CreateTable() {
     }
     table->setCurrentCell(0, 0);
     table->setFocus(Qt::OtherFocusReason);
+    return table;
 }
 
 void THouseholdDialog::paintEvent(QPaintEvent*) {

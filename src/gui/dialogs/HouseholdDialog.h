@@ -7,6 +7,11 @@
 #include "core/report/Household.h"
 
 #include <QDialog>
+#include <initializer_list>
+
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
 
 namespace tessivar {
 
@@ -23,7 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void CreateTable();
+    QTableWidget* CreateTable();
+    void FitToContent(QLabel& members, QTableWidget& table, QPlainTextEdit& lines,
+                      std::initializer_list<QWidget*> buttons);
 
     const THouseholdReading Reading;
 };

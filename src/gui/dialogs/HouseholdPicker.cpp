@@ -12,10 +12,14 @@
 #include "gui/widgets/FittingRows.h"
 #include "gui/widgets/TemplateLayout.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPoint>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace tessivar {
 namespace {
@@ -44,6 +48,12 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
     LimitLine = static_cast<QLabel*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdLimitLineId), *this));
     LimitLine->setObjectName(QStringLiteral("LimitLine"));
+    auto* sharedLabel = static_cast<QLabel*>(CreateStandardControl(
+        HouseholdPickerDialogTemplate.Control(HouseholdSharedLabelId), *this));
+    SharedBox = static_cast<QComboBox*>(
+        CreateStandardControl(HouseholdPickerDialogTemplate.Control(HouseholdSharedId), *this));
+    SharedBox->setObjectName(QStringLiteral("SharedBedroomBox"));
+    sharedLabel->setBuddy(SharedBox);
     Ok = CreateOkButton(HouseholdPickerDialogTemplate, *this);
     auto* cancel = static_cast<QPushButton*>(
         CreateStandardControl(HouseholdPickerDialogTemplate.Control(CancelId), *this));
@@ -58,6 +68,7 @@ THouseholdPicker::THouseholdPicker(QWidget& parent, const QWidget& ownerClientAr
         DescribeTick(*item);
     }
     List->setCurrentRow(selected.value_or(0));
+    OfferPairs();
     Ok->setEnabled(HouseholdSizeFits(Members().size()));
     connect(List, &QListWidget::itemChanged, this, &THouseholdPicker::TickChanged);
     List->setFocus(Qt::OtherFocusReason);
@@ -90,7 +101,41 @@ void THouseholdPicker::TickChanged(QListWidgetItem* item) {
     if (!HouseholdIsFull(Members().size())) {
         LimitLine->clear();
     }
+    OfferPairs();
     Ok->setEnabled(HouseholdSizeFits(Members().size()));
+}
+
+void THouseholdPicker::OfferPairs() {
+    const QVariant kept = SharedBox->currentData();
+    const std::vector<std::size_t> members = Members();
+    SharedBox->clear();
+    SharedBox->addItem(tr("No one"));
+    for (std::size_t first = 0; first < members.size(); ++first) {
+        for (std::size_t second = first + 1; second < members.size(); ++second) {
+            const int a = static_cast<int>(members[first]);
+            const int b = static_cast<int>(members[second]);
+            //: Two profiles who share a bedroom.
+            SharedBox->addItem(tr("%1 and %2").arg(List->item(a)->text(), List->item(b)->text()),
+                               QPoint(a, b));
+        }
+    }
+    SharedBox->setCurrentIndex(kept.isValid() ? std::max(0, SharedBox->findData(kept)) : 0);
+    // The list texts run long; the list that drops down shows them whole.
+    SharedBox->view()->setMinimumWidth(SharedBox->view()->sizeHintForColumn(0));
+}
+
+std::optional<TSharedBedroom> THouseholdPicker::SharedBedroom() const {
+    const QVariant pair = SharedBox->currentData();
+    if (!pair.isValid()) {
+        return std::nullopt;
+    }
+    const std::vector<std::size_t> members = Members();
+    const auto placeOf = [&members](int row) {
+        return static_cast<std::size_t>(
+            std::find(members.begin(), members.end(), static_cast<std::size_t>(row)) -
+            members.begin());
+    };
+    return TSharedBedroom{placeOf(pair.toPoint().x()), placeOf(pair.toPoint().y())};
 }
 
 } // namespace tessivar

@@ -4,12 +4,15 @@
 
 #pragma once
 
+#include "core/report/HouseholdAnswer.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -21,7 +24,8 @@ class TReadingAnnouncer;
 
 // Which profiles make a household: every list text with a tick box, the
 // selected one ticked. OK is on while the ticks are within a household's
-// size; a tick beyond the most is taken back and said so.
+// size; a tick beyond the most is taken back and said so. Two of the ticked
+// may be chosen as sharing a bedroom.
 class THouseholdPicker : public QDialog {
     Q_OBJECT
 
@@ -31,12 +35,17 @@ public:
 
     // The ticked rows, in list order.
     std::vector<std::size_t> Members() const;
+    // The two who share a bedroom, by their place among Members().
+    std::optional<TSharedBedroom> SharedBedroom() const;
 
 private:
     void TickChanged(QListWidgetItem* item);
+    // Every pair of the ticked, the chosen one kept while both stay ticked.
+    void OfferPairs();
 
     QListWidget* List = nullptr;
     QLabel* LimitLine = nullptr;
+    QComboBox* SharedBox = nullptr;
     QPushButton* Ok = nullptr;
     TReadingAnnouncer* Announcer = nullptr;
 };

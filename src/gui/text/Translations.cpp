@@ -115,6 +115,10 @@ void DropTranslations() {
     Loaded().clear();
 }
 
+bool TranslationInUse() {
+    return !Loaded().empty();
+}
+
 QString TranslatedText(const char* context, const char* text) {
     if (QCoreApplication::instance() != nullptr) {
         return QCoreApplication::translate(context, text);

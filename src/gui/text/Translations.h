@@ -35,4 +35,7 @@ void DropTranslations();
 // the text itself where no translation has it.
 QString TranslatedText(const char* context, const char* text);
 
+// Whether a translation speaks, so that the layouts make room for its words.
+bool TranslationInUse();
+
 } // namespace tessivar

@@ -5,8 +5,12 @@
 #include "gui/widgets/TemplateLayout.h"
 
 #include "gui/text/Translated.h"
+#include "gui/text/Translations.h"
+#include "gui/widgets/TextFit.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +31,33 @@ QRect ToPixels(const TControlTemplate& control) {
     return ToPixels(control.X, control.Y, control.Width, control.Height);
 }
 
+namespace {
+
+// Fits a dialog to its texts as it is first shown, once every control is there.
+class TFitOnShow : public QObject {
+public:
+    explicit TFitOnShow(QDialog& dialog) : QObject(&dialog), Dialog(dialog) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &Dialog && event->type() == QEvent::Show) {
+            Dialog.removeEventFilter(this);
+            if (const QSize size = FitChildrenToTexts(Dialog, Dialog.size());
+                size != Dialog.size()) {
+                Dialog.setFixedSize(size);
+            }
+        }
+        return false;
+    }
+
+private:
+    QDialog& Dialog;
+};
+
+} // namespace
+
 void ApplyDialogTemplate(QDialog& dialog, const TDialogTemplate& dialogTemplate,
                          const QWidget& ownerClientArea) {
     const QRect client =
@@ -36,6 +67,10 @@ void ApplyDialogTemplate(QDialog& dialog, const TDialogTemplate& dialogTemplate,
     dialog.setFixedSize(client.size());
     // setGeometry, unlike move, places the client area rather than the frame.
     dialog.setGeometry(QRect(ownerClientArea.mapToGlobal(client.topLeft()), client.size()));
+    // The original's places and sizes, which a longer language's words outgrow.
+    if (TranslationInUse()) {
+        new TFitOnShow(dialog);
+    }
 }
 
 QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent) {
@@ -75,6 +110,9 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
         break;
     case TControlKind::Table:
         widget = new QTableWidget(&parent);
+        break;
+    case TControlKind::ComboBox:
+        widget = new QComboBox(&parent);
         break;
     case TControlKind::StaticText:
     case TControlKind::CentredText:

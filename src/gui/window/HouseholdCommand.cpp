@@ -38,8 +38,9 @@ void TMainWindow::ShowHouseholdReport() {
     for (std::size_t index : picker.Members()) {
         members.push_back(records[index]);
     }
-    THouseholdDialog dialog(*this, ClientArea(),
-                            ComposeHouseholdReading(members, CountFromStartOfSpring));
+    THouseholdDialog dialog(
+        *this, ClientArea(),
+        ComposeHouseholdReading(members, CountFromStartOfSpring, picker.SharedBedroom()));
     RunModal(dialog);
 }
 

@@ -16,6 +16,7 @@
 #include "gui/widgets/FittingRows.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/TessivarIcon.h"
+#include "gui/widgets/TextFit.h"
 #include "gui/window/ClientArea.h"
 #include "gui/window/CommandButton.h"
 #include "gui/window/CommandTable.h"
@@ -144,7 +145,9 @@ TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool
     CreateChildren(*client);
     SetUpSolarYearCommand(fromStartOfSpring);
 
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // A longer language widens the window from its original size, never below it.
+    const QSize clientSize = FitChildrenToTexts(*client, QSize(ClientWidth, ClientHeight));
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     move(0, 0);
     WorkingProfile.Data = TProfileRecord{};
     // The rows need no filling: the model shows the collection as it stands.

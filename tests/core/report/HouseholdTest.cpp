@@ -43,67 +43,89 @@ TEST(Household, SizeRuleTakesTwoToEight) {
     }
 }
 
-TEST(Household, CountsGroupsAndDoorOverPairsAndTriples) {
+const std::string AnnKua1Bedroom = "Bedroom for Ann: North (Excellent), South East (Prosperity), "
+                                   "East (Health), South (Longevity).";
+
+// The door: among the directions good for everyone the one Excellent or
+// Prosperity for the most, the first member's better one on a tie, the rest
+// as alternatives; else the one good for the most, and for whom it is bad.
+TEST(Household, CountsGroupsDoorAndBedroomsOverPairsAndTriples) {
     struct Case {
         const char* What;
         std::vector<TProfileRecord> Members;
         std::vector<std::string> Lines;
     };
     const Case cases[] = {
-        {"one group, two Excellent directions good for everyone",
+        {"one group, each Excellent once: a tie goes to the first member's",
          {Man("Ann", "1999"), Man("Bob", "2006")},
          {"Good for everyone: North, East, South, South East",
           "The same good directions (North, East, South, South East): Ann, Bob.",
-          "Main door: facing North (Excellent for Ann) or East (Excellent for Bob), good for "
-          "everyone."}},
-        {"the same kua twice: one Excellent direction of both",
+          "Main door: facing North, good for everyone (Excellent for Ann, Health for Bob).",
+          "Also good for everyone: South East, East, South.", AnnKua1Bedroom,
+          "Bedroom for Bob: East (Excellent), South (Prosperity), North (Health), South East "
+          "(Longevity)."}},
+        {"the same kua twice: Prosperity for both comes before the rest",
          {Man("Ann", "1999"), Man("Bob", "1999")},
          {"Good for everyone: North, East, South, South East",
           "The same good directions (North, East, South, South East): Ann, Bob.",
-          "Main door: facing North (Excellent for Ann, Bob), good for everyone."}},
-        {"a mixed pair: nothing suits both",
+          "Main door: facing North, good for everyone (Excellent for Ann, Excellent for Bob).",
+          "Also good for everyone: South East, East, South.", AnnKua1Bedroom,
+          "Bedroom for Bob: North (Excellent), South East (Prosperity), East (Health), South "
+          "(Longevity)."}},
+        {"one group of three: Excellent or Prosperity for two beats the first's Excellent",
+         {Man("Ann", "1999"), Man("Cy", "2000"), Man("Bob", "2006")},
+         {"Good for everyone: North, East, South, South East",
+          "The same good directions (North, East, South, South East): Ann, Cy, Bob.",
+          "Main door: facing East, good for everyone (Health for Ann, Prosperity for Cy, "
+          "Excellent for Bob).",
+          "Also good for everyone: South, North, South East.", AnnKua1Bedroom,
+          "Bedroom for Cy: South (Excellent), East (Prosperity), South East (Health), North "
+          "(Longevity).",
+          "Bedroom for Bob: East (Excellent), South (Prosperity), North (Health), South East "
+          "(Longevity)."}},
+        {"a mixed pair: nothing suits both, no group of one",
          {Man("Ann", "1999"), Man("Bob", "2004")},
          {"Good for everyone: none",
           "Good for 1 of 2: North West, North, North East, West, East, South West, South, South "
           "East",
-          "The same good directions (North, East, South, South East): Ann.",
-          "The same good directions (North West, North East, West, South West): Bob.",
           "A mixed household: not every member has the same good directions.",
-          "Main door: no member's Excellent direction is good for everyone; good for the most "
-          "members (1 of 2): North West, North, North East, West, East, South West, South, South "
-          "East."}},
+          "Main door: no direction is good for everyone; facing North is good for the most "
+          "members (1 of 2), bad for Bob.",
+          AnnKua1Bedroom,
+          "Bedroom for Bob: South West (Excellent), North East (Prosperity), West (Health), North "
+          "West (Longevity)."}},
         {"a mixed triple: the larger group's directions suit the most",
          {Man("Ann", "1999"), Man("Bob", "2003"), Man("Cy", "2000")},
          {"Good for everyone: none", "Good for 2 of 3: North, East, South, South East",
           "Good for 1 of 3: North West, North East, West, South West",
           "The same good directions (North, East, South, South East): Ann, Cy.",
-          "The same good directions (North West, North East, West, South West): Bob.",
           "A mixed household: not every member has the same good directions.",
-          "Main door: no member's Excellent direction is good for everyone; good for the most "
-          "members (2 of 3): North, East, South, South East."}},
-        {"one group of three, kua 1, 9 and 3",
-         {Man("Ann", "1999"), Man("Cy", "2000"), Man("Bob", "2006")},
-         {"Good for everyone: North, East, South, South East",
-          "The same good directions (North, East, South, South East): Ann, Cy, Bob.",
-          "Main door: facing North (Excellent for Ann) or East (Excellent for Bob) or South "
-          "(Excellent for Cy), good for everyone."}},
+          "Main door: no direction is good for everyone; facing North is good for the most "
+          "members (2 of 3), bad for Bob.",
+          AnnKua1Bedroom,
+          "Bedroom for Bob: North West (Excellent), West (Prosperity), North East (Health), South "
+          "West (Longevity).",
+          "Bedroom for Cy: South (Excellent), East (Prosperity), South East (Health), North "
+          "(Longevity)."}},
         {"kua 0 is left out of the counts",
          {Man("Zed", "2999"), Man("Ann", "1999"), Woman("Eve", "1999")},
          {"Good for everyone: none",
           "Good for 1 of 2: North West, North, North East, West, East, South West, South, South "
           "East",
-          "The same good directions (North, East, South, South East): Ann.",
-          "The same good directions (North West, North East, West, South West): Eve.",
           "A mixed household: not every member has the same good directions.",
-          "Main door: no member's Excellent direction is good for everyone; good for the most "
-          "members (1 of 2): North West, North, North East, West, East, South West, South, South "
-          "East.",
+          "Main door: no direction is good for everyone; facing North is good for the most "
+          "members (1 of 2), bad for Eve.",
+          AnnKua1Bedroom,
+          "Bedroom for Eve: North East (Excellent), South West (Prosperity), North West (Health), "
+          "West (Longevity).",
           "No chart (kua 0), so left out of the counts: Zed."}},
         {"kua 0 beside one chart: that chart is everyone's",
          {Woman("Eve", "1999"), Man("Zed", "2999")},
          {"Good for everyone: North West, North East, West, South West",
-          "The same good directions (North West, North East, West, South West): Eve.",
-          "Main door: facing North East (Excellent for Eve), good for everyone.",
+          "Main door: facing North East, good for everyone (Excellent for Eve).",
+          "Also good for everyone: South West, North West, West.",
+          "Bedroom for Eve: North East (Excellent), South West (Prosperity), North West (Health), "
+          "West (Longevity).",
           "No chart (kua 0), so left out of the counts: Zed."}},
         {"nobody has a chart",
          {Man("Zed", "2999"), Man("Zoe", "2999")},
@@ -114,12 +136,64 @@ TEST(Household, CountsGroupsAndDoorOverPairsAndTriples) {
          {"Good for everyone: North, East, South, South East",
           "The same good directions (North, East, South, South East): Ann, Male, 1 Jul 1999, "
           "Ann, Male, 1 Jul 2006.",
-          "Main door: facing North (Excellent for Ann, Male, 1 Jul 1999) or East (Excellent for "
-          "Ann, Male, 1 Jul 2006), good for everyone."}},
+          "Main door: facing North, good for everyone (Excellent for Ann, Male, 1 Jul 1999, "
+          "Health for Ann, Male, 1 Jul 2006).",
+          "Also good for everyone: South East, East, South.",
+          "Bedroom for Ann, Male, 1 Jul 1999: North (Excellent), South East (Prosperity), East "
+          "(Health), South (Longevity).",
+          "Bedroom for Ann, Male, 1 Jul 2006: East (Excellent), South (Prosperity), North "
+          "(Health), South East (Longevity)."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         EXPECT_EQ(SourceWords(ComposeHouseholdReading(c.Members).Lines), c.Lines);
+    }
+}
+
+// Two who share a bedroom get one line, where the first of them stands, with
+// the directions good for both: by the better of their two sectors, then the
+// other.
+TEST(Household, ASharedBedroomGetsTheDirectionsGoodForBoth) {
+    struct Case {
+        const char* What;
+        std::vector<TProfileRecord> Members;
+        TSharedBedroom Shared;
+        std::vector<std::string> Bedrooms;
+    };
+    const Case cases[] = {
+        {"one group",
+         {Man("Ann", "1999"), Woman("Eve", "1999"), Man("Bob", "2006")},
+         {2, 0},
+         {"Bedroom shared by Ann and Bob: North (Excellent for Ann, Health for Bob), East (Health "
+          "for Ann, Excellent for Bob), South East (Prosperity for Ann, Longevity for Bob), South "
+          "(Longevity for Ann, Prosperity for Bob).",
+          "Bedroom for Eve: North East (Excellent), South West (Prosperity), North West (Health), "
+          "West (Longevity)."}},
+        {"two groups",
+         {Man("Ann", "1999"), Woman("Eve", "1999")},
+         {0, 1},
+         {"Bedroom shared by Ann and Eve: no direction is good for both."}},
+        {"one of them without a chart",
+         {Man("Zed", "2999"), Man("Ann", "1999")},
+         {0, 1},
+         {"Bedroom shared by Zed and Ann: North (Excellent for Ann), South East (Prosperity for "
+          "Ann), East (Health for Ann), South (Longevity for Ann)."}},
+        {"one member twice is no pair",
+         {Man("Ann", "1999"), Man("Bob", "2006")},
+         {1, 1},
+         {AnnKua1Bedroom, "Bedroom for Bob: East (Excellent), South (Prosperity), North (Health), "
+                          "South East (Longevity)."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const THouseholdReading reading = ComposeHouseholdReading(c.Members, false, c.Shared);
+        std::vector<std::string> bedrooms;
+        for (const std::string& line : SourceWords(reading.Lines)) {
+            if (line.starts_with("Bedroom")) {
+                bedrooms.push_back(line);
+            }
+        }
+        EXPECT_EQ(bedrooms, c.Bedrooms);
     }
 }
 
@@ -141,14 +215,14 @@ TEST(Household, TableHasEveryDirectionInCompassOrderAndEveryMemberInListOrder) {
         std::vector<std::string> Cells;
     };
     const std::vector<Row> expected = {
-        {"North West", {"Irritation (bad)", "Health (good)", "no chart"}},
         {"North", {"Excellent (good)", "Spook (bad)", "no chart"}},
         {"North East", {"Spook (bad)", "Excellent (good)", "no chart"}},
-        {"West", {"Disaster (bad)", "Longevity (good)", "no chart"}},
         {"East", {"Health (good)", "Irritation (bad)", "no chart"}},
-        {"South West", {"Death (bad)", "Prosperity (good)", "no chart"}},
-        {"South", {"Longevity (good)", "Disaster (bad)", "no chart"}},
         {"South East", {"Prosperity (good)", "Death (bad)", "no chart"}},
+        {"South", {"Longevity (good)", "Disaster (bad)", "no chart"}},
+        {"South West", {"Death (bad)", "Prosperity (good)", "no chart"}},
+        {"West", {"Disaster (bad)", "Longevity (good)", "no chart"}},
+        {"North West", {"Irritation (bad)", "Health (good)", "no chart"}},
     };
     ASSERT_EQ(reading.Rows.size(), expected.size());
     for (std::size_t row = 0; row < expected.size(); ++row) {
@@ -192,8 +266,7 @@ TEST(Household, SolarYearMovesTheCountsAndTellsWhomItMoved) {
     EXPECT_EQ(SourceWords(solar.Lines.front()),
               "Good for everyone: North West, North East, West, South West");
     EXPECT_EQ(SourceWords(solar.Lines.at(2)),
-              "Main door: facing North West (Excellent for Bob) or West "
-              "(Excellent for Ann), good for everyone.");
+              "Main door: facing West, good for everyone (Excellent for Ann, Prosperity for Bob).");
     EXPECT_EQ(SourceWords(solar.Lines.back()),
               "Ann: Counted from the Start of Spring: born before 4 Feb "
               "1985, 05:11 China time, so the year is 1984.");

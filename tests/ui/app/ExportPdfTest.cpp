@@ -694,17 +694,21 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
     }
     // Columns in list order, whatever order --profile gave.
     QVERIFY2(lines.contains("Bo Future Cleo Marr Hal Lim Zevo Dodo"), qPrintable(layout));
+    // Rows round the compass from North.
+    qsizetype previous = -1;
     for (const char* row : {
-             "North West no chart Spook (bad) Death (bad) Irritation (bad)",
              "North no chart Health (good) Longevity (good) Excellent (good)",
              "North East no chart Irritation (bad) Disaster (bad) Spook (bad)",
-             "West no chart Death (bad) Spook (bad) Disaster (bad)",
              "East no chart Excellent (good) Prosperity (good) Health (good)",
-             "South West no chart Disaster (bad) Irritation (bad) Death (bad)",
-             "South no chart Prosperity (good) Excellent (good) Longevity (good)",
              "South East no chart Longevity (good) Health (good) Prosperity (good)",
+             "South no chart Prosperity (good) Excellent (good) Longevity (good)",
+             "South West no chart Disaster (bad) Irritation (bad) Death (bad)",
+             "West no chart Death (bad) Spook (bad) Disaster (bad)",
+             "North West no chart Spook (bad) Death (bad) Irritation (bad)",
          }) {
-        QVERIFY2(lines.contains(QString::fromLatin1(row)), row);
+        const qsizetype at = lines.indexOf(QString::fromLatin1(row));
+        QVERIFY2(at > previous, row);
+        previous = at;
     }
     const QString words = Normalised(layout);
     for (
@@ -712,8 +716,10 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
         {"Household Reading Vore Vade Vudoruda Household: Bo Future, Cleo Marr, Hal Lim, Zevo Dodo",
          "Cleo Marr, Female, 2 Feb 1952: Chen (3)", "Bo Future, Male, 1 Jul 2999: no chart (kua 0)",
          "Good for everyone: North, East, South, South East",
-         "Main door: facing North (Excellent for Zevo Dodo) or East (Excellent for Cleo Marr) or "
-         "South (Excellent for Hal Lim), good for everyone.",
+         "Main door: facing East, good for everyone (Excellent for Cleo Marr, Prosperity for Hal "
+         "Lim, Health for Zevo Dodo). Also good for everyone: South, North, South East. Bedroom "
+         "for Cleo Marr: East (Excellent), South (Prosperity), North (Health), South East "
+         "(Longevity).",
          "No chart (kua 0), so left out of the counts: Bo Future.",
          "Bo Future, Cleo Marr, Hal Lim, Zevo Dodo Page 1"}) {
         QVERIFY2(words.contains(QString::fromLatin1(said)), said);

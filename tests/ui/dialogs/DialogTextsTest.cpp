@@ -42,7 +42,8 @@ private slots:
         // The household's own dialogs; their prompt and limit lines are composed.
         QTest::newRow("household picker")
             << &HouseholdPickerDialogTemplate << "HouseholdPickerDialog"
-            << "Household Reading" << QStringList{"", "", "", "OK", "Cancel"};
+            << "Household Reading"
+            << QStringList{"", "", "", "Sharing a bedroom:", "", "OK", "Cancel"};
         QTest::newRow("household report")
             << &HouseholdReportDialogTemplate << "HouseholdReportDialog"
             << "Household Reading" << QStringList{"", "", "", "OK"};

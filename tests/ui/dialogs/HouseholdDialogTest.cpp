@@ -15,10 +15,13 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -87,9 +90,12 @@ private slots:
     void pickerRowsFitTheirText();
     void readingTableHasHeadersAScreenReaderReads();
     void readingTellsGoodFromBadByColourAndWord();
+    void readingOfFourShowsEveryLineWithoutScrolling();
+    void pickerOffersEveryPairOfTheTickedToShareABedroom();
     void readingInChineseNamesTheSectorsAndTheDates();
     void commandIsOnFromTwoProfiles();
     void commandReadsTheTickedProfilesInListOrder();
+    void commandReadsTheSharedBedroomChosenInThePicker();
 };
 
 void HouseholdTest::pickerTicksByKeyboardUpToEight() {
@@ -227,8 +233,9 @@ void HouseholdTest::readingTableHasHeadersAScreenReaderReads() {
     QVERIFY(grid != nullptr);
     QCOMPARE(grid->rowCount(), 8);
     QCOMPARE(grid->columnCount(), 3);
-    const QStringList directions = {"North West", "North",      "North East", "West",
-                                    "East",       "South West", "South",      "South East"};
+    // Round the compass from North.
+    const QStringList directions = {"North", "North East", "East", "South East",
+                                    "South", "South West", "West", "North West"};
     const QStringList members = {"Ann", "Eve", "Zed"};
     for (int row = 0; row < 8; ++row) {
         QCOMPARE(grid->rowDescription(row), directions[row]);
@@ -239,9 +246,9 @@ void HouseholdTest::readingTableHasHeadersAScreenReaderReads() {
             QCOMPARE(HeaderNames(cell->columnHeaderCells()), QStringList{members[column]});
         }
     }
-    QCOMPARE(grid->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("Excellent (good)"));
-    QCOMPARE(grid->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("Spook (bad)"));
-    QCOMPARE(grid->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("no chart"));
+    QCOMPARE(grid->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Excellent (good)"));
+    QCOMPARE(grid->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Spook (bad)"));
+    QCOMPARE(grid->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("no chart"));
 
     // The arrows walk the cells.
     QTest::keyClick(table, Qt::Key_Down);
@@ -285,6 +292,86 @@ void HouseholdTest::readingTellsGoodFromBadByColourAndWord() {
     }
 }
 
+// The table stands right under the members' lines, and the lines under it,
+// the door and the bedrooms among them, need no scrolling for four members.
+void HouseholdTest::readingOfFourShowsEveryLineWithoutScrolling() {
+    QWidget owner;
+    ShowAndWait(owner);
+    const std::vector<TProfileRecord> four = {MakeRecord("Zevo Dodo", 1, "5", "3", "1960"),
+                                              MakeRecord("Mira Dodo", 0, "9", "11", "1962"),
+                                              MakeRecord("Kiri Olu", 1, "7", "4", "1985"),
+                                              MakeRecord("Anton Vell", 1, "17", "11", "1950")};
+    THouseholdDialog dialog(owner, owner, ComposeHouseholdReading(four));
+    dialog.show();
+    QVERIFY(WaitUntilActive(&dialog));
+    auto* members = Child<QLabel>(dialog, QStringLiteral("MembersLine"));
+    auto* table = Child<QTableWidget>(dialog, QStringLiteral("HouseholdTable"));
+    auto* lines = Child<QPlainTextEdit>(dialog, QStringLiteral("DetailsBox"));
+    auto* ok = Child<QPushButton>(dialog, QStringLiteral("OkButton"));
+    const int membersBottom = members->y() + members->heightForWidth(members->width());
+    QVERIFY2(
+        table->y() - membersBottom <= 8,
+        qPrintable(QStringLiteral("%1 pixels above the table").arg(table->y() - membersBottom)));
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QVERIFY(lines->y() >= table->geometry().bottom());
+    QVERIFY(ok->y() > lines->geometry().bottom());
+    QVERIFY(dialog.rect().contains(ok->geometry()));
+    QCOMPARE(lines->verticalScrollBar()->maximum(), 0);
+    QVERIFY(lines->toPlainText().contains(QStringLiteral("\nMain door: ")));
+    QCOMPARE(lines->toPlainText().count(QStringLiteral("\nBedroom for ")), 4);
+}
+
+// The pairs follow the ticks; a chosen pair stays while both stay ticked.
+void HouseholdTest::pickerOffersEveryPairOfTheTickedToShareABedroom() {
+    QWidget owner;
+    ShowAndWait(owner);
+    const QStringList texts = TenListTexts().mid(0, 4);
+    THouseholdPicker picker(owner, owner, texts, 1);
+    picker.show();
+    QVERIFY(WaitUntilActive(&picker));
+    auto* list = Child<QListWidget>(picker, QStringLiteral("MemberList"));
+    auto* shared = Child<QComboBox>(picker, QStringLiteral("SharedBedroomBox"));
+    const auto offered = [shared] {
+        QStringList items;
+        for (int at = 0; at < shared->count(); ++at) {
+            items << shared->itemText(at);
+        }
+        return items;
+    };
+    QCOMPARE(offered(), QStringList{"No one"});
+    QVERIFY(!picker.SharedBedroom().has_value());
+    for (int row : {2, 3}) {
+        list->item(row)->setCheckState(Qt::Checked);
+    }
+    QCOMPARE(offered(),
+             (QStringList{"No one", texts[1] + " and " + texts[2], texts[1] + " and " + texts[3],
+                          texts[2] + " and " + texts[3]}));
+    // Chosen by keyboard.
+    shared->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shared, Qt::Key_Down);
+    QTest::keyClick(shared, Qt::Key_Down);
+    QTest::keyClick(shared, Qt::Key_Down);
+    QCOMPARE(shared->currentText(), texts[2] + " and " + texts[3]);
+    QCOMPARE(picker.SharedBedroom()->First, 1u);
+    QCOMPARE(picker.SharedBedroom()->Second, 2u);
+    // A tick before them moves their places; the pair stays.
+    list->item(0)->setCheckState(Qt::Checked);
+    QCOMPARE(shared->currentText(), texts[2] + " and " + texts[3]);
+    QCOMPARE(picker.SharedBedroom()->First, 2u);
+    QCOMPARE(picker.SharedBedroom()->Second, 3u);
+    // Taking one of them out leaves no pair chosen.
+    list->item(3)->setCheckState(Qt::Unchecked);
+    QCOMPARE(shared->currentText(), QStringLiteral("No one"));
+    QVERIFY(!picker.SharedBedroom().has_value());
+    QStringList names;
+    for (const QLabel* label : picker.findChildren<QLabel*>()) {
+        if (label->buddy() == shared) {
+            names << label->text();
+        }
+    }
+    QCOMPARE(names, QStringList{"Sharing a bedroom:"});
+}
+
 // The table, the members' lines and the lines under them in Simplified
 // Chinese: the classical names, the good and bad words, the dates as Chinese
 // writes them.
@@ -297,11 +384,11 @@ void HouseholdTest::readingInChineseNamesTheSectorsAndTheDates() {
     dialog.show();
     QVERIFY(WaitUntilActive(&dialog));
     auto* table = Child<QTableWidget>(dialog, QStringLiteral("HouseholdTable"));
-    QCOMPARE(table->verticalHeaderItem(1)->text(), QStringLiteral("北"));
+    QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("北"));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Ann"));
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("伏位（吉）"));
-    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("五鬼（凶）"));
-    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("无命盘"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("伏位（吉）"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("五鬼（凶）"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("无命盘"));
     QCOMPARE(Child<QLabel>(dialog, QStringLiteral("MembersLine"))->text(),
              QStringLiteral("Ann，男，1999年7月1日：坎（1）\nEve，女，1999年7月1日：艮（8）\n"
                             "Zed，男，2999年7月1日：无命盘（命卦 0）"));
@@ -356,6 +443,45 @@ void HouseholdTest::commandReadsTheTickedProfilesInListOrder() {
     QCOMPARE(session.FileBytes(), fileBefore);
     QCOMPARE(session.List().selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(session.SelectedRows(), QList<int>{2});
+}
+
+// The pair chosen in the picker is the reading's shared bedroom; the others
+// keep theirs.
+void HouseholdTest::commandReadsTheSharedBedroomChosenInThePicker() {
+    const std::vector<TProfileRecord> three = {MakeRecord("Ann", 1, "1", "7", "1999"),
+                                               MakeRecord("Bob", 1, "1", "7", "2006"),
+                                               MakeRecord("Eve", 0, "1", "7", "1999")};
+    TWindowSession session(three);
+    session.ClickRow(0);
+    QString details;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseholdReport").trigger(); },
+                              [&](QDialog& picker) {
+                                  auto* list = Child<QListWidget>(picker, "MemberList");
+                                  for (int row : {1, 2}) {
+                                      list->item(row)->setCheckState(Qt::Checked);
+                                  }
+                                  auto* shared = Child<QComboBox>(picker, "SharedBedroomBox");
+                                  shared->setCurrentIndex(shared->findText(
+                                      session.Rows()[0] + " and " + session.Rows()[1]));
+                                  WhenModal([&](QWidget* reading) {
+                                      details = DetailsOf(*qobject_cast<QDialog*>(reading));
+                                      reading->close();
+                                  });
+                                  QTest::keyClick(list, Qt::Key_Return);
+                              }));
+    QStringList bedrooms;
+    for (const QString& line : details.split('\n')) {
+        if (line.startsWith("Bedroom")) {
+            bedrooms << line;
+        }
+    }
+    QCOMPARE(bedrooms,
+             (QStringList{"Bedroom shared by Ann and Bob: North (Excellent for Ann, Health for "
+                          "Bob), East (Health for Ann, Excellent for Bob), South East (Prosperity "
+                          "for Ann, Longevity for Bob), South (Longevity for Ann, Prosperity for "
+                          "Bob).",
+                          "Bedroom for Eve: North East (Excellent), South West (Prosperity), North "
+                          "West (Health), West (Longevity)."}));
 }
 
 QTEST_MAIN(HouseholdTest)
