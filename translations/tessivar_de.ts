@@ -609,6 +609,14 @@ Sprache:
         <extracomment>%1 is the full path of a link on the way to the file</extracomment>
         <translation>der Weg führt über %1, eine Verknüpfung, die ein anderer Benutzer angelegt hat</translation>
     </message>
+    <message>
+        <source>it is not a PDF, and a PDF replaces only a PDF</source>
+        <translation>es ist kein PDF, und ein PDF ersetzt nur ein PDF</translation>
+    </message>
+    <message>
+        <source>it is one of the program&apos;s own files</source>
+        <translation>es ist eine der eigenen Dateien des Programms</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -1376,17 +1384,17 @@ Sprache:
     <name>TMainWindow</name>
     <message>
         <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path</extracomment>
         <translation>%1 ist beschädigt. 1 Profil konnte daraus gelesen werden. Die ursprüngliche Datei wird beim nächsten Speichern der Profile als Sicherung aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the number of profiles read</extracomment>
         <translation>%1 ist beschädigt. %2 Profile konnten daraus gelesen werden. Die ursprüngliche Datei wird beim nächsten Speichern der Profile als Sicherung aufbewahrt.</translation>
     </message>
     <message>
         <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 why it cannot be opened</extracomment>
         <translation>%1 kann nicht zum Lesen und Schreiben geöffnet werden: %2. Seine Profile werden nicht gezeigt, und Änderungen können nicht gespeichert werden.</translation>
     </message>
     <message>
@@ -1396,12 +1404,12 @@ Sprache:
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
         <translation>%1 ist vielleicht in einem anderen Fenster geöffnet, darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2.</translation>
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why, %3 the user who holds it</extracomment>
         <translation>%1 ist vielleicht in einem anderen Fenster geöffnet, darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2 (eine Sperre des Benutzers %3).</translation>
     </message>
     <message>

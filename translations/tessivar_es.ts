@@ -608,6 +608,14 @@ Idioma:
         <extracomment>%1 is the full path of a link on the way to the file</extracomment>
         <translation>pasa por %1, un enlace que creó otro usuario</translation>
     </message>
+    <message>
+        <source>it is not a PDF, and a PDF replaces only a PDF</source>
+        <translation>no es un PDF, y un PDF solo sustituye a un PDF</translation>
+    </message>
+    <message>
+        <source>it is one of the program&apos;s own files</source>
+        <translation>es uno de los archivos propios del programa</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -1375,17 +1383,17 @@ Idioma:
     <name>TMainWindow</name>
     <message>
         <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path</extracomment>
         <translation>%1 está dañado. Se pudo leer 1 perfil de él. El archivo original se conservará como copia de seguridad la próxima vez que se guarden los perfiles.</translation>
     </message>
     <message>
         <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the number of profiles read</extracomment>
         <translation>%1 está dañado. Se pudieron leer %2 perfiles de él. El archivo original se conservará como copia de seguridad la próxima vez que se guarden los perfiles.</translation>
     </message>
     <message>
         <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 why it cannot be opened</extracomment>
         <translation>No se puede abrir %1 para lectura y escritura: %2. Sus perfiles no se muestran y los cambios no se pueden guardar.</translation>
     </message>
     <message>
@@ -1395,12 +1403,12 @@ Idioma:
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
         <translation>%1 puede estar abierto en otra ventana, así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2.</translation>
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why, %3 the user who holds it</extracomment>
         <translation>%1 puede estar abierto en otra ventana, así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2 (un bloqueo del usuario %3).</translation>
     </message>
     <message>

@@ -605,6 +605,14 @@ Language:
         <extracomment>%1 is the full path of a link on the way to the file</extracomment>
         <translation>路径经过 %1，那是另一位用户创建的链接</translation>
     </message>
+    <message>
+        <source>it is not a PDF, and a PDF replaces only a PDF</source>
+        <translation>它不是 PDF，而 PDF 只能替换 PDF</translation>
+    </message>
+    <message>
+        <source>it is one of the program&apos;s own files</source>
+        <translation>它是本程序自己的文件之一</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -1372,17 +1380,17 @@ Language:
     <name>TMainWindow</name>
     <message>
         <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path</extracomment>
         <translation>%1 已损坏，只能从中读出 1 个档案。下次保存档案时，原文件将作为备份保留。</translation>
     </message>
     <message>
         <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the number of profiles read</extracomment>
         <translation>%1 已损坏，只能从中读出 %2 个档案。下次保存档案时，原文件将作为备份保留。</translation>
     </message>
     <message>
         <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 why it cannot be opened</extracomment>
         <translation>无法以读写方式打开 %1：%2。其中的档案不会显示，更改也无法保存。</translation>
     </message>
     <message>
@@ -1392,12 +1400,12 @@ Language:
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
         <translation>%1 可能已在另一个窗口中打开，因此本窗口只显示其中的档案，更改无法保存。%2。</translation>
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why, %3 the user who holds it</extracomment>
         <translation>%1 可能已在另一个窗口中打开，因此本窗口只显示其中的档案，更改无法保存。%2（用户 %3 的锁）。</translation>
     </message>
     <message>

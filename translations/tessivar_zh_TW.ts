@@ -605,6 +605,14 @@ Language:
         <extracomment>%1 is the full path of a link on the way to the file</extracomment>
         <translation>路徑經過 %1，那是另一位使用者建立的連結</translation>
     </message>
+    <message>
+        <source>it is not a PDF, and a PDF replaces only a PDF</source>
+        <translation>它不是 PDF，而 PDF 只能取代 PDF</translation>
+    </message>
+    <message>
+        <source>it is one of the program&apos;s own files</source>
+        <translation>它是本程式自己的檔案之一</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -1372,17 +1380,17 @@ Language:
     <name>TMainWindow</name>
     <message>
         <source>%1 is damaged. 1 profile could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path</extracomment>
         <translation>%1 已損壞，只能從中讀出 1 筆個人資料。下次儲存個人資料時，原始檔將作為備份保留。</translation>
     </message>
     <message>
         <source>%1 is damaged. %2 profiles could be read from it. The original file will be kept as a backup when the profiles are next saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the number of profiles read</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the number of profiles read</extracomment>
         <translation>%1 已損壞，只能從中讀出 %2 筆個人資料。下次儲存個人資料時，原始檔將作為備份保留。</translation>
     </message>
     <message>
         <source>%1 cannot be opened for reading and writing: %2. Its profiles are not shown, and changes cannot be saved.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 why it cannot be opened</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 why it cannot be opened</extracomment>
         <translation>無法以讀寫方式開啟 %1：%2。其中的個人資料不會顯示，變更也無法儲存。</translation>
     </message>
     <message>
@@ -1392,12 +1400,12 @@ Language:
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2.</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
         <translation>%1 可能已在另一個視窗中開啟，因此本視窗只顯示其中的個人資料，變更無法儲存。%2。</translation>
     </message>
     <message>
         <source>%1 may be open in another window, so this one only shows its profiles: changes cannot be saved. %2 (a lock of the user %3).</source>
-        <extracomment>%1 is the profile file&apos;s name, %2 the lock that failed and why, %3 the user who holds it</extracomment>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why, %3 the user who holds it</extracomment>
         <translation>%1 可能已在另一個視窗中開啟，因此本視窗只顯示其中的個人資料，變更無法儲存。%2（使用者 %3 的鎖）。</translation>
     </message>
     <message>

@@ -81,6 +81,56 @@ TFileStatus CheckNamedFile(const fs::path& file, TReplacing replacing) {
     return {};
 }
 
+// What an output may replace, and the file that was there when it began.
+struct TReplaceCheck {
+    TMayReplace May;
+    struct stat Checked {}; // st_ino 0 while nothing was there
+
+    // Why the file at `name` now may not be replaced: none when it is the one
+    // checked, when nothing is there, or when it passes.
+    std::error_code WhyNot(const fs::path& name) const {
+        struct stat now {};
+        if (!May || (::lstat(name.c_str(), &now) != 0 && errno == ENOENT) ||
+            (Checked.st_ino != 0 && SameFile(now, Checked))) {
+            return {};
+        }
+        const TFileDescriptor fd(
+            ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!fd || ::fstat(fd.Get(), &now) != 0) {
+            return SystemError(errno);
+        }
+        if (!S_ISREG(now.st_mode)) {
+            return ProblemError(TFileProblem::NotRegularFile);
+        }
+        return May(name, fd.Get(), now);
+    }
+};
+
+// The existing file an output is about to replace, opened as the very file
+// the link check found, so that what is judged is what is there.
+TFileStatus CheckReplaceable(const fs::path& file, const TResolvedPath& target,
+                             TReplaceCheck& check) {
+    if (!check.May || !target.Exists) {
+        return {};
+    }
+    const TCheckedOpen opened = OpenResolved(target.Path, O_RDONLY, [](const struct stat& info) {
+        return S_ISREG(info.st_mode) ? std::error_code()
+                                     : ProblemError(TFileProblem::NotRegularFile);
+    });
+    if (opened.Refused) {
+        return Failed(Write, file, opened.Refused);
+    }
+    if (!opened.Fd) {
+        return Failed(Open, target.Path, opened.OpenError != 0 ? opened.OpenError : ENOENT);
+    }
+    check.Checked = opened.Target.Info;
+    if (const std::error_code refused =
+            check.May(opened.Target.Path, opened.Fd.Get(), opened.Target.Info)) {
+        return Failed(Write, file, refused);
+    }
+    return {};
+}
+
 // The file as the link check found it, so that the look is of the file the
 // check passed.
 TFileStatus LookForReplacing(const TResolvedPath& target, TNewFileLook& look) {
@@ -203,8 +253,18 @@ TFileStatus NameUnnamed(TTemporaryFile& temporary, const fs::path& target, TSyst
 // wanted and cannot be kept, the exchange is undone, and the save fails.
 TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
                              const struct stat& lookedAt, const TKeepReplaced& keepReplaced,
-                             TSystemCalls& calls, TReplaceResult& result) {
+                             const TReplaceCheck& check, TSystemCalls& calls,
+                             TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
+    // What came in since the replace began goes back where it was.
+    if (const std::error_code refused = check.WhyNot(name)) {
+        if (calls.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
+            result.Placed = false;
+        } else {
+            temporary.Named->Keep();
+        }
+        return Failed(Write, target, refused);
+    }
     if (LookNow(AT_FDCWD, name.c_str(), result.Replaced) != 0) {
         return {};
     }
@@ -233,8 +293,11 @@ TFileStatus DealWithReplaced(TTemporaryFile& temporary, const fs::path& target,
 // Where there is no exchange: a look, a copy when wanted, then the rename. A
 // program that puts its file in place between the look and the rename loses it.
 TFileStatus RenameOverAfterACopy(TTemporaryFile& temporary, const fs::path& target,
-                                 const TKeepReplaced& keepReplaced, TSystemCalls& calls,
-                                 TReplaceResult& result) {
+                                 const TKeepReplaced& keepReplaced, const TReplaceCheck& check,
+                                 TSystemCalls& calls, TReplaceResult& result) {
+    if (const std::error_code refused = check.WhyNot(target)) {
+        return Failed(Write, target, refused);
+    }
     if (keepReplaced && LookNow(AT_FDCWD, target.c_str(), result.Replaced) == 0 &&
         keepReplaced(target, result.Replaced)) {
         TBackupResult kept = BackUpFile(target, calls);
@@ -315,7 +378,8 @@ void KeepOrDropLinkedOld(const TLinkedOld& old, const TKeepReplaced& keepReplace
 std::optional<TFileStatus> RenameOverKeepingTheOld(TTemporaryFile& temporary,
                                                    const fs::path& target,
                                                    const TKeepReplaced& keepReplaced,
-                                                   TSystemCalls& calls, TReplaceResult& result) {
+                                                   const TReplaceCheck& check, TSystemCalls& calls,
+                                                   TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
     struct stat there {};
     if (::lstat(target.c_str(), &there) != 0 && errno == ENOENT) {
@@ -333,17 +397,20 @@ std::optional<TFileStatus> RenameOverKeepingTheOld(TTemporaryFile& temporary,
         if (!MeansNoHardLinks(errno)) {
             return Failed(Replace, target, errno);
         }
-        return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+        return RenameOverAfterACopy(temporary, target, keepReplaced, check, calls, result);
+    }
+    if (const std::error_code refused = check.WhyNot(target)) {
+        return Failed(Write, target, refused);
     }
     if (!keepReplaced) {
-        return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+        return RenameOverAfterACopy(temporary, target, keepReplaced, check, calls, result);
     }
     TLinkedOld old = LinkOldToBackup(target, calls);
     if (!old.Status) {
         return std::move(old.Status);
     }
     if (old.Backup.empty()) {
-        return RenameOverAfterACopy(temporary, target, keepReplaced, calls, result);
+        return RenameOverAfterACopy(temporary, target, keepReplaced, check, calls, result);
     }
     // Another file renamed in meanwhile is looked at again, with its own link.
     if (::lstat(target.c_str(), &there) != 0 || !SameFile(there, old.LookedAt)) {
@@ -365,19 +432,20 @@ std::optional<TFileStatus> RenameOverKeepingTheOld(TTemporaryFile& temporary,
 // where nothing is, given the free name; a file that appears or goes meanwhile
 // is looked at again.
 TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
-                       const TKeepReplaced& keepReplaced, TSystemCalls& calls,
-                       TReplaceResult& result) {
+                       const TKeepReplaced& keepReplaced, const TReplaceCheck& check,
+                       TSystemCalls& calls, TReplaceResult& result) {
     const fs::path& name = temporary.Named->Get();
     for (int tries = 0; tries < PlacingTries; ++tries) {
         struct stat lookedAt {};
         ::lstat(target.c_str(), &lookedAt);
         if (calls.RenameWith(name.c_str(), target.c_str(), RENAME_EXCHANGE) == 0) {
             result.Placed = true;
-            return DealWithReplaced(temporary, target, lookedAt, keepReplaced, calls, result);
+            return DealWithReplaced(temporary, target, lookedAt, keepReplaced, check, calls,
+                                    result);
         }
         if (MeansNoExchange(errno)) {
-            if (std::optional<TFileStatus> placed =
-                    RenameOverKeepingTheOld(temporary, target, keepReplaced, calls, result)) {
+            if (std::optional<TFileStatus> placed = RenameOverKeepingTheOld(
+                    temporary, target, keepReplaced, check, calls, result)) {
                 return std::move(*placed);
             }
             continue;
@@ -391,8 +459,8 @@ TFileStatus PutInPlace(TTemporaryFile& temporary, const fs::path& target,
             return {};
         }
         if (MeansNoExchange(errno)) {
-            if (std::optional<TFileStatus> placed =
-                    RenameOverKeepingTheOld(temporary, target, keepReplaced, calls, result)) {
+            if (std::optional<TFileStatus> placed = RenameOverKeepingTheOld(
+                    temporary, target, keepReplaced, check, calls, result)) {
                 return std::move(*placed);
             }
             continue;
@@ -411,10 +479,13 @@ struct TAtomicReplace::TState {
     fs::path Directory;
     TFileDescriptor DirectoryFd;
     TTemporaryFile Temporary;
+    TReplaceCheck Check;
 };
 
-TAtomicReplace::TAtomicReplace(fs::path file, TSystemCalls& calls, TReplacing replacing)
+TAtomicReplace::TAtomicReplace(fs::path file, TSystemCalls& calls, TReplacing replacing,
+                               TMayReplace mayReplace)
     : Calls(calls), State(std::make_unique<TState>()) {
+    State->Check.May = std::move(mayReplace);
     if (Progress = CheckNamedFile(file, replacing); !Progress) {
         return;
     }
@@ -427,6 +498,9 @@ TAtomicReplace::TAtomicReplace(fs::path file, TSystemCalls& calls, TReplacing re
     State->Target = target.Path;
     TNewFileLook look;
     if (Progress = LookForReplacing(target, look); !Progress) {
+        return;
+    }
+    if (Progress = CheckReplaceable(file, target, State->Check); !Progress) {
         return;
     }
     // Opened first, so that nothing short of a failing disk stops the save
@@ -473,7 +547,7 @@ TReplaceResult TAtomicReplace::Commit(const TKeepReplaced& keepReplaced) {
         status = NameUnnamed(temporary, target, Calls);
     }
     if (status) {
-        status = PutInPlace(temporary, target, keepReplaced, Calls, result);
+        status = PutInPlace(temporary, target, keepReplaced, State->Check, Calls, result);
     }
     // Renaming changes the new file's change time: looked at once in place.
     if (result.Placed) {

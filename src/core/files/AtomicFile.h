@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace tessivar {
 
@@ -33,6 +34,11 @@ struct TReplaceResult {
 // refused any protected file (ProtectedFiles.h), or a protected file's own save.
 enum class TReplacing { Output, ProtectedFile };
 
+// Why an output may not replace the existing regular file `info` at `path`,
+// open for reading at its start at `fd`; none when it may.
+using TMayReplace = std::function<std::error_code(const std::filesystem::path& path, int fd,
+                                                  const struct stat& info)>;
+
 // Not QSaveFile: the core has no Qt, and QSaveFile (as of Qt 6.4) replaces the
 // file and reports success even when the flush fails with EIO, does not flush
 // the directory after the rename, and leaves the temporary file of a killed
@@ -52,13 +58,17 @@ enum class TReplacing { Output, ProtectedFile };
 // old one's mode, owner and group as far as this user may give them, or what creat() gives a new
 // file. On failure the file is as it was and nothing is left behind.
 //
+// An output given `mayReplace` replaces only what it allows: the file there
+// when the replace begins, and whatever else is there when the new file takes
+// its place, which is put back where the filesystem can exchange.
+//
 // In steps, for a writer that hands over its bytes as it makes them: made,
 // written to, committed. Abandoned before Commit, it leaves the file as it was.
 class TAtomicReplace {
 public:
     // Checks `file` and creates the temporary file; Status() says whether that went.
     explicit TAtomicReplace(std::filesystem::path file, TSystemCalls& calls = SystemCalls(),
-                            TReplacing replacing = TReplacing::Output);
+                            TReplacing replacing = TReplacing::Output, TMayReplace mayReplace = {});
     ~TAtomicReplace();
     TAtomicReplace(const TAtomicReplace&) = delete;
     TAtomicReplace& operator=(const TAtomicReplace&) = delete;

@@ -26,7 +26,10 @@ using enum TFileOperation;
 // The one rule for backup names: FILE.bak, then FILE.bak.1, FILE.bak.2, ...
 fs::path BackupName(const fs::path& file, int number) {
     fs::path name = file;
-    name += number == 0 ? ".bak" : ".bak." + std::to_string(number);
+    name += std::string(BackupSuffix);
+    if (number != 0) {
+        name += "." + std::to_string(number);
+    }
     return name;
 }
 

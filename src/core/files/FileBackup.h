@@ -8,6 +8,7 @@
 #include "core/files/SystemCalls.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace tessivar {
 
@@ -15,6 +16,9 @@ struct TBackupResult {
     TFileStatus Status;
     std::filesystem::path Backup; // empty when there was no file to back up
 };
+
+// What a file's name takes to become its backup's: FILE.bak, FILE.bak.1, ...
+inline constexpr std::string_view BackupSuffix = ".bak";
 
 // Moves `from` to the first free name of FILE.bak, FILE.bak.1, FILE.bak.2, ...
 // next to `file`, taken exclusively: an earlier backup is never overwritten.

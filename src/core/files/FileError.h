@@ -61,6 +61,8 @@ enum class TFileProblem {
     UntrustedLink,    // a link another user put where this user's file goes
     ProtectedFile,    // the profile file this process has open, by any of its names
     LockHeld,         // another process holds the lock that keeps the file to one writer
+    NotPdf,           // a PDF was to replace a file that is not one
+    ProgramFile,      // a PDF was to replace one of the program's own files
 };
 
 const std::error_category& FileProblemCategory();

@@ -33,13 +33,16 @@ bool TakenByAnother(const TProfileCollection& profiles, std::int16_t except, TEq
 
 } // namespace
 
-TProfileDocument::TProfileDocument(std::filesystem::path file)
-    : Path(std::move(file)), KeptFromOutputs(Path),
+TProfileDocument::TProfileDocument(const std::filesystem::path& file)
+    : Folder(file.parent_path()), Path(Folder.PathOf(file.filename())), KeptFromOutputs(Path),
       Collection(std::make_unique<TProfileCollection>()) {}
 
 TLoadReport TProfileDocument::Load(const TLockDoubt& notLocked) {
     TLoadReport loaded;
     Collection = notLocked ? ReadProfilesOnly(Path, &loaded) : LoadProfileFile(Path, &loaded);
+    // What the caller is told names where the folder is now.
+    loaded.ReadOnlyReason.Path = PathShown(loaded.ReadOnlyReason.Path);
+    loaded.FolderReadOnly.Path = PathShown(loaded.FolderReadOnly.Path);
     DiskStamp = loaded.Stamp;
     BackupPending = loaded.Outcome == TLoadReport::TOutcome::Damaged;
     ReadOnlyReason = loaded.Outcome == TLoadReport::TOutcome::ReadOnly ? loaded.ReadOnlyReason
@@ -56,6 +59,8 @@ TSaveResult TProfileDocument::Save(TSystemCalls& calls) {
         saved = SaveProfileFile(*Collection, Path, {.BackUpExistingFirst = BackupPending},
                                 DiskStamp, calls);
     }
+    saved.Error.Path = PathShown(saved.Error.Path);
+    saved.Backup = PathShown(saved.Backup);
     // One backup of a damaged file is enough, even when the save then failed.
     if (saved || !saved.Backup.empty()) {
         BackupPending = false;

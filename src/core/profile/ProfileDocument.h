@@ -6,6 +6,7 @@
 
 #include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
+#include "core/files/HeldFolder.h"
 #include "core/files/ProtectedFiles.h"
 #include "core/instance/LockDoubt.h"
 #include "core/profile/LoadReport.h"
@@ -48,7 +49,7 @@ struct TStoreResult {
 // whether it may be written at all, and whether a change is not on disk yet.
 class TProfileDocument {
 public:
-    explicit TProfileDocument(std::filesystem::path file);
+    explicit TProfileDocument(const std::filesystem::path& file);
 
     // Reads the file; what it found is the caller's to tell. Called before
     // any rows are watched. With a doubt about the lock the file is only
@@ -70,7 +71,9 @@ public:
     void Remove(std::int16_t index);
 
     const TProfileCollection& Profiles() const { return *Collection; }
-    const std::filesystem::path& File() const { return Path; }
+    // Where the file is now: its folder is held, so a renamed folder is
+    // still the one the window opened.
+    std::filesystem::path File() const { return PathShown(Path); }
     // Why the file could not be opened for reading and writing at start-up;
     // while so, nothing is saved over the profiles the run never saw.
     bool ReadOnly() const { return static_cast<bool>(ReadOnlyReason.Code); }
@@ -84,7 +87,8 @@ private:
     // Stores a record whose list text is built and which no check refuses.
     TStoreResult Store(TProfileRecord listed);
 
-    std::filesystem::path Path;
+    THeldFolder Folder;
+    std::filesystem::path Path; // through the held folder
     TProtectedFile KeptFromOutputs;
     std::unique_ptr<TProfileCollection> Collection;
     // The file as last loaded or saved: a save that finds another keeps it.

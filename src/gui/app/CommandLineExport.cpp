@@ -20,6 +20,7 @@
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <numeric>
 #include <optional>
@@ -45,8 +46,11 @@ bool IsStandardOutput(const std::filesystem::path& file) {
 
 // The file layer's refusals of FILE itself, which are the caller's to mend.
 bool RefusesTheFile(const TFileError& error) {
-    return error.Code == ProblemError(TFileProblem::NotRegularFile) ||
-           error.Code == ProblemError(TFileProblem::ProtectedFile);
+    constexpr TFileProblem Refusals[] = {TFileProblem::NotRegularFile, TFileProblem::ProtectedFile,
+                                         TFileProblem::NotPdf, TFileProblem::ProgramFile};
+    return std::any_of(std::begin(Refusals), std::end(Refusals), [&error](TFileProblem problem) {
+        return error.Code == ProblemError(problem);
+    });
 }
 
 // As it comes, to whatever standard output is: a pipe may not be replaced.

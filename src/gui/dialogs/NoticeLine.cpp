@@ -30,6 +30,8 @@ void PlaceLine(QDialog& dialog, QLabel& line, int top) {
 
 QLabel* NewLine(QDialog& dialog, const QString& name) {
     auto* line = new QLabel(&dialog);
+    // A saved file's folder may hold anything that looks like markup.
+    line->setTextFormat(Qt::PlainText);
     line->setObjectName(name);
     line->setWordWrap(true);
     line->setFocusPolicy(Qt::NoFocus);

@@ -4,7 +4,6 @@
 
 #include "gui/paper/ReadingOutput.h"
 
-#include "core/session/EndingRequest.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/settings/UserSettings.h"
@@ -12,6 +11,7 @@
 #include "gui/text/FileErrorText.h"
 #include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,8 +23,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <filesystem>
 #include <functional>
-#include <system_error>
 
 namespace tessivar {
 namespace {
@@ -53,16 +53,24 @@ QString PdfFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+// Writes the print to a PDF file on the paper the print dialog chose.
+using TPdfFileWriter =
+    std::function<TFileStatus(const std::filesystem::path& file, const QPageLayout& paper)>;
+
 // The full path a PDF was written to, as the user is told it.
 QString WrittenFileText(const QString& file) {
     return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
 }
 
-// `title` is what a print to a PDF file takes as its title. The file a print
-// to a PDF file wrote; empty for a printer, a cancel or a failure, which is
-// told in the PDF's failure box.
+// `title` is the document's name for a printer. A print to a PDF file never
+// reaches Qt's own writer, which would open the file itself, truncate it in
+// place and leave it cut short: it goes through the one replace, which
+// refuses what a PDF may not replace, and which a signal or a failure leaves
+// as it was. The file a print to a PDF file wrote; empty for a printer, a
+// cancel or a failure, which is told in the PDF's failure box.
 QString PreviewPages(QWidget& parent, const QString& title,
-                     const std::function<void(TReadingPages&)>& paint) {
+                     const std::function<void(TReadingPages&)>& paint,
+                     const TPdfFileWriter& writeFile) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpPages(printer);
     printer.setDocName(title);
@@ -70,35 +78,30 @@ QString PreviewPages(QWidget& parent, const QString& title,
     QPrintPreviewDialog preview(&printer, &parent);
     preview.setObjectName(QStringLiteral("PrintPreview"));
     QString written;
-    QString failed;
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&paint, &written, &failed](QPrinter* target) {
-                         TReadingPages pages(*target);
-                         paint(pages);
-                         // Not the preview's pictures: the print itself, to a file.
-                         const bool toPdfFile =
-                             target->paintEngine()->type() == QPaintEngine::Pdf &&
-                             target->outputFormat() == QPrinter::PdfFormat &&
-                             !target->outputFileName().isEmpty();
-                         const bool finished = pages.Finish();
-                         if (!toPdfFile) {
-                             return;
-                         }
-                         // Qt's printers cannot take back what they began
-                         // (QPrinter::abort fails), so the cut-short file goes.
-                         if (EndingSignalNoted() != 0) {
-                             QFile::remove(target->outputFileName());
-                         } else if (finished) {
-                             written = target->outputFileName();
-                         } else {
-                             failed = target->outputFileName();
-                         }
-                     });
+    TFileStatus failed;
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+            // Not the preview's pictures: the print itself, to a file. Any
+            // engine of Qt's given a file name would open it itself.
+            const bool toFile = target->paintEngine()->type() != QPaintEngine::Picture &&
+                                !target->outputFileName().isEmpty();
+            if (!toFile) {
+                TReadingPages pages(*target);
+                paint(pages);
+                pages.Finish();
+                return;
+            }
+            TFileStatus status = writeFile(
+                QFile::encodeName(target->outputFileName()).toStdString(), target->pageLayout());
+            if (status) {
+                written = target->outputFileName();
+            } else if (!WasCancelled(status)) {
+                failed = std::move(status);
+            }
+        });
     ExecModal(preview);
-    if (!failed.isEmpty()) {
-        ShowPdfFailure(parent, PrintTitle(),
-                       {TFileOperation::Write, QFile::encodeName(failed).toStdString(),
-                        std::make_error_code(std::errc::io_error)});
+    if (!failed) {
+        ShowPdfFailure(parent, PrintTitle(), failed.Failure);
     }
     return written.isEmpty() ? QString() : WrittenFileText(written);
 }
@@ -106,16 +109,24 @@ QString PreviewPages(QWidget& parent, const QString& title,
 } // namespace
 
 QString PrintReadings(QWidget& parent, std::span<const TReading> readings) {
-    return PreviewPages(parent, DocumentTitle(1, readings), [readings](TReadingPages& pages) {
-        pages.AddAll(1, [readings](std::size_t) {
-            return std::vector<TReading>(readings.begin(), readings.end());
+    const TReadingsOf readingsOf = [readings](std::size_t) {
+        return std::vector<TReading>(readings.begin(), readings.end());
+    };
+    return PreviewPages(
+        parent, DocumentTitle(1, readings),
+        [&readingsOf](TReadingPages& pages) { pages.AddAll(1, readingsOf); },
+        [&readingsOf](const std::filesystem::path& file, const QPageLayout& paper) {
+            return WriteReadingsPdf(file, 1, readingsOf, {}, SystemCalls(), paper);
         });
-    });
 }
 
 QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
-    return PreviewPages(parent, Translated(household.PdfTitle),
-                        [&household](TReadingPages& pages) { pages.AddHousehold(household); });
+    return PreviewPages(
+        parent, Translated(household.PdfTitle),
+        [&household](TReadingPages& pages) { pages.AddHousehold(household); },
+        [&household](const std::filesystem::path& file, const QPageLayout& paper) {
+            return WriteHouseholdPdf(file, household, SystemCalls(), paper);
+        });
 }
 
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
@@ -134,11 +145,12 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
 }
 
 void ShowPdfFailure(QWidget& parent, const QString& title, const TFileError& error) {
-    QMessageBox box(QMessageBox::Warning, title,
-                    //: %1 says which file could not be written and why
-                    QCoreApplication::translate("ReadingOutput", "The PDF could not be written: %1")
-                        .arg(FileErrorText(error)),
-                    QMessageBox::Ok, &parent);
+    TPlainMessageBox box(
+        QMessageBox::Warning, title,
+        //: %1 says which file could not be written and why
+        QCoreApplication::translate("ReadingOutput", "The PDF could not be written: %1")
+            .arg(FileErrorText(error)),
+        QMessageBox::Ok, &parent);
     ExecModal(box);
 }
 

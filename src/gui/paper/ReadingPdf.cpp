@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
+#include "core/profile/PdfTarget.h"
 #include "core/report/PaperTexts.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/text/Translated.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <functional>
 #include <langinfo.h>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -65,7 +67,8 @@ private:
 // Paints the pages; false when told to stop.
 using TPagesPainter = std::function<bool(TReadingPages& pages)>;
 
-TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesPainter& paint) {
+TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesPainter& paint,
+                     const std::optional<QPageLayout>& paper = {}) {
     TPiecesDevice device(bytes);
     bool cancelled = false;
     bool painted = false;
@@ -74,7 +77,11 @@ TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesP
         writer.setResolution(PdfResolution);
         writer.setTitle(title);
         writer.setCreator(CreatorText());
-        SetUpPages(writer);
+        if (paper) {
+            writer.setPageLayout(*paper);
+        } else {
+            SetUpPages(writer);
+        }
         TReadingPages pages(writer);
         cancelled = !paint(pages);
         painted = pages.Finish();
@@ -91,7 +98,7 @@ TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesP
 // Through the file layer's replace: the file appears whole or not at all.
 TFileStatus WritePdf(const std::filesystem::path& file, TSystemCalls& calls,
                      const std::function<TFileStatus(const TPdfBytes& bytes)>& paint) {
-    TAtomicReplace replace(file, calls);
+    TAtomicReplace replace(file, calls, TReplacing::Output, WhyNoPdfReplaces);
     if (!replace.Status()) {
         return replace.Status();
     }
@@ -136,32 +143,37 @@ void SetUpPages(QPagedPaintDevice& device) {
 }
 
 TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
-                             const TReadingsOf& readingsOf, const TPdfProgress& progress) {
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress,
+                             const std::optional<QPageLayout>& paper) {
     const QString title = DocumentTitle(count, count > 0 ? readingsOf(0) : std::vector<TReading>{});
-    return PaintPdf(bytes, title, [&](TReadingPages& pages) {
-        return pages.AddAll(count, readingsOf, progress);
-    });
+    return PaintPdf(
+        bytes, title,
+        [&](TReadingPages& pages) { return pages.AddAll(count, readingsOf, progress); }, paper);
 }
 
 TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress,
-                             TSystemCalls& calls) {
+                             TSystemCalls& calls, const std::optional<QPageLayout>& paper) {
     return WritePdf(file, calls, [&](const TPdfBytes& bytes) {
-        return PaintReadingsPdf(bytes, count, readingsOf, progress);
+        return PaintReadingsPdf(bytes, count, readingsOf, progress, paper);
     });
 }
 
-TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household) {
-    return PaintPdf(bytes, Translated(household.PdfTitle), [&household](TReadingPages& pages) {
-        pages.AddHousehold(household);
-        return true;
-    });
+TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household,
+                              const std::optional<QPageLayout>& paper) {
+    return PaintPdf(
+        bytes, Translated(household.PdfTitle),
+        [&household](TReadingPages& pages) {
+            pages.AddHousehold(household);
+            return true;
+        },
+        paper);
 }
 
 TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THouseholdReading& household,
-                              TSystemCalls& calls) {
-    return WritePdf(file, calls, [&household](const TPdfBytes& bytes) {
-        return PaintHouseholdPdf(bytes, household);
+                              TSystemCalls& calls, const std::optional<QPageLayout>& paper) {
+    return WritePdf(file, calls, [&](const TPdfBytes& bytes) {
+        return PaintHouseholdPdf(bytes, household, paper);
     });
 }
 

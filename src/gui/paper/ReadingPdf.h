@@ -10,11 +10,13 @@
 #include "core/report/Reading.h"
 #include "gui/paper/ReadingPages.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,22 +40,28 @@ QString CreatorText();
 // Takes the PDF's bytes as they come; a refusal stops the painting.
 using TPdfBytes = std::function<TFileStatus(TPieces pieces)>;
 
-// Paints the readings of `count` profiles as one PDF into `bytes`. Stopped by
-// `progress` or by an ending signal, the status says ECANCELED (WasCancelled).
+// Paints the readings of `count` profiles as one PDF into `bytes`, on `paper`
+// (the locale's by default). Stopped by `progress` or by an ending signal, the
+// status says ECANCELED (WasCancelled).
 TFileStatus PaintReadingsPdf(const TPdfBytes& bytes, std::size_t count,
-                             const TReadingsOf& readingsOf, const TPdfProgress& progress = {});
+                             const TReadingsOf& readingsOf, const TPdfProgress& progress = {},
+                             const std::optional<QPageLayout>& paper = {});
 
 // Paints them into `file` through the file layer's replace: the file appears
 // whole or not at all; cancelled or failed, an existing file keeps every byte.
-// Never over the profile file, by any of its names.
+// It replaces only a PDF or an empty file (WhyNoPdfReplaces), and never the
+// profile file, by any of its names.
 TFileStatus WriteReadingsPdf(const std::filesystem::path& file, std::size_t count,
                              const TReadingsOf& readingsOf, const TPdfProgress& progress = {},
-                             TSystemCalls& calls = SystemCalls());
+                             TSystemCalls& calls = SystemCalls(),
+                             const std::optional<QPageLayout>& paper = {});
 
 // The same for a household's reading; the PDF's title names the household.
-TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household);
+TFileStatus PaintHouseholdPdf(const TPdfBytes& bytes, const THouseholdReading& household,
+                              const std::optional<QPageLayout>& paper = {});
 TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THouseholdReading& household,
-                              TSystemCalls& calls = SystemCalls());
+                              TSystemCalls& calls = SystemCalls(),
+                              const std::optional<QPageLayout>& paper = {});
 
 bool WasCancelled(const TFileStatus& status);
 

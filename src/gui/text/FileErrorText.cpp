@@ -5,6 +5,7 @@
 #include "gui/text/FileErrorText.h"
 
 #include "core/common/Phrase.h"
+#include "core/files/HeldFolder.h"
 #include "gui/text/Translated.h"
 
 #include <QFile>
@@ -67,6 +68,9 @@ constexpr TProblemWords ProblemWords[] = {
      TESSIVAR_TEXT("FileError", "it is a link that another user made")},
     {TFileProblem::ProtectedFile, TESSIVAR_TEXT("FileError", "it is the profile file itself")},
     {TFileProblem::LockHeld, TESSIVAR_TEXT("FileError", "another window holds it")},
+    {TFileProblem::NotPdf,
+     TESSIVAR_TEXT("FileError", "it is not a PDF, and a PDF replaces only a PDF")},
+    {TFileProblem::ProgramFile, TESSIVAR_TEXT("FileError", "it is one of the program's own files")},
 };
 
 //: %1 is the full path of a link on the way to the file
@@ -104,9 +108,10 @@ QString FileReasonText(const TFileError& reason, const std::filesystem::path& fi
 
 QString FullPathText(const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+    const std::filesystem::path shown = PathShown(path);
+    std::filesystem::path full = std::filesystem::absolute(shown, ignored).lexically_normal();
     if (ignored) {
-        full = path;
+        full = shown;
     }
     // "/home/ann/." ends as "/home/ann/"; the folder is "/home/ann".
     if (!full.has_filename() && full.has_relative_path()) {

@@ -6,13 +6,15 @@
 
 #include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QMessageBox>
 
 namespace tessivar {
 
 void ShowDataError(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, Translated(DataErrorTitle), text, QMessageBox::Ok, owner);
+    TPlainMessageBox box(QMessageBox::Warning, Translated(DataErrorTitle), text, QMessageBox::Ok,
+                         owner);
     ExecModal(box);
 }
 

@@ -117,7 +117,10 @@ QWidget* CreateStandardControl(const TControlTemplate& control, QWidget& parent)
     case TControlKind::StaticText:
     case TControlKind::CentredText:
     case TControlKind::Icon: {
-        auto* label = new QLabel(text, &parent);
+        auto* label = new QLabel(&parent);
+        // A name or a path put in later may look like markup; it stays text.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
         if (control.Kind == TControlKind::CentredText) {
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -108,7 +109,7 @@ QString ExportReadingsAsPdf(QWidget& parent, const TProfileCollection& profiles,
                             const std::filesystem::path& dataFile,
                             std::optional<std::int16_t> selectedRow, bool fromStartOfSpring) {
     if (profiles.ProfileCount() == 0) {
-        QMessageBox box(
+        TPlainMessageBox box(
             QMessageBox::Information, Words(ExportTitle),
             Words(QT_TRANSLATE_NOOP("ExportReadings", "There are no profiles to export.")),
             QMessageBox::Ok, &parent);

@@ -42,17 +42,17 @@
 namespace tessivar {
 namespace {
 
-QString DamagedFileText(int profilesRead) {
-    const QString file = QString::fromLatin1(ProfileFileName);
+QString DamagedFileText(int profilesRead, const std::filesystem::path& path) {
+    const QString file = FullPathText(path);
     if (profilesRead == 1) {
-        //: %1 is the profile file's name
+        //: %1 is the profile file's full path
         return QCoreApplication::translate("TMainWindow",
                                            "%1 is damaged. 1 profile could be read from it. The "
                                            "original file will be kept as a backup when the "
                                            "profiles are next saved.")
             .arg(file);
     }
-    //: %1 is the profile file's name, %2 the number of profiles read
+    //: %1 is the profile file's full path, %2 the number of profiles read
     return QCoreApplication::translate("TMainWindow",
                                        "%1 is damaged. %2 profiles could be read from it. The "
                                        "original file will be kept as a backup when the profiles "
@@ -61,11 +61,11 @@ QString DamagedFileText(int profilesRead) {
 }
 
 QString ReadOnlyFileText(const TFileError& reason, const std::filesystem::path& file) {
-    //: %1 is the profile file's name, %2 why it cannot be opened
+    //: %1 is the profile file's full path, %2 why it cannot be opened
     return QCoreApplication::translate("TMainWindow",
                                        "%1 cannot be opened for reading and writing: %2. Its "
                                        "profiles are not shown, and changes cannot be saved.")
-        .arg(QString::fromLatin1(ProfileFileName), FileReasonText(reason, file));
+        .arg(FullPathText(file), FileReasonText(reason, file));
 }
 
 QString FolderReadOnlyText(const TFileError& reason) {
@@ -76,16 +76,17 @@ QString FolderReadOnlyText(const TFileError& reason) {
         .arg(FullPathText(reason.Path), FileProblemText(reason.Code));
 }
 
-QString NotLockedText(const TLockDoubt& doubt) {
-    const QString file = QString::fromLatin1(ProfileFileName);
+QString NotLockedText(const TLockDoubt& doubt, const std::filesystem::path& path) {
+    const QString file = FullPathText(path);
     if (doubt.Holder.empty()) {
-        //: %1 is the profile file's name, %2 the lock that failed and why
+        //: %1 is the profile file's full path, %2 the lock that failed and why
         return QCoreApplication::translate("TMainWindow",
                                            "%1 may be open in another window, so this one only "
                                            "shows its profiles: changes cannot be saved. %2.")
             .arg(file, FileErrorText(doubt.Failure));
     }
-    //: %1 is the profile file's name, %2 the lock that failed and why, %3 the user who holds it
+    //: %1 is the profile file's full path, %2 the lock that failed and why, %3 the user who holds
+    //: it
     return QCoreApplication::translate("TMainWindow",
                                        "%1 may be open in another window, so this one only shows "
                                        "its profiles: changes cannot be saved. %2 (a lock of the "
@@ -97,7 +98,7 @@ QString NotLockedText(const TLockDoubt& doubt) {
 QString FileWarningText(const TLoadReport& loaded, const std::filesystem::path& file) {
     switch (loaded.Outcome) {
     case TLoadReport::TOutcome::Damaged:
-        return DamagedFileText(loaded.ProfilesRead);
+        return DamagedFileText(loaded.ProfilesRead, file);
     case TLoadReport::TOutcome::ReadOnly:
         return ReadOnlyFileText(loaded.ReadOnlyReason, file);
     case TLoadReport::TOutcome::Loaded:
@@ -113,7 +114,7 @@ QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocke
                            const std::filesystem::path& file) {
     QStringList warnings;
     if (notLocked) {
-        warnings << NotLockedText(notLocked);
+        warnings << NotLockedText(notLocked, file);
     }
     if (const QString fileWarning = FileWarningText(loaded, file); !fileWarning.isEmpty()) {
         warnings << fileWarning;

@@ -7,6 +7,7 @@
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/DataErrorBox.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 #include "gui/window/MainWindow.h"
 #include "gui/window/SaveFailureBoxes.h"
 
@@ -102,10 +103,10 @@ void TMainWindow::DeleteProfile() {
         return;
     }
     const TSelectionSeen selected = SeeSelection();
-    QMessageBox question(QMessageBox::Question,
-                         QCoreApplication::translate("TMainWindow", "Confirm"),
-                         QCoreApplication::translate("TMainWindow", "Do you want to delete?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
+    TPlainMessageBox question(QMessageBox::Question,
+                              QCoreApplication::translate("TMainWindow", "Confirm"),
+                              QCoreApplication::translate("TMainWindow", "Do you want to delete?"),
+                              QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     if (ExecModal(question) != QMessageBox::Yes || !StillSelected(selected)) {
         return;

@@ -7,6 +7,7 @@
 #include "gui/text/FileErrorText.h"
 #include "gui/text/Translated.h"
 #include "gui/widgets/DataErrorBox.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -45,8 +46,9 @@ void ShowSaveFailure(QWidget* owner, const TFileError& reason) {
 }
 
 TUnsavedChangesAnswer AskAboutUnsavedChanges(QWidget* owner, const TFileError& reason) {
-    QMessageBox box(QMessageBox::Warning, Translated(DataErrorTitle), UnsavedChangesText(reason),
-                    QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    TPlainMessageBox box(QMessageBox::Warning, Translated(DataErrorTitle),
+                         UnsavedChangesText(reason),
+                         QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, owner);
     box.button(QMessageBox::Discard)
         ->setText(QCoreApplication::translate("SaveFailureBoxes", QuitWithoutSavingCaption));
     box.setDefaultButton(QMessageBox::Retry);

@@ -5,6 +5,7 @@
 #include "core/ProgramFacts.h"
 #include "gui/settings/SolarYearSetting.h"
 #include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 #include "gui/window/CommandTable.h"
 #include "gui/window/MainWindow.h"
 
@@ -39,10 +40,10 @@ void TMainWindow::ChooseSolarYear() {
     }
     SolarYearNotKeptTold = true;
     const QString program = QString::fromLatin1(ProgramName);
-    QMessageBox box(QMessageBox::Warning, program,
-                    QCoreApplication::translate("TMainWindow", NotKeptText)
-                        .arg(QDir::toNativeSeparators(*notKeptIn), program),
-                    QMessageBox::Ok, this);
+    TPlainMessageBox box(QMessageBox::Warning, program,
+                         QCoreApplication::translate("TMainWindow", NotKeptText)
+                             .arg(QDir::toNativeSeparators(*notKeptIn), program),
+                         QMessageBox::Ok, this);
     ExecModal(box);
 }
 

@@ -79,6 +79,7 @@ struct TMessageBoxSeen {
     bool Shown = false;
     QString Title;
     QString Text;
+    Qt::TextFormat Format = Qt::AutoText;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QWidget* Parent = nullptr;
     // Still there when the parent has gone with its dialog.
@@ -105,6 +106,7 @@ inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBu
         seen->Shown = true;
         seen->Title = box->windowTitle();
         seen->Text = box->text();
+        seen->Format = box->textFormat();
         seen->Icon = box->icon();
         seen->Parent = box->parentWidget();
         seen->ParentName = seen->Parent != nullptr ? seen->Parent->objectName() : QString();

@@ -7,9 +7,11 @@
 // while no file may grow past 100 bytes, so its save fails, and Exit then
 // asks about the unsaved change; "exporting": every profile is being
 // exported to readings.pdf in the current folder, just begun after the file
-// was chosen, or with the progress dialog up ("exporting progress"); "idle":
-// nothing is done. Prints "ready" in that state and waits for a
-// signal.
+// was chosen, or with the progress dialog up ("exporting progress");
+// "printing": the first profile's house reading printed to the PDF file
+// readings.pdf, which the process sends itself SIGTERM for just as the print
+// begins; "idle": nothing is done. Prints "ready" in that state and waits
+// for a signal.
 #include "gui/app/EndingSignals.h"
 #include "gui/app/TessivarApp.h"
 #include "tests/support/qt/WindowDriver.h"
@@ -17,9 +19,14 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProgressDialog>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -88,6 +95,23 @@ void ExportEveryProfile(TMainWindow& window, bool readyAtProgress) {
     Child<QAction>(window, "cmExportReadings")->trigger();
 }
 
+// The signal comes once the print is under way, before its first page.
+void PrintWhileEnding(TMainWindow& window) {
+    ClickRow(window, 0);
+    WhenModal([](QWidget* report) {
+        WhenModal([](QWidget* modal) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                preview->printer()->setOutputFileName(QDir::current().filePath("readings.pdf"));
+                ::kill(::getpid(), SIGTERM);
+                preview->findChild<QPrintPreviewWidget*>()->print();
+            }
+            modal->close();
+        });
+        QTest::mouseClick(Child<QPushButton>(*report, "PrintButton"), Qt::LeftButton);
+    });
+    Child<QAction>(window, "cmHouseReport")->trigger();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +124,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &window, [&window, mode, progress] {
         if (std::strcmp(mode, "unsaved") == 0) {
             LeaveAChangeUnsavedAndAskToExit(window);
+        } else if (std::strcmp(mode, "printing") == 0) {
+            PrintWhileEnding(window);
         } else if (std::strcmp(mode, "exporting") == 0) {
             ExportEveryProfile(window, progress);
         } else {

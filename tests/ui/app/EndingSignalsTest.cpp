@@ -240,6 +240,29 @@ private slots:
         QCOMPARE(ExportFilesIn(pdfFolder), QStringList());
         QCOMPARE(FileBytes(file), profiles);
     }
+
+    // A print to a PDF file that a signal cuts short leaves the file that was
+    // there as it was, and no other.
+    void aSignalDuringAPrintLeavesTheEarlierFile() {
+        const TTempDir work;
+        const QString file = FilePathText(work, QString::fromLatin1(ProfileFileName));
+        const QString pdf = FilePathText(work, "readings.pdf");
+        const QByteArray profiles = ProfileFileBytes({MakeRecord("Ann", 0, "1", "1", "1960")}, 10);
+        QVERIFY(WriteFileBytes(profiles, file));
+        const QByteArray earlier = "%PDF-1.4 an earlier print";
+        QVERIFY(WriteFileBytes(earlier, pdf));
+
+        QProcess program;
+        KeepToFolder(program, work);
+        program.start(qEnvironmentVariable("TESSIVAR_ENDING_CHILD"), {"printing"});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(ExportFilesIn(PathText(work)), QStringList{"readings.pdf"});
+        QCOMPARE(FileBytes(pdf), earlier);
+        QCOMPARE(FileBytes(file), profiles);
+    }
 };
 
 QTEST_GUILESS_MAIN(EndingSignalsTest)

@@ -486,7 +486,7 @@ void TExportPdfTest::statusesAndMessages() {
                  0);
     }
     const TListeningSocket listening(prepare == "socket" ? folder.Path("socket") : QString());
-    const QByteArray earlier = "an earlier export, kept unless replaced whole";
+    const QByteArray earlier = "%PDF-1.4 an earlier export, kept unless replaced whole";
     {
         QFile out(folder.Path("out.pdf"));
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -733,7 +733,7 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
 
 void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
     const TExportFolder folder(KuaTableProfiles());
-    const QByteArray earlier = "an earlier export";
+    const QByteArray earlier = "%PDF-1.4 an earlier export";
     {
         QFile out(folder.Path("out.pdf"));
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -762,7 +762,7 @@ void TExportPdfTest::aKilledExportLeavesNoFile_data() {
 void TExportPdfTest::aKilledExportLeavesNoFile() {
     QFETCH(bool, existing);
     const TExportFolder folder(NumberedRecords(1000));
-    const QByteArray earlier = "an earlier export";
+    const QByteArray earlier = "%PDF-1.4 an earlier export";
     if (existing) {
         QFile out(folder.Path("out.pdf"));
         QVERIFY(out.open(QIODevice::WriteOnly));

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,8 +209,10 @@ private slots:
         QTRY_VERIFY(seen->Shown);
         QCOMPARE(seen->Title, "Data error");
         QCOMPARE(seen->Parent, &window);
-        QCOMPARE(seen->Text, "TESSIVAR.DB cannot be opened for reading and writing: the file is "
-                             "read-only. Its profiles are not shown, and changes cannot be saved.");
+        QCOMPARE(seen->Text, QDir::current().canonicalPath() +
+                                 "/TESSIVAR.DB cannot be opened for reading and writing: the file "
+                                 "is read-only. Its profiles are not shown, and changes cannot be "
+                                 "saved.");
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(!ModalCameDuring([] {}));
         QVERIFY(Rows(window).isEmpty());
@@ -236,13 +239,37 @@ private slots:
         QCOMPARE(seen->Title, "Data error");
         QCOMPARE(seen->Parent, &window);
         QCOMPARE(seen->Icon, QMessageBox::Warning);
-        QVERIFY2(seen->Text.contains("2 profiles could be read"), qPrintable(seen->Text));
+        QVERIFY2(seen->Text.startsWith(QDir::current().canonicalPath() +
+                                       "/TESSIVAR.DB is damaged. "
+                                       "2 profiles could be read"),
+                 qPrintable(seen->Text));
         QVERIFY2(seen->Text.contains("backup"), qPrintable(seen->Text));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 
         QVERIFY(!ModalCameDuring([] {}));
         QCOMPARE(Rows(window), ThreeProfileRows.mid(0, 2));
         QCOMPARE(Status(window), SelectProfileText);
+    }
+
+    // A folder's name is shown as it is written: markup in it neither
+    // changes the text nor hides the rest of the message.
+    void markupInTheFolderNameStaysText() {
+        const TWindowSession workHere;
+        const QString folder = QDir::current().canonicalPath() + "/<b>BOLD</b><!--hide";
+        // Two folders: "</b>" holds a slash.
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray whole = ProfileFileBytes(ThreeProfiles(), 10);
+        QVERIFY(WriteFileBytes(whole.left(whole.size() - 100), folder + "/TESSIVAR.DB"));
+
+        const auto seen = AnswerMessageBox(QMessageBox::Ok);
+        TMainWindow window(QFile::encodeName(folder).toStdString(), std::nullopt);
+        ShowAndWait(window);
+        QTRY_VERIFY(seen->Shown);
+        QCOMPARE(seen->Format, Qt::PlainText);
+        QVERIFY2(seen->Text.startsWith(folder + "/TESSIVAR.DB is damaged. ") &&
+                     seen->Text.endsWith("kept as a backup when the profiles are next saved."),
+                 qPrintable(seen->Text));
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void menuMatchesTheMenuResource() {

@@ -28,7 +28,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
+#include <optional>
+#include <string_view>
 #include <unistd.h>
+#include <utility>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -143,8 +146,8 @@ private slots:
     void cancelledExportLeavesNoFile();
     void exportIsRefusedWhileAReportIsOpen();
     void aNoticeShowsInTheDialogAndOnThePage();
-    void noPdfPathWritesOverTheProfileFile_data();
-    void noPdfPathWritesOverTheProfileFile();
+    void noPdfPathWritesOverWhatIsNoPdf_data();
+    void noPdfPathWritesOverWhatIsNoPdf();
     void aPdfIsWrittenThroughTheFileLayersCalls_data();
     void aPdfIsWrittenThroughTheFileLayersCalls();
 
@@ -530,31 +533,104 @@ void ReadingOutputTest::aNoticeShowsInTheDialogAndOnThePage() {
     }
 }
 
-void ReadingOutputTest::noPdfPathWritesOverTheProfileFile_data() {
+void ReadingOutputTest::noPdfPathWritesOverWhatIsNoPdf_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("name");
-    for (const char* command : {"cmExportReadings", "cmHouseReport", "cmNumerologyReport"}) {
-        for (const char* name :
-             {"TESSIVAR.DB", "out/link.pdf", "out/hard.pdf", "out/../TESSIVAR.DB"}) {
-            QTest::addRow("%s, %s", command, name) << QString(command) << QString(name);
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("why");
+    const QString itself = "it is the profile file itself";
+    const QString ownFile = "it is one of the program's own files";
+    const QString notPdf = "it is not a PDF, and a PDF replaces only a PDF";
+    // Where each file is, in the window's folder.
+    const struct {
+        const char* Target;
+        bool Window; // the window's own file
+        bool Own;    // one of the program's files by its name
+    } targets[] = {
+        {"TESSIVAR.DB", true, true},
+        {"other/TESSIVAR.DB", false, true},
+        {"other/TESSIVAR.DB.bak", false, true},
+        {"other/.TESSIVAR.DB.lock", false, true},
+        {"other/TESSIVAR.HOMES", false, true},
+        {"letter.txt", false, false},
+    };
+    for (const char* command :
+         {"print", "cmHouseReport", "cmNumerologyReport", "cmExportReadings"}) {
+        for (const auto& target : targets) {
+            for (const char* way : {"name", "link", "hard link", "../", "renamed folder"}) {
+                // A hard link is a name of its own: what it holds tells.
+                const bool byName = target.Own && std::string_view(way) != "hard link";
+                QTest::addRow("%s, %s, %s", command, target.Target, way)
+                    << QString(command) << QString(target.Target) << QString(way)
+                    << (target.Window ? itself
+                        : byName      ? ownFile
+                                      : notPdf);
+            }
         }
     }
 }
 
-// Given any name of the window's own file and "replace" confirmed, every PDF
-// command refuses before anything is written and says why.
-void ReadingOutputTest::noPdfPathWritesOverTheProfileFile() {
+// The window's folder under another name until it goes, then its own again.
+class TRenamedFolder {
+public:
+    TRenamedFolder(const QString& from, const QString& to) : From(from), To(to) {
+        Renamed =
+            ::rename(QFile::encodeName(From).constData(), QFile::encodeName(To).constData()) == 0;
+    }
+    ~TRenamedFolder() {
+        if (Renamed) {
+            ::rename(QFile::encodeName(To).constData(), QFile::encodeName(From).constData());
+        }
+    }
+    bool Renamed = false;
+
+private:
+    QString From;
+    QString To;
+};
+
+// Given any path to a file that is no PDF (the window's own file, another
+// folder's, its backup, its lock, the homes, a document) and "replace"
+// confirmed, every PDF command refuses before anything is written, names the
+// file and says why; a renamed folder is still the window's.
+void ReadingOutputTest::noPdfPathWritesOverWhatIsNoPdf() {
     QFETCH(QString, command);
-    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(QString, way);
+    QFETCH(QString, why);
     TWindowSession session({Male1999});
     session.Select(Male1999);
     const QString work = QDir::currentPath();
     QVERIFY(QDir(work).mkdir("out"));
-    QVERIFY(QFile::link(work + "/TESSIVAR.DB", work + "/out/link.pdf"));
-    QCOMPARE(::link("TESSIVAR.DB", "out/hard.pdf"), 0);
-    const QByteArray before = session.FileBytes();
+    QVERIFY(QDir(work).mkdir("other"));
+    QVERIFY(QFile::copy(work + "/TESSIVAR.DB", work + "/other/TESSIVAR.DB"));
+    QVERIFY(QFile::copy(work + "/TESSIVAR.DB", work + "/other/TESSIVAR.DB.bak"));
+    QVERIFY(QFile(work + "/other/.TESSIVAR.DB.lock").open(QIODevice::WriteOnly));
+    for (const auto& [name, bytes] : {std::pair{"other/TESSIVAR.HOMES", "{\"homes\": []}"},
+                                      std::pair{"letter.txt", "Dear Ann,"}}) {
+        QFile file(work + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // Relative, so that it leads to the file in the renamed folder too.
+    QCOMPARE(::symlink(QFile::encodeName("../" + target).constData(), "out/link.pdf"), 0);
+    QCOMPARE(::link(QFile::encodeName(target).constData(), "out/hard.pdf"), 0);
+    const QByteArray before = testing::FileBytes(work + "/" + target);
+    const QByteArray windowFileBefore = session.FileBytes();
     const QStringList names = NamesIn(work);
-    const QString file = work + "/" + name;
+    const QStringList otherNames = NamesIn(work + "/other");
+
+    const QString moved = work + "-moved";
+    std::optional<TRenamedFolder> renamed;
+    if (way == "renamed folder") {
+        renamed.emplace(work, moved);
+        QVERIFY(renamed->Renamed);
+    }
+    const QString folder = renamed ? moved : work;
+    const QString file = way == "link"        ? folder + "/out/link.pdf"
+                         : way == "hard link" ? folder + "/out/hard.pdf"
+                         : way == "../"       ? folder + "/out/../" + target
+                                              : folder + "/" + target;
 
     const TBoxAnswers answers;
     if (command == "cmExportReadings") {
@@ -563,6 +639,20 @@ void ReadingOutputTest::noPdfPathWritesOverTheProfileFile() {
             static_cast<QDialog*>(choice)->accept();
         });
         session.Action("cmExportReadings").trigger();
+    } else if (command == "print") {
+        QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                                  [&](QDialog& dialog) {
+                                      WhenModal([&](QWidget* modal) {
+                                          auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                                          if (preview != nullptr) {
+                                              preview->printer()->setOutputFileName(file);
+                                              preview->findChild<QPrintPreviewWidget*>()->print();
+                                          }
+                                          modal->close();
+                                      });
+                                      QTest::mouseClick(Child<QPushButton>(dialog, "PrintButton"),
+                                                        Qt::LeftButton);
+                                  }));
     } else {
         QVERIFY(session.RunReport([&] { session.Action(qPrintable(command)).trigger(); },
                                   [&](QDialog& dialog) {
@@ -573,14 +663,21 @@ void ReadingOutputTest::noPdfPathWritesOverTheProfileFile() {
                                       QCOMPARE(SavedSeen(dialog).Line, QString());
                                   }));
     }
-    QCOMPARE(session.FileBytes(), before);
-    QCOMPARE(NamesIn(work), names);
-    QCOMPARE(NamesIn(work + "/out"), (QStringList{"hard.pdf", "link.pdf"}));
-    QCOMPARE(answers.Texts.size(), 2);
-    QVERIFY2(answers.Texts[0].contains("already exists"), qPrintable(answers.Texts[0]));
-    QVERIFY2(answers.Texts[1].startsWith("The PDF could not be written: Cannot write ") &&
-                 answers.Texts[1].endsWith(": it is the profile file itself"),
-             qPrintable(answers.Texts[1]));
+    QCOMPARE(testing::FileBytes(folder + "/" + target), before);
+    QCOMPARE(testing::FileBytes(folder + "/TESSIVAR.DB"), windowFileBefore);
+    QCOMPARE(NamesIn(folder), names);
+    QCOMPARE(NamesIn(folder + "/other"), otherNames);
+    QCOMPARE(NamesIn(folder + "/out"), (QStringList{"hard.pdf", "link.pdf"}));
+    // The print asks no file name here; the file dialog asks to replace.
+    const qsizetype asked = command == "print" ? 0 : 1;
+    QCOMPARE(answers.Texts.size(), asked + 1);
+    if (asked != 0) {
+        QVERIFY2(answers.Texts[0].contains("already exists"), qPrintable(answers.Texts[0]));
+    }
+    const QString told = answers.Texts[asked];
+    QVERIFY2(told.startsWith("The PDF could not be written: Cannot write " + folder) &&
+                 told.endsWith(": " + why),
+             qPrintable(told));
 }
 
 void ReadingOutputTest::aPdfIsWrittenThroughTheFileLayersCalls_data() {
@@ -604,7 +701,7 @@ void ReadingOutputTest::aPdfIsWrittenThroughTheFileLayersCalls() {
     {
         QFile earlier(file);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier file");
+        earlier.write("%PDF-1.4 an earlier file");
     }
     TFailingCalls calls(call, error);
     const TReading reading = ComposeHouseReading(Male1999);
@@ -616,7 +713,7 @@ void ReadingOutputTest::aPdfIsWrittenThroughTheFileLayersCalls() {
     QCOMPARE(NamesIn(PathText(out)), QStringList{"reading.pdf"});
     QFile kept(file);
     QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("an earlier file"));
+    QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 an earlier file"));
 }
 
 QTEST_MAIN(ReadingOutputTest)

@@ -473,10 +473,10 @@ private slots:
         ShowAndWait(window);
         QTRY_VERIFY(warned->Shown);
         QCOMPARE(warned->Text,
-                 QStringLiteral("TESSIVAR.DB may be open in another window, so this one only "
-                                "shows its profiles: changes cannot be saved. Cannot lock %1: "
-                                "another window holds it (a lock of the user %2).")
-                     .arg(QDir(dir.Path()).canonicalPath() + "/.TESSIVAR.DB.lock",
+                 QStringLiteral("%1/TESSIVAR.DB may be open in another window, so this one only "
+                                "shows its profiles: changes cannot be saved. Cannot lock %1%2: "
+                                "another window holds it (a lock of the user %3).")
+                     .arg(QDir(dir.Path()).canonicalPath(), "/.TESSIVAR.DB.lock",
                           QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(Rows(window), QStringList{"Ann, Female, 1 Jan 1960"});
