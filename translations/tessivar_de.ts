@@ -1325,6 +1325,14 @@ Sprache:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is not a folder of this user&apos;s alone (%2), so the lock that keeps one window per file is kept in %3 instead.</source>
+        <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
+        <translation>%1 ist kein Ordner, der allein diesem Benutzer gehört (%2), darum wird die Sperre, die jede Datei auf ein Fenster beschränkt, stattdessen in %3 gehalten.</translation>
+    </message>
+</context>
+<context>
     <name>SolarYearNotice</name>
     <message>
         <source>%1, %2 China time</source>

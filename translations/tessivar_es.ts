@@ -1324,6 +1324,14 @@ Idioma:
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is not a folder of this user&apos;s alone (%2), so the lock that keeps one window per file is kept in %3 instead.</source>
+        <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
+        <translation>%1 no es una carpeta solo de este usuario (%2), así que el bloqueo que mantiene una sola ventana por archivo se guarda en %3 en su lugar.</translation>
+    </message>
+</context>
+<context>
     <name>SolarYearNotice</name>
     <message>
         <source>%1, %2 China time</source>

@@ -4,6 +4,8 @@
 
 #include "core/instance/RuntimeFolder.h"
 
+#include "core/common/UserHome.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -34,29 +36,54 @@ bool Usable(const char* folder) {
            ::stat(folder, &info) == 0 && NotPrivate(info) == 0;
 }
 
-} // namespace
-
-TRuntimeFolder RuntimeFolderFrom(const char* xdgRuntimeDir, const fs::path& fallbackParent) {
-    if (Usable(xdgRuntimeDir)) {
-        return {xdgRuntimeDir, {}};
+// `folder`, made with mode 0700 where missing (its parents as the umask
+// has them), when it is this user's alone and its sockets' paths fit.
+TRuntimeFolder PrivateFolder(const fs::path& folder, bool withParents) {
+    std::error_code ignored;
+    if (withParents) {
+        fs::create_directories(folder.parent_path(), ignored);
     }
-    const fs::path folder = fallbackParent / ("tessivar-" + std::to_string(::geteuid()));
     if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        return {{}, {TFileOperation::OpenDirectory, folder, SystemError(errno)}};
+        return {{}, {TFileOperation::OpenDirectory, folder, SystemError(errno)}, {}};
     }
     // Not followed: in a folder every user writes in, a link could be anyone's.
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) {
-        return {{}, {TFileOperation::Check, folder, SystemError(errno)}};
+        return {{}, {TFileOperation::Check, folder, SystemError(errno)}, {}};
     }
     if (const int error = NotPrivate(info)) {
-        return {{}, {TFileOperation::OpenDirectory, folder, SystemError(error)}};
+        return {{}, {TFileOperation::OpenDirectory, folder, SystemError(error)}, {}};
     }
-    return {folder, {}};
+    if (folder.native().size() + NameRoom >= sizeof(sockaddr_un::sun_path)) {
+        return {{}, {TFileOperation::OpenDirectory, folder, SystemError(ENAMETOOLONG)}, {}};
+    }
+    return {folder, {}, {}};
+}
+
+} // namespace
+
+TRuntimeFolder RuntimeFolderFrom(const char* xdgRuntimeDir, const fs::path& fallbackParent,
+                                 const fs::path& ownFolder) {
+    if (Usable(xdgRuntimeDir)) {
+        return {xdgRuntimeDir, {}, {}};
+    }
+    TRuntimeFolder shared =
+        PrivateFolder(fallbackParent / ("tessivar-" + std::to_string(::geteuid())), false);
+    if (!shared.Path.empty() || ownFolder.empty()) {
+        return shared;
+    }
+    TRuntimeFolder own = PrivateFolder(ownFolder, true);
+    own.PassedOver = shared.Error;
+    return own;
 }
 
 TRuntimeFolder UserRuntimeFolder() {
-    return RuntimeFolderFrom(std::getenv("XDG_RUNTIME_DIR"), "/tmp");
+    fs::path cache = AbsoluteFromEnvironment("XDG_CACHE_HOME");
+    if (cache.empty() && !HomeFolder().empty()) {
+        cache = HomeFolder() / ".cache";
+    }
+    return RuntimeFolderFrom(std::getenv("XDG_RUNTIME_DIR"), "/tmp",
+                             cache.empty() ? fs::path() : cache / "tessivar" / "runtime");
 }
 
 } // namespace tessivar

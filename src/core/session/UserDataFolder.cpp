@@ -4,6 +4,7 @@
 
 #include "core/session/UserDataFolder.h"
 
+#include "core/common/UserHome.h"
 #include "core/instance/ProfileFileName.h"
 
 #include <cerrno>
@@ -15,25 +16,6 @@
 
 namespace tessivar {
 namespace {
-
-// An absolute path from the environment; anything else counts as not set.
-std::filesystem::path AbsoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || value[0] != '/') {
-        return {};
-    }
-    return value;
-}
-
-std::filesystem::path HomeFolder() {
-    std::filesystem::path home = AbsoluteFromEnvironment("HOME");
-    if (home.empty()) {
-        if (const passwd* account = ::getpwuid(::getuid()); account != nullptr) {
-            home = account->pw_dir;
-        }
-    }
-    return home;
-}
 
 bool HasProfileFile(const std::filesystem::path& folder) {
     std::error_code error;

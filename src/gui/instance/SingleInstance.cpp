@@ -4,14 +4,18 @@
 
 #include "gui/instance/SingleInstance.h"
 
+#include "core/ProgramFacts.h"
 #include "core/instance/ProfileFileLock.h"
 #include "core/profile/ProfileFile.h"
 #include "gui/instance/ActivationToken.h"
 #include "gui/instance/ComeForward.h"
 #include "gui/text/FileErrorText.h"
 #include "gui/widgets/DataErrorBox.h"
+#include "gui/widgets/ModalResult.h"
+#include "gui/widgets/PlainMessageBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -150,11 +154,30 @@ private:
     std::deque<QPointer<TLaterStart>> Waiting;
 };
 
+// The shared runtime folder was someone else's: said at every start that
+// meets it, since it stays until that user or root removes it.
+void TellRuntimeFolderPassedOver(const TRuntimeFolder& runtime) {
+    //: %1 is the shared folder's full path, %2 why it is refused, %3 the folder used instead
+    const QString text =
+        QCoreApplication::translate("SingleInstance",
+                                    "%1 is not a folder of this user's alone (%2), so the lock "
+                                    "that keeps one window per file is kept in %3 instead.")
+            .arg(FullPathText(runtime.PassedOver.Path), FileProblemText(runtime.PassedOver.Code),
+                 FullPathText(runtime.Path));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    TPlainMessageBox box(QMessageBox::Information, QString::fromLatin1(ProgramName), text,
+                         QMessageBox::Ok);
+    ExecModal(box);
+}
+
 } // namespace
 
 TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
     const fs::path file = ProfileFileIn(folder);
     const TRuntimeFolder runtime = UserRuntimeFolder();
+    if (runtime.PassedOver.Code) {
+        TellRuntimeFolderPassedOver(runtime);
+    }
     // Asked for once a holder is found: on Wayland it costs a connection of its own.
     std::optional<std::string> token;
     for (int attempt = 0; attempt < LockAttempts; ++attempt) {

@@ -7,6 +7,7 @@
 
 #include "tests/support/core/TempDir.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -90,6 +91,7 @@ TEST(RuntimeFolder, TakesOnlyAFolderNoOtherUserMayWriteIn) {
         }
         const TRuntimeFolder runtime =
             RuntimeFolderFrom(test.XdgGiven ? xdg.c_str() : nullptr, parent);
+        EXPECT_FALSE(runtime.PassedOver.Code);
         if (test.XdgTaken) {
             EXPECT_EQ(runtime.Path, xdg);
         } else if (test.FallbackTaken) {
@@ -104,6 +106,52 @@ TEST(RuntimeFolder, TakesOnlyAFolderNoOtherUserMayWriteIn) {
             EXPECT_EQ(runtime.Error.Path, parent / fallbackName);
         }
     }
+}
+
+// Where another user made tessivar-UID first (or made it a link, or open to
+// all), the user's own folder is taken instead, private, the same at every
+// start, and the folder passed over is named.
+TEST(RuntimeFolder, AStrangersSharedFolderGivesWayToTheUsersOwn) {
+    const std::string sharedName = "tessivar-" + std::to_string(::geteuid());
+    struct TCase {
+        const char* Name;
+        TMade Shared;
+        bool NeedsRoot;
+    };
+    const TCase cases[] = {
+        {"another user's", TMade::OtherUsers, true},
+        {"a link", TMade::Link, false},
+        {"others may write in", TMade::OthersWritable, false},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        if (test.NeedsRoot && ::geteuid() != 0) {
+            std::printf("skipped %s: only root can give a folder to another user\n", test.Name);
+            continue;
+        }
+        TTempDir dir;
+        const fs::path parent = dir / "tmp";
+        fs::create_directory(parent);
+        Make(parent / sharedName, test.Shared);
+        const fs::path own = dir / "home" / ".cache" / "tessivar" / "runtime";
+        for (int start = 0; start < 2; ++start) {
+            const TRuntimeFolder runtime = RuntimeFolderFrom(nullptr, parent, own);
+            EXPECT_EQ(runtime.Path, own);
+            EXPECT_FALSE(runtime.Error.Code);
+            EXPECT_EQ(runtime.PassedOver.Path, parent / sharedName);
+            EXPECT_TRUE(runtime.PassedOver.Code);
+            struct stat info {};
+            ASSERT_EQ(::lstat(own.c_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, ::geteuid());
+            EXPECT_EQ(info.st_mode & 077, 0U);
+        }
+    }
+    // The user's own shared folder stays the one every start takes.
+    TTempDir dir;
+    const TRuntimeFolder runtime = RuntimeFolderFrom(nullptr, dir.Get(), dir / "own");
+    EXPECT_EQ(runtime.Path, dir / sharedName);
+    EXPECT_FALSE(runtime.PassedOver.Code);
+    EXPECT_FALSE(fs::exists(dir / "own"));
 }
 
 } // namespace

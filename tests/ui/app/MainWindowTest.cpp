@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QToolTip>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -270,6 +272,36 @@ private slots:
                      seen->Text.endsWith("kept as a backup when the profiles are next saved."),
                  qPrintable(seen->Text));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // The window holds its folder: renamed or moved while the window is open,
+    // it is still the one saved to, and nothing is made where it was.
+    void aRenamedFolderIsStillTheOneSavedTo() {
+        const TWindowSession workHere;
+        const QString folder = QDir::current().canonicalPath() + "/profiles";
+        const QString moved = QDir::current().canonicalPath() + "/moved/profiles";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(QDir::current().filePath("moved")));
+        QVERIFY(WriteFileBytes(ProfileFileBytes(ThreeProfiles(), 10), folder + "/TESSIVAR.DB"));
+        TMainWindow window(QFile::encodeName(folder).toStdString(), std::nullopt);
+        ShowAndWait(window);
+        QCOMPARE(Rows(window).size(), 3);
+
+        QCOMPARE(
+            ::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()),
+            0);
+        const auto added = EnterThrough(
+            [&window] {
+                QTest::mouseClick(Child<QPushButton>(window, "CreateButton"), Qt::LeftButton);
+            },
+            {"Dee", false, "4", "4", "1990"});
+        QVERIFY(added->Opened);
+        QCOMPARE(Rows(window).size(), 4);
+        TLoadReport loaded;
+        const auto saved =
+            LoadProfileFile(QFile::encodeName(moved + "/TESSIVAR.DB").toStdString(), &loaded);
+        QCOMPARE(saved->ProfileCount(), 4);
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     void menuMatchesTheMenuResource() {
