@@ -8,7 +8,9 @@
 #include "core/files/FileStamp.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,31 @@ constexpr int OpenFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOC
 
 bool WithoutLocks(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+}
+
+// The lock file says whose process holds it: its owner need not be (root's
+// lock in a user's folder is the user's file).
+void NameTheHolder(int file) {
+    const std::string holder = std::to_string(::geteuid()) + "\n";
+    if (::ftruncate(file, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(file, holder.data(), holder.size(), 0);
+    }
+}
+
+// The user the lock file names, else `otherwise`.
+uid_t HolderIn(int file, uid_t otherwise) {
+    char text[24] = {};
+    const ssize_t got = ::pread(file, text, sizeof text - 1, 0);
+    if (got <= 0) {
+        return otherwise;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long user = std::strtoul(text, &end, 10);
+    const bool whole = end != text && *end == '\n' && errno == 0;
+    return whole && user < static_cast<unsigned long>(static_cast<uid_t>(-1))
+               ? static_cast<uid_t>(user)
+               : otherwise;
 }
 
 } // namespace
@@ -89,6 +116,7 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
             const int error = errno;
             Why = SystemError(error);
             if (error == EWOULDBLOCK) {
+                FileOwner = HolderIn(File.Get(), FileOwner);
                 return TOutcome::Busy;
             }
             return WithoutLocks(error) ? TOutcome::NoLocks : TOutcome::NotOpened;
@@ -97,6 +125,7 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         // the lock; then the lock is on a file no one else will find.
         if (::fstatat(Folder.Get(), Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameFile(found, opened)) {
+            NameTheHolder(File.Get());
             return TOutcome::Taken;
         }
         File.Close();

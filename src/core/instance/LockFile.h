@@ -42,7 +42,8 @@ public:
     TOutcome Outcome() const { return Result; }
     // Why the step that failed did, for all but Taken and Busy.
     std::error_code Error() const { return Why; }
-    // Of the file as found, when it is there; -1 when not known.
+    // The user whose process holds the lock, as the file names it, else the
+    // file's owner, when it is there; -1 when not known.
     uid_t Owner() const { return FileOwner; }
 
 private:

@@ -620,8 +620,11 @@ TEST(ProfileFileLock, RootsLockFileInAUsersFolderIsTheUsers) {
     ASSERT_EQ(::chown(folder.c_str(), owner->pw_uid, owner->pw_gid), 0);
     const fs::path file = folder / ProfileFileName;
     const TRuntimeFolder ownerRuntime = RuntimeIn(dir / "owner-runtime", owner);
+    // The state, and 10 more where the holder named is not root's own.
     const auto ownersStart = [&] {
-        return static_cast<int>(TProfileFileLock(file, ownerRuntime).State());
+        const TProfileFileLock lock(file, ownerRuntime);
+        const bool rootNamed = lock.State() != TState::Unavailable || lock.Holder() == "root";
+        return static_cast<int>(lock.State()) + (rootNamed ? 0 : 10);
     };
     {
         THolderProcess rootWindow(file, RuntimeIn(dir / "root-runtime"));
