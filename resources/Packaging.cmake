@@ -30,8 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries that dpkg-shlibdeps finds, what is loaded at run time:
 # Qt's platform plugins, which libqt6gui6 only recommends, open the window, and
 # libX11 loads libXcursor for the cursor theme; Qt's own dialogs speak the
-# reader's language from qt6-translations-l10n.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxcursor1, qt6-translations-l10n")
+# reader's language from qt6-translations-l10n; names and translations in
+# Chinese need the letters of fonts-noto-cjk, on screen and in the PDF.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libxcursor1, qt6-translations-l10n, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 

@@ -9,7 +9,8 @@
 # program is driven with the end-to-end test's helpers (tests/e2e/xdriver.sh).
 #   scripts/screenshot.sh          all shots
 #   scripts/screenshot.sh main     only the ones named (main house_report house_answer
-#                                  numerology_report household_report reading_pages)
+#                                  numerology_report household_report reading_pages
+#                                  german_page)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -136,7 +137,18 @@ shot_reading_pages() {
   echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
 }
 
-all_shots=(main house_report house_answer numerology_report household_report reading_pages)
+# The house reading's first page in German, as LANGUAGE=de tessivar --export-pdf writes it.
+shot_german_page() {
+  local workdir=$E2E_DIR/work pdf=$E2E_DIR/readings-de.pdf
+  rm -rf "$workdir"
+  mkdir -p "$workdir"
+  "$build/bin/tessivar_sample" "$workdir/TESSIVAR.DB"
+  LANGUAGE=de "$build/bin/tessivar" --export-pdf "$pdf" --profile "Zevo Dodo" "$workdir"
+  pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$docs/house-reading-page-de"
+  echo "wrote docs/house-reading-page-de.png"
+}
+
+all_shots=(main house_report house_answer numerology_report household_report reading_pages german_page)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&

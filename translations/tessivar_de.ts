@@ -61,7 +61,7 @@ Keeps person profiles in one file, %2, and gives each a
 home-or-office reading and a numerology reading.</source>
         <extracomment>%1 is the program&apos;s name, %2 the profile file&apos;s</extracomment>
         <translation>%1: persönliche Feng-Shui-Selbstbewertung.
-Hält Personenprofile in einer Datei, %2, und gibt jedem eine
+Verwaltet Personenprofile in einer Datei, %2, und gibt jedem eine
 Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
     </message>
     <message>
@@ -72,7 +72,7 @@ Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
     <message>
         <source>Keep the profiles in the user&apos;s data folder, $XDG_DATA_HOME/tessivar (by default ~/.local/share/tessivar), made when missing. While that folder has no %1, a ~/%1 left by an earlier version is used where it is; nothing is moved. The desktop menu starts the program this way.</source>
         <extracomment>%1 is the profile file&apos;s name</extracomment>
-        <translation>Die Profile im Datenordner des Benutzers halten, $XDG_DATA_HOME/tessivar (vorgegeben ~/.local/share/tessivar), der bei Bedarf angelegt wird. Solange dieser Ordner keine %1 hat, wird eine von einer früheren Version hinterlassene ~/%1 dort verwendet, wo sie liegt; nichts wird verschoben. Das Desktop-Menü startet das Programm so.</translation>
+        <translation>Die Profile im Datenordner des Benutzers ablegen, $XDG_DATA_HOME/tessivar (vorgegeben ~/.local/share/tessivar), der bei Bedarf angelegt wird. Solange dieser Ordner keine %1 hat, wird eine von einer früheren Version hinterlassene ~/%1 dort verwendet, wo sie liegt; nichts wird verschoben. Das Desktop-Menü startet das Programm so.</translation>
     </message>
     <message>
         <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
@@ -80,37 +80,8 @@ Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
         <translation>Beide Deutungen der Profile in die PDF-Datei FILE schreiben (- für die Standardausgabe) und enden, ohne Fenster. %1 wird nur gelesen. Die Hausdeutung zählt die Jahre wie die gespeicherte Option im Menü „Ansicht“, außer --solar-year oder --calendar-year ist angegeben.</translation>
     </message>
     <message>
-        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
-        <translation>Mit --export-pdf: nur das Profil, dessen Listentext TEXT ist, sonst das eine Profil, dessen Name TEXT ist (die Buchstaben a bis z passen in jeder Schreibung, wie in der Liste); ein Name, den mehrere Profile teilen, wird abgelehnt. Darf mehrmals angegeben werden.</translation>
-    </message>
-    <message>
         <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
         <translation>Mit --export-pdf: die Haushalts-Deutung der Profile schreiben, die --profile nennt, 2 bis 8 davon, statt der Deutungen jedes Profils.</translation>
-    </message>
-    <message>
-        <source>
-Exit status:
-  0  the window was closed, --help or --version was shown, the window
-     already open on the file came forward, or an export wrote its file
-  1  no window could be opened (no display), the data folder could not be
-     made, the window already open did not answer, a signal ended the
-     program with changes that could not be saved, or an export could not
-     read the profile file or write FILE
-  2  an option or the folder was refused
-</source>
-        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
-        <translation>
-Rückgabewert:
-  0  das Fenster wurde geschlossen, --help oder --version wurde gezeigt,
-     das schon offene Fenster der Datei kam nach vorn, oder ein Export
-     schrieb seine Datei
-  1  kein Fenster konnte geöffnet werden (keine Anzeige), der Datenordner
-     konnte nicht angelegt werden, das schon offene Fenster antwortete
-     nicht, ein Signal beendete das Programm mit Änderungen, die nicht
-     gespeichert werden konnten, oder ein Export konnte die Profildatei
-     nicht lesen oder FILE nicht schreiben
-  2  eine Option oder der Ordner wurde abgelehnt
-</translation>
     </message>
     <message>
         <source>
@@ -183,19 +154,6 @@ Sprache:
         <source>not a folder, nor a file named %1: %2</source>
         <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
         <translation>weder ein Ordner noch eine Datei namens %1: %2</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [folder]
-       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-                [--solar-year|--calendar-year] [folder]
-</source>
-        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
-        <translation>Aufruf: %1 [options] [folder]
-        %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-        %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-                 [--solar-year|--calendar-year] [folder]
-</translation>
     </message>
     <message>
         <source>more than one folder given</source>
@@ -281,6 +239,63 @@ Sprache:
         <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
         <translation>kein Fenster kann geöffnet werden: %1; %2</translation>
     </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT, in either case and with or without accents (e for é and É, ss for ß); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>Mit --export-pdf: nur das Profil, dessen Listentext TEXT ist, sonst das eine Profil, dessen Name TEXT ist, in jeder Schreibung und mit oder ohne Akzente (e für é und É, ss für ß); ein Name, den mehrere Profile teilen, wird abgelehnt. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Print the list text of every profile in %1, one a line, in the list&apos;s order, and end, without a window.</source>
+        <translation>Den Listentext jedes Profils in %1 ausgeben, einen je Zeile, in der Reihenfolge der Liste, und beenden, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, an export or --list
+     could not read the profile file, or an export could not write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+Rückgabewert:
+  0  das Fenster wurde geschlossen, --help oder --version wurde gezeigt,
+     das schon offene Fenster der Datei kam nach vorn, oder ein Export
+     schrieb seine Datei
+  1  kein Fenster konnte geöffnet werden (keine Anzeige), der Datenordner
+     konnte nicht angelegt werden, das schon offene Fenster antwortete
+     nicht, ein Signal beendete das Programm mit Änderungen, die nicht
+     gespeichert werden konnten, ein Export oder --list konnte die
+     Profildatei nicht lesen, oder ein Export konnte FILE nicht schreiben
+  2  eine Option oder der Ordner wurde abgelehnt
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+       %1 --list [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>Aufruf: %1 [options] [folder]
+        %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+        %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                 [--solar-year|--calendar-year] [folder]
+        %1 --list [folder]
+</translation>
+    </message>
+    <message>
+        <source>--list and --export-pdf exclude each other</source>
+        <translation>--list und --export-pdf schließen einander aus</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;; the closest: %2</source>
+        <extracomment>A --profile text that names no profile. %1 is that text; %2 the list texts of up to three profiles whose names come closest, each in quotes, the closest first.</extracomment>
+        <translation>kein Profil „%1“; am nächsten kommen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CreateProfileDialog</name>
@@ -302,7 +317,7 @@ Sprache:
     </message>
     <message>
         <source>Birth day</source>
-        <translation>Geburtstag (Tag)</translation>
+        <translation>Tag der Geburt</translation>
     </message>
     <message>
         <source>Birth month</source>
@@ -602,7 +617,7 @@ Sprache:
     </message>
     <message>
         <source>another window holds it</source>
-        <translation>ein anderes Fenster hält sie</translation>
+        <translation>ein anderes Fenster hat sie geöffnet</translation>
     </message>
     <message>
         <source>it leads through %1, a link that another user made</source>
@@ -1138,7 +1153,7 @@ Sprache:
     </message>
     <message>
         <source>Very Good Sector! The Prime Location</source>
-        <translation>Sehr guter Sektor! Die erste Lage.</translation>
+        <translation>Sehr guter Sektor! Die Spitzenlage.</translation>
     </message>
     <message>
         <source>This sector is ideal for vitality.</source>
@@ -1440,7 +1455,7 @@ Sprache:
     <message>
         <source>The profile list is full: it holds %1 profiles, the most it can hold. The new profile was not added.</source>
         <extracomment>%1 is the number of profiles the list holds</extracomment>
-        <translation>Die Profilliste ist voll: Sie hält %1 Profile, mehr geht nicht. Das neue Profil wurde nicht hinzugefügt.</translation>
+        <translation>Die Profilliste ist voll: Sie fasst %1 Profile, mehr geht nicht. Das neue Profil wurde nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>Confirm</source>

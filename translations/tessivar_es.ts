@@ -80,36 +80,8 @@ una lectura de casa u oficina y una lectura numerológica.</translation>
         <translation>Escribir ambas lecturas de los perfiles en el archivo PDF FILE (- para la salida estándar) y terminar, sin ventana. %1 solo se lee. La lectura de la casa cuenta los años como la opción guardada del menú Ver, salvo que se indique --solar-year o --calendar-year.</translation>
     </message>
     <message>
-        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
-        <translation>Con --export-pdf: solo el perfil cuyo texto de lista es TEXT, o si no el único perfil cuyo nombre es TEXT (las letras de la a a la z coinciden en mayúscula o minúscula, como en la lista); se rechaza un nombre que comparten varios perfiles. Puede darse más de una vez.</translation>
-    </message>
-    <message>
         <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
         <translation>Con --export-pdf: escribir la lectura del hogar de los perfiles que nombra --profile, de 2 a 8, en lugar de las lecturas de cada perfil.</translation>
-    </message>
-    <message>
-        <source>
-Exit status:
-  0  the window was closed, --help or --version was shown, the window
-     already open on the file came forward, or an export wrote its file
-  1  no window could be opened (no display), the data folder could not be
-     made, the window already open did not answer, a signal ended the
-     program with changes that could not be saved, or an export could not
-     read the profile file or write FILE
-  2  an option or the folder was refused
-</source>
-        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
-        <translation>
-Estado de salida:
-  0  se cerró la ventana, se mostró --help o --version, la ventana ya
-     abierta en el archivo pasó al frente, o una exportación escribió su
-     archivo
-  1  no se pudo abrir ninguna ventana (no hay pantalla), no se pudo crear
-     la carpeta de datos, la ventana ya abierta no respondió, una señal
-     terminó el programa con cambios que no se pudieron guardar, o una
-     exportación no pudo leer el archivo de perfiles o escribir FILE
-  2  se rechazó una opción o la carpeta
-</translation>
     </message>
     <message>
         <source>
@@ -182,19 +154,6 @@ Idioma:
         <source>not a folder, nor a file named %1: %2</source>
         <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
         <translation>no es una carpeta ni un archivo llamado %1: %2</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [folder]
-       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-                [--solar-year|--calendar-year] [folder]
-</source>
-        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
-        <translation>Uso: %1 [options] [folder]
-     %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-     %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-              [--solar-year|--calendar-year] [folder]
-</translation>
     </message>
     <message>
         <source>more than one folder given</source>
@@ -279,6 +238,63 @@ Idioma:
         <source>cannot open a window: %1; %2</source>
         <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
         <translation>no se puede abrir una ventana: %1; %2</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT, in either case and with or without accents (e for é and É, ss for ß); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>Con --export-pdf: solo el perfil cuyo texto de lista es TEXT, o si no el único perfil cuyo nombre es TEXT, en mayúsculas o minúsculas y con o sin acentos (e por é y É, ss por ß); se rechaza un nombre que comparten varios perfiles. Puede darse más de una vez.</translation>
+    </message>
+    <message>
+        <source>Print the list text of every profile in %1, one a line, in the list&apos;s order, and end, without a window.</source>
+        <translation>Imprime el texto de lista de cada perfil de %1, uno por línea, en el orden de la lista, y termina, sin ventana.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, an export or --list
+     could not read the profile file, or an export could not write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+Estado de salida:
+  0  se cerró la ventana, se mostró --help o --version, la ventana ya
+     abierta en el archivo pasó al frente, o una exportación escribió su
+     archivo
+  1  no se pudo abrir ninguna ventana (no hay pantalla), no se pudo crear
+     la carpeta de datos, la ventana ya abierta no respondió, una señal
+     terminó el programa con cambios que no se pudieron guardar, una
+     exportación o --list no pudo leer el archivo de perfiles, o una
+     exportación no pudo escribir FILE
+  2  se rechazó una opción o la carpeta
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+       %1 --list [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>Uso: %1 [options] [folder]
+     %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+     %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+              [--solar-year|--calendar-year] [folder]
+     %1 --list [folder]
+</translation>
+    </message>
+    <message>
+        <source>--list and --export-pdf exclude each other</source>
+        <translation>--list y --export-pdf se excluyen mutuamente</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;; the closest: %2</source>
+        <extracomment>A --profile text that names no profile. %1 is that text; %2 the list texts of up to three profiles whose names come closest, each in quotes, the closest first.</extracomment>
+        <translation>no hay ningún perfil «%1»; los más parecidos: %2</translation>
     </message>
 </context>
 <context>

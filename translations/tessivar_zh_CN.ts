@@ -80,34 +80,8 @@ home-or-office reading and a numerology reading.</source>
         <translation>将档案的两种解读写入 PDF 文件 FILE（- 表示标准输出）后结束，不打开窗口。%1 只会被读取。除非给出 --solar-year 或 --calendar-year，房屋解读按“查看”菜单中保存的选项计算年份。</translation>
     </message>
     <message>
-        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
-        <translation>与 --export-pdf 一起使用：只写出列表文字为 TEXT 的档案，否则写出姓名为 TEXT 的唯一档案（字母 a 到 z 不区分大小写，与列表中相同）；多个档案共用的姓名会被拒绝。可以多次给出。</translation>
-    </message>
-    <message>
         <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
         <translation>与 --export-pdf 一起使用：写出 --profile 所指定的档案（2 到 8 个）的家庭解读，而不是每个档案各自的解读。</translation>
-    </message>
-    <message>
-        <source>
-Exit status:
-  0  the window was closed, --help or --version was shown, the window
-     already open on the file came forward, or an export wrote its file
-  1  no window could be opened (no display), the data folder could not be
-     made, the window already open did not answer, a signal ended the
-     program with changes that could not be saved, or an export could not
-     read the profile file or write FILE
-  2  an option or the folder was refused
-</source>
-        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
-        <translation>
-退出状态：
-  0  窗口已关闭，已显示 --help 或 --version，已在该文件上打开的窗口
-     已被调到前面，或导出已写出其文件
-  1  无法打开窗口（没有显示器），无法创建数据文件夹，已打开的窗口
-     没有应答，信号结束了程序而更改无法保存，或导出无法读取档案文件
-     或无法写入 FILE
-  2  某个选项或文件夹被拒绝
-</translation>
     </message>
     <message>
         <source>
@@ -179,19 +153,6 @@ Language:
         <source>not a folder, nor a file named %1: %2</source>
         <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
         <translation>既不是文件夹，也不是名为 %1 的文件：%2</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [folder]
-       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-                [--solar-year|--calendar-year] [folder]
-</source>
-        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
-        <translation>用法：%1 [options] [folder]
-      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-               [--solar-year|--calendar-year] [folder]
-</translation>
     </message>
     <message>
         <source>more than one folder given</source>
@@ -276,6 +237,60 @@ Language:
         <source>cannot open a window: %1; %2</source>
         <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
         <translation>无法打开窗口：%1；%2</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT, in either case and with or without accents (e for é and É, ss for ß); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>与 --export-pdf 一起使用：只写出列表文字为 TEXT 的档案，否则写出姓名为 TEXT 的唯一档案，不区分大小写，有无重音符号均可（e 即 é 和 É，ss 即 ß）；多个档案共用的姓名会被拒绝。可以多次给出。</translation>
+    </message>
+    <message>
+        <source>Print the list text of every profile in %1, one a line, in the list&apos;s order, and end, without a window.</source>
+        <translation>按列表顺序逐行输出 %1 中每个档案的列表文字，然后结束，不打开窗口。</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, an export or --list
+     could not read the profile file, or an export could not write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+退出状态：
+  0  窗口已关闭，已显示 --help 或 --version，已在该文件上打开的窗口
+     已被调到前面，或导出已写出其文件
+  1  无法打开窗口（没有显示器），无法创建数据文件夹，已打开的窗口
+     没有应答，信号结束了程序而更改无法保存，导出或 --list 无法读取
+     档案文件，或导出无法写入 FILE
+  2  某个选项或文件夹被拒绝
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+       %1 --list [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>用法：%1 [options] [folder]
+      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+               [--solar-year|--calendar-year] [folder]
+      %1 --list [folder]
+</translation>
+    </message>
+    <message>
+        <source>--list and --export-pdf exclude each other</source>
+        <translation>--list 与 --export-pdf 不能同时使用</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;; the closest: %2</source>
+        <extracomment>A --profile text that names no profile. %1 is that text; %2 the list texts of up to three profiles whose names come closest, each in quotes, the closest first.</extracomment>
+        <translation>没有档案“%1”；最接近的是：%2</translation>
     </message>
 </context>
 <context>

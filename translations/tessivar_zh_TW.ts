@@ -80,34 +80,8 @@ home-or-office reading and a numerology reading.</source>
         <translation>將個人資料的兩種解讀寫入 PDF 檔案 FILE（- 表示標準輸出）後結束，不開啟視窗。%1 只會被讀取。除非給出 --solar-year 或 --calendar-year，房屋解讀按「檢視」選單中保存的選項計算年份。</translation>
     </message>
     <message>
-        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT (letters a to z match in either case, as in the list); a name that several profiles share is refused. May be given more than once.</source>
-        <translation>與 --export-pdf 一起使用：只寫出清單文字為 TEXT 的個人資料，否則寫出姓名為 TEXT 的唯一個人資料（字母 a 到 z 不區分大小寫，與清單中相同）；多筆個人資料共用的姓名會被拒絕。可以多次給出。</translation>
-    </message>
-    <message>
         <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
         <translation>與 --export-pdf 一起使用：寫出 --profile 所指定的個人資料（2 到 8 筆）的家庭解讀，而不是每筆個人資料各自的解讀。</translation>
-    </message>
-    <message>
-        <source>
-Exit status:
-  0  the window was closed, --help or --version was shown, the window
-     already open on the file came forward, or an export wrote its file
-  1  no window could be opened (no display), the data folder could not be
-     made, the window already open did not answer, a signal ended the
-     program with changes that could not be saved, or an export could not
-     read the profile file or write FILE
-  2  an option or the folder was refused
-</source>
-        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
-        <translation>
-結束狀態：
-  0  視窗已關閉，已顯示 --help 或 --version，已在該檔案上開啟的視窗
-     已被帶到前面，或匯出已寫出其檔案
-  1  無法開啟視窗（沒有顯示器），無法建立資料資料夾，已開啟的視窗
-     沒有回應，訊號結束了程式而變更無法儲存，或匯出無法讀取個人資料檔
-     或無法寫入 FILE
-  2  某個選項或資料夾被拒絕
-</translation>
     </message>
     <message>
         <source>
@@ -179,19 +153,6 @@ Language:
         <source>not a folder, nor a file named %1: %2</source>
         <extracomment>%1 is the profile file&apos;s name, %2 the argument in quotes</extracomment>
         <translation>既不是資料夾，也不是名為 %1 的檔案：%2</translation>
-    </message>
-    <message>
-        <source>Usage: %1 [options] [folder]
-       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-                [--solar-year|--calendar-year] [folder]
-</source>
-        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
-        <translation>用法：%1 [options] [folder]
-      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
-      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
-               [--solar-year|--calendar-year] [folder]
-</translation>
     </message>
     <message>
         <source>more than one folder given</source>
@@ -276,6 +237,60 @@ Language:
         <source>cannot open a window: %1; %2</source>
         <extracomment>%1 is Qt&apos;s reason, %2 what to check</extracomment>
         <translation>無法開啟視窗：%1；%2</translation>
+    </message>
+    <message>
+        <source>With --export-pdf: only the profile whose list text is TEXT, or else the one profile whose name is TEXT, in either case and with or without accents (e for é and É, ss for ß); a name that several profiles share is refused. May be given more than once.</source>
+        <translation>與 --export-pdf 一起使用：只寫出清單文字為 TEXT 的個人資料，否則寫出姓名為 TEXT 的唯一個人資料，不區分大小寫，有無重音符號皆可（e 即 é 和 É，ss 即 ß）；多筆個人資料共用的姓名會被拒絕。可以多次給出。</translation>
+    </message>
+    <message>
+        <source>Print the list text of every profile in %1, one a line, in the list&apos;s order, and end, without a window.</source>
+        <translation>依清單順序逐行輸出 %1 中每個個人資料的清單文字，然後結束，不開啟視窗。</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  the window was closed, --help or --version was shown, the window
+     already open on the file came forward, or an export wrote its file
+  1  no window could be opened (no display), the data folder could not be
+     made, the window already open did not answer, a signal ended the
+     program with changes that could not be saved, an export or --list
+     could not read the profile file, or an export could not write FILE
+  2  an option or the folder was refused
+</source>
+        <extracomment>The end of --help; keep each line within 80 columns</extracomment>
+        <translation>
+結束狀態：
+  0  視窗已關閉，已顯示 --help 或 --version，已在該檔案上開啟的視窗
+     已被帶到前面，或匯出已寫出其檔案
+  1  無法開啟視窗（沒有顯示器），無法建立資料資料夾，已開啟的視窗
+     沒有回應，訊號結束了程式而變更無法儲存，匯出或 --list 無法讀取
+     個人資料檔，或匯出無法寫入 FILE
+  2  某個選項或資料夾被拒絕
+</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [folder]
+       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+                [--solar-year|--calendar-year] [folder]
+       %1 --list [folder]
+</source>
+        <extracomment>The usage lines of --help; %1 is the command&apos;s name. Translate only &quot;Usage:&quot;, and align the lines below it under the command</extracomment>
+        <translation>用法：%1 [options] [folder]
+      %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]
+      %1 --export-pdf FILE --household --profile TEXT --profile TEXT...
+               [--solar-year|--calendar-year] [folder]
+      %1 --list [folder]
+</translation>
+    </message>
+    <message>
+        <source>--list and --export-pdf exclude each other</source>
+        <translation>--list 與 --export-pdf 不能同時使用</translation>
+    </message>
+    <message>
+        <source>no profile &apos;%1&apos;; the closest: %2</source>
+        <extracomment>A --profile text that names no profile. %1 is that text; %2 the list texts of up to three profiles whose names come closest, each in quotes, the closest first.</extracomment>
+        <translation>沒有個人資料「%1」；最接近的是：%2</translation>
     </message>
 </context>
 <context>

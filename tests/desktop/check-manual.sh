@@ -59,3 +59,26 @@ for variable in $variables; do
   grep -qx "$variable" <<<"$environment" || fail "the page's ENVIRONMENT does not name $variable"
 done
 echo "ok: the page names $(printf '%s\n' $variables | sort -u | xargs)"
+
+# Each example as man renders it, copied back into a shell, gives the words the
+# page's source means: its quotes and dashes survive the rendering.
+#   the source: "\(dq" and "\-" are the shell's " and -, "\e" its \, "\ " a space
+source_examples=$(awk '/^\.SH/ { inside = ($2 == "EXAMPLES"); next }
+  inside && /^(\.B "?)?tessivar / { sub(/^\.B "?/, ""); sub(/"$/, ""); line = $0
+    while (line ~ /\\e$/ && (getline next_line) > 0) { sub(/\\e$/, "", line); line = line next_line }
+    print line }' "$page" | sed -e 's/\\(dq/"/g' -e 's/\\-/-/g' -e 's/\\ / /g')
+rendered_examples=$(LANG=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | awk '
+  /^EXAMPLES/ { inside = 1; next } /^[A-Z]/ { inside = 0 }
+  inside && /^ +tessivar / { sub(/^ +/, ""); line = $0
+    while (line ~ /\\$/ && (getline next_line) > 0) { sub(/\\$/, "", line); sub(/^ +/, " ", next_line); line = line next_line }
+    print line }')
+[[ -n $source_examples ]] || fail "the page has no examples"
+[[ $(wc -l <<<"$source_examples") == "$(wc -l <<<"$rendered_examples")" ]] ||
+  fail "man renders $(wc -l <<<"$rendered_examples") examples of the page's $(wc -l <<<"$source_examples")"
+words() { eval "printf '[%s]' $1"; }
+while IFS= read -r meant <&3 && IFS= read -r shown <&4; do
+  [[ $(words "$shown") == "$(words "$meant")" ]] ||
+    fail "the example \"$meant\" renders as \"$shown\", which a shell reads as $(words "$shown")"
+  echo "ok: the example $(words "$shown")"
+done 3<<<"$source_examples" 4<<<"$rendered_examples"
+

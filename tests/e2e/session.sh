@@ -311,6 +311,8 @@ step_first_profile() {
   wait_main_window
   expect_status "at the start without a file" "$NO_PROFILE_STATUS"
   [[ ! -e $PROFILE_FILE ]] || fail "the program wrote TESSIVAR.DB before any change"
+  # Without a session bus, a normal start has nothing to say.
+  [[ ! -s $APP_LOG ]] || fail "the window's start wrote to standard error: $(head -n 5 "$APP_LOG")"
 
   open_profile_dialog alt+p c
   fill_profile "Zevo Dodo" Male 5 3 1960

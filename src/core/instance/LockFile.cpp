@@ -8,7 +8,10 @@
 #include "core/files/FileStamp.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -27,29 +30,78 @@ bool WithoutLocks(int error) {
     return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
 }
 
+// Process `pid` as /proc/PID/stat shows it: its start in clock ticks since
+// boot (0 when it cannot be read), and whether it has ended but not yet been
+// waited for.
+struct TProcessSeen {
+    unsigned long long Start = 0;
+    bool Ended = false;
+};
+
+TProcessSeen SeeProcess(pid_t pid) {
+    const std::string name = "/proc/" + std::to_string(pid) + "/stat";
+    const TFileDescriptor stat(::open(name.c_str(), O_RDONLY | O_CLOEXEC));
+    char text[1024] = {};
+    const ssize_t got = stat ? ::read(stat.Get(), text, sizeof text - 1) : -1;
+    if (got <= 0) {
+        return {};
+    }
+    // After the name in parentheses, which may hold anything: the state, and
+    // field 22.
+    const char* field = std::strrchr(text, ')');
+    TProcessSeen seen;
+    seen.Ended = field != nullptr && (field[2] == 'Z' || field[2] == 'X');
+    for (int number = 2; field != nullptr && number < 22; ++number) {
+        field = std::strchr(field + 1, ' ');
+    }
+    seen.Start = field != nullptr ? std::strtoull(field + 1, nullptr, 10) : 0;
+    return seen;
+}
+
+// What a lock file says of its holder: user, process and its start.
+struct THolder {
+    uid_t User = static_cast<uid_t>(-1);
+    pid_t Process = 0;
+    unsigned long long Start = 0;
+};
+
 // The lock file says whose process holds it: its owner need not be (root's
-// lock in a user's folder is the user's file).
+// lock in a user's folder is the user's file), and a lock taken through
+// another path to the same file (a FUSE mirror such as bindfs) that flock(2)
+// does not meet is found by it.
 void NameTheHolder(int file) {
-    const std::string holder = std::to_string(::geteuid()) + "\n";
+    const std::string holder = std::to_string(::geteuid()) + " " + std::to_string(::getpid()) +
+                               " " + std::to_string(SeeProcess(::getpid()).Start) + "\n";
     if (::ftruncate(file, 0) == 0) {
         [[maybe_unused]] const ssize_t written = ::pwrite(file, holder.data(), holder.size(), 0);
     }
 }
 
-// The user the lock file names, else `otherwise`.
-uid_t HolderIn(int file, uid_t otherwise) {
-    char text[24] = {};
+THolder HolderIn(int file) {
+    char text[80] = {};
     const ssize_t got = ::pread(file, text, sizeof text - 1, 0);
-    if (got <= 0) {
-        return otherwise;
+    THolder holder;
+    unsigned long user = 0;
+    long process = 0;
+    unsigned long long start = 0;
+    if (got > 0 && std::sscanf(text, "%lu %ld %llu", &user, &process, &start) >= 1 &&
+        user < static_cast<unsigned long>(static_cast<uid_t>(-1))) {
+        holder = {static_cast<uid_t>(user), static_cast<pid_t>(process), start};
     }
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long user = std::strtoul(text, &end, 10);
-    const bool whole = end != text && *end == '\n' && errno == 0;
-    return whole && user < static_cast<unsigned long>(static_cast<uid_t>(-1))
-               ? static_cast<uid_t>(user)
-               : otherwise;
+    return holder;
+}
+
+// Whether the holder named is a process that still runs, other than this one.
+bool StillHeldElsewhere(const THolder& holder) {
+    if (holder.Process <= 0 || holder.Process == ::getpid()) {
+        return false;
+    }
+    if (::kill(holder.Process, 0) != 0 && errno == ESRCH) {
+        return false; // ended without removing the file
+    }
+    // A process number taken again by another process is no holder.
+    const TProcessSeen seen = SeeProcess(holder.Process);
+    return !seen.Ended && (seen.Start == 0 || holder.Start == 0 || seen.Start == holder.Start);
 }
 
 } // namespace
@@ -116,7 +168,9 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
             const int error = errno;
             Why = SystemError(error);
             if (error == EWOULDBLOCK) {
-                FileOwner = HolderIn(File.Get(), FileOwner);
+                if (const THolder holder = HolderIn(File.Get()); holder.Process != 0) {
+                    FileOwner = holder.User;
+                }
                 return TOutcome::Busy;
             }
             return WithoutLocks(error) ? TOutcome::NoLocks : TOutcome::NotOpened;
@@ -125,6 +179,11 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         // the lock; then the lock is on a file no one else will find.
         if (::fstatat(Folder.Get(), Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameFile(found, opened)) {
+            if (const THolder holder = HolderIn(File.Get()); StillHeldElsewhere(holder)) {
+                FileOwner = holder.User;
+                Why = SystemError(EWOULDBLOCK);
+                return TOutcome::Busy;
+            }
             NameTheHolder(File.Get());
             return TOutcome::Taken;
         }

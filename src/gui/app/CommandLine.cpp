@@ -70,8 +70,12 @@ const char* const ExportPdfHelp = QT_TRANSLATE_NOOP(
 const char* const ProfileHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
     "With --export-pdf: only the profile whose list text is TEXT, or else the one profile "
-    "whose name is TEXT (letters a to z match in either case, as in the list); a name that "
-    "several profiles share is refused. May be given more than once.");
+    "whose name is TEXT, in either case and with or without accents (e for é and É, ss for ß); "
+    "a name that several profiles share is refused. May be given more than once.");
+
+const char* const ListHelp =
+    QT_TRANSLATE_NOOP("CommandLine", "Print the list text of every profile in %1, one a line, in "
+                                     "the list's order, and end, without a window.");
 
 const char* const HouseholdHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -85,8 +89,8 @@ const char* const ExitStatusHelp = QT_TRANSLATE_NOOP(
                    "     already open on the file came forward, or an export wrote its file\n"
                    "  1  no window could be opened (no display), the data folder could not be\n"
                    "     made, the window already open did not answer, a signal ended the\n"
-                   "     program with changes that could not be saved, or an export could not\n"
-                   "     read the profile file or write FILE\n"
+                   "     program with changes that could not be saved, an export or --list\n"
+                   "     could not read the profile file, or an export could not write FILE\n"
                    "  2  an option or the folder was refused\n");
 
 //: The last lines of --help; %1 is the command's name. Keep each line within 80 columns
@@ -139,6 +143,7 @@ struct TOptions {
     QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
     QCommandLineOption Profile{"profile", Words(ProfileHelp), "TEXT"};
     QCommandLineOption Household{"household", Words(HouseholdHelp)};
+    QCommandLineOption List{"list", Texted(ListHelp)};
 };
 
 TStartChoice Refusal(int status, std::string message) {
@@ -303,7 +308,8 @@ std::string HelpText(const QCommandLineParser& parser) {
         "Usage: %1 [options] [folder]\n"
         "       %1 --export-pdf FILE [--profile TEXT]... [--solar-year|--calendar-year] [folder]\n"
         "       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...\n"
-        "                [--solar-year|--calendar-year] [folder]\n"));
+        "                [--solar-year|--calendar-year] [folder]\n"
+        "       %1 --list [folder]\n"));
     const QString command = QString::fromLatin1(CommandName);
     QString options = parser.helpText().section(QLatin1Char('\n'), 1);
     // Qt words its own headings only once an application object exists.
@@ -326,8 +332,8 @@ void AddOptions(QCommandLineParser& parser, const TOptions& options) {
         Words(Description)
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
-                       options.CalendarYear, options.ExportPdf, options.Profile,
-                       options.Household});
+                       options.CalendarYear, options.ExportPdf, options.Profile, options.Household,
+                       options.List});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -383,8 +389,11 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
     return {};
 }
 
-// An export, or else a window, which needs a display; the choice as it
-// stands, or a refusal.
+const char* const ListAndExportText =
+    QT_TRANSLATE_NOOP("CommandLine", "--list and --export-pdf exclude each other");
+
+// A list, an export, or else a window, which needs a display; the choice as
+// it stands, or a refusal.
 TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
                             const TOptions& options) {
     const bool household = parser.isSet(options.Household);
@@ -398,7 +407,12 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
         !HouseholdSizeFits(static_cast<std::size_t>(parser.values(options.Profile).size()))) {
         return UsageError(HouseholdSizeProblem());
     }
-    if (parser.isSet(options.ExportPdf)) {
+    if (parser.isSet(options.List)) {
+        if (parser.isSet(options.ExportPdf)) {
+            return UsageError(Said(ListAndExportText));
+        }
+        choice.List = true;
+    } else if (parser.isSet(options.ExportPdf)) {
         const QString file = parser.value(options.ExportPdf);
         if (file.isEmpty()) {
             return UsageError(

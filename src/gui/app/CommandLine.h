@@ -33,6 +33,8 @@ struct TStartChoice {
     // --solar-year or --calendar-year: how the house reading counts years in
     // this run, whatever the setting says.
     std::optional<bool> FromStartOfSpring{};
+    // --list: no window, the profiles' list texts on standard output instead.
+    bool List = false;
     // Set by --export-pdf: no window, the readings written to a file instead.
     std::optional<TExportRequest> Export{};
 };

@@ -6,15 +6,14 @@
 
 #include "core/files/ProtectedFiles.h"
 #include "core/files/SystemCalls.h"
-#include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
-#include "core/profile/ProfileMatch.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
 #include "core/session/EndingRequest.h"
 #include "gui/app/CommandLine.h"
+#include "gui/app/CommandLineProfiles.h"
+#include "gui/app/QtRuntimeFolder.h"
 #include "gui/app/TessivarApp.h"
-#include "gui/instance/RuntimeFolderNote.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/settings/SolarYearSetting.h"
 #include "gui/text/Cp1252.h"
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -59,45 +57,6 @@ TFileStatus WriteToStandardOutput(TPieces pieces) {
         return Failed(TFileOperation::Write, StandardOutputName, error);
     }
     return {};
-}
-
-// The collection's indices of the profiles asked for, in list order; nullopt
-// after naming the first text that names no single profile.
-std::optional<std::vector<std::int16_t>> ChosenProfiles(const TProfileCollection& profiles,
-                                                        const QStringList& texts) {
-    if (texts.isEmpty()) {
-        std::vector<std::int16_t> every(static_cast<std::size_t>(profiles.ProfileCount()));
-        std::iota(every.begin(), every.end(), std::int16_t{0});
-        return every;
-    }
-    std::vector<std::string> encoded;
-    for (const QString& text : texts) {
-        encoded.push_back(EncodeText(text));
-    }
-    const TProfilesMatch match = MatchProfiles(profiles, encoded);
-    const std::string refused = DecodeText(match.RefusedText).toStdString();
-    switch (match.Outcome) {
-    case TProfileMatch::TOutcome::Matched:
-        return match.Indices;
-    case TProfileMatch::TOutcome::NoProfile:
-        //: %1 is the text given to --profile
-        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "no profile '%1'"), {refused}));
-        return std::nullopt;
-    case TProfileMatch::TOutcome::SharedName:
-        break;
-    }
-    std::string sharing;
-    for (std::int16_t index : match.Indices) {
-        sharing += (sharing.empty() ? "'" : ", '") +
-                   DecodeText(FieldText(profiles.ProfileAt(index).Data.ListText)).toStdString() +
-                   "'";
-    }
-    //: %1 is the number of profiles, %2 their name, %3 their list texts, each in quotes
-    SayOnStandardError(
-        Said(QT_TRANSLATE_NOOP("CommandLine", "%1 profiles are named '%2': %3; give the list text "
-                                              "of one"),
-             {std::to_string(match.Indices.size()), refused, sharing}));
-    return std::nullopt;
 }
 
 // Only where someone watches, and only for a long export.
@@ -151,34 +110,14 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     EndAtOnceOnSignals();
     // No display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const TRuntimeFolderNoteFilter quiet;
+    HandQtARuntimeFolder(ExportRuntimeFolder);
     TTessivarApp app(argc, argv);
     // The settings are read only where the command line did not choose.
     const bool solarYear = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
 
-    TLoadReport loaded;
-    const std::unique_ptr<TProfileCollection> profiles = ReadProfilesOnly(dataFile, &loaded);
-    switch (loaded.Outcome) {
-    case TLoadReport::TOutcome::Missing:
-        //: %1 is the file in quotes
-        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: no such file"),
-                                {Quoted(dataFile)}));
+    const std::unique_ptr<TProfileCollection> profiles = ReadForCommandLine(dataFile);
+    if (!profiles) {
         return ExitCannotStart;
-    case TLoadReport::TOutcome::ReadOnly:
-        //: %1 is the file in quotes, %2 why
-        SayOnStandardError(Said(
-            QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: %2"),
-            {Quoted(dataFile), FileReasonText(loaded.ReadOnlyReason, dataFile).toStdString()}));
-        return ExitCannotStart;
-    case TLoadReport::TOutcome::Damaged:
-        //: %1 is the file in quotes, %2 the number of profiles read
-        SayOnStandardError(
-            Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is damaged; %2 profiles could be read from "
-                                                  "it, and the file is left as it is"),
-                 {Quoted(dataFile), std::to_string(loaded.ProfilesRead)}));
-        break;
-    case TLoadReport::TOutcome::Loaded:
-        break;
     }
     const std::optional<std::vector<std::int16_t>> chosen =
         ChosenProfiles(*profiles, request.Profiles);

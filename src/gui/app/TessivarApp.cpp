@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/FileSizeSignal.h"
+#include "gui/text/ScriptFonts.h"
 #include "gui/widgets/AccessibleStyle.h"
 #include "gui/window/MainWindow.h"
 
@@ -17,6 +18,7 @@ TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setDesktopFileName(QString::fromLatin1(AppId));
     IgnoreFileSizeSignal();
     setStyle(new TAccessibleStyle);
+    UseHanFontOfReader();
 }
 
 QString TTessivarApp::SaveBeforeEnding() {

@@ -4,8 +4,10 @@
 
 #include "core/session/SessionBus.h"
 #include "gui/app/CommandLine.h"
+#include "gui/app/CommandLineProfiles.h"
 #include "gui/app/DisplayFailureGuard.h"
 #include "gui/app/EndingSignals.h"
+#include "gui/app/QtRuntimeFolder.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/instance/SingleInstance.h"
 #include "gui/text/Translations.h"
@@ -20,11 +22,16 @@ int main(int argc, char** argv) {
     if (start.ExitStatus) {
         return tessivar::EndEarly(start);
     }
+    if (start.List) {
+        return tessivar::RunList(start.Folder);
+    }
     if (start.Export) {
         return tessivar::RunExport(argc, argv, start.Folder, *start.Export,
                                    start.FromStartOfSpring);
     }
 
+    // The one the window's lock and socket take anyway.
+    tessivar::HandQtARuntimeFolder(tessivar::UserRuntimeFolder);
     tessivar::TDisplayFailureGuard guard;
     tessivar::TQtArguments qtArguments(argc, argv);
     tessivar::TTessivarApp app(qtArguments.Count, qtArguments.Values());

@@ -27,6 +27,8 @@ constexpr double LabelHeight = 22;
 constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
 constexpr double ChartHeight = 3 * CellSize + 2 * LabelHeight;
 constexpr int CellNameSize = 12;
+// What a cell leaves free on either side of its caption.
+constexpr double CellInset = 3;
 constexpr int CellWordSize = 10;
 constexpr int CompassSize = 11;
 constexpr int SectorColumns = 2;
@@ -47,6 +49,22 @@ QColor FillOf(TSectorKind kind) {
         return GoodFill;
     }
     return IsBadSector(kind) ? BadFill : CentreFill;
+}
+
+// A cell's caption in bold, smaller where one of its words would be wider
+// than the cell (a long word of a translation, "Langlebigkeit").
+QFont CellNameFont(const QString& caption) {
+    QFont font = PaperFont(CellNameSize, true);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    const double room = CellSize - 2 * CellInset;
+    if (widest > room) {
+        font.setPixelSize(std::max(1, static_cast<int>(CellNameSize * room / widest)));
+    }
+    return font;
 }
 
 } // namespace
@@ -173,9 +191,9 @@ void TReadingPages::PaintChart(const TReading& reading) {
         painter->setPen(Qt::black);
         const QRectF upper(place.left(), place.top(), CellSize, CellSize / 2 + 4);
         const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
-        painter->setFont(PaperFont(CellNameSize, true));
-        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                          Translated(cell.Caption));
+        const QString caption = Translated(cell.Caption);
+        painter->setFont(CellNameFont(caption));
+        painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, caption);
         painter->setFont(PaperFont(CellWordSize, false));
         painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
                           Translated(SectorGroupWord(cell.Kind)));

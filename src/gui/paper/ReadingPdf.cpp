@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/AtomicFile.h"
+#include "core/files/PdfFonts.h"
 #include "core/profile/PdfTarget.h"
 #include "core/report/PaperTexts.h"
 #include "gui/paper/ReadingPages.h"
@@ -36,6 +37,25 @@ public:
 
     bool isSequential() const override { return true; }
 
+    // The PDF is complete.
+    const TFileStatus& Finish() {
+        Fonts.Finish(Buffer);
+        return Flush();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+        Fonts.Pass({bytes, static_cast<std::size_t>(size)}, Buffer);
+        if (Buffer.size() >= BufferSize && !Flush()) {
+            return -1;
+        }
+        return size;
+    }
+
+private:
     const TFileStatus& Flush() {
         if (Status && !Buffer.empty()) {
             const std::span<const unsigned char> piece(Buffer);
@@ -45,21 +65,9 @@ public:
         return Status;
     }
 
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-
-    qint64 writeData(const char* data, qint64 size) override {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-        Buffer.insert(Buffer.end(), bytes, bytes + size);
-        if (Buffer.size() >= BufferSize && !Flush()) {
-            return -1;
-        }
-        return size;
-    }
-
-private:
     static constexpr std::size_t BufferSize = 64 * 1024;
     const TPdfBytes& Bytes;
+    TPdfFonts Fonts;
     std::vector<unsigned char> Buffer;
     TFileStatus Status;
 };
@@ -89,7 +97,7 @@ TFileStatus PaintPdf(const TPdfBytes& bytes, const QString& title, const TPagesP
     if (cancelled) {
         return Failed(TFileOperation::Write, {}, ECANCELED);
     }
-    if (const TFileStatus& flushed = device.Flush(); !flushed) {
+    if (const TFileStatus& flushed = device.Finish(); !flushed) {
         return flushed;
     }
     return painted ? TFileStatus{} : Failed(TFileOperation::Write, {}, EIO);

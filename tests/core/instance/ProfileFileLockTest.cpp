@@ -5,6 +5,7 @@
 // The lock that keeps a profile file to one process, between real processes.
 #include "core/instance/ProfileFileLock.h"
 
+#include "tests/support/core/BindfsMount.h"
 #include "tests/support/core/FileTestSupport.h"
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <poll.h>
 #include <pwd.h>
 #include <sched.h>
@@ -636,6 +638,39 @@ TEST(ProfileFileLock, RootsLockFileInAUsersFolderIsTheUsers) {
         EXPECT_EQ(ExitStatusAs(owner, ownersStart), static_cast<int>(TState::Unavailable));
     } // killed: its lock file stays behind
     EXPECT_EQ(ExitStatusAs(owner, ownersStart), static_cast<int>(TState::Held));
+}
+
+// Through a FUSE mirror (bindfs) flock(2) does not meet the lock on the real
+// file, and the folder has another device and inode: the lock file's words
+// on its holder still keep a second start to reading, either way round; once
+// the holder has gone, the mirror's start takes the lock.
+TEST(ProfileFileLock, TwoStartsThroughABindfsMirrorMeet) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount bindfs";
+    }
+    if (const std::optional<std::string> whyNot = TBindMount::WhyNot()) {
+        GTEST_SKIP() << *whyNot;
+    }
+    TTempDir dir;
+    fs::create_directory(dir / "real");
+    fs::create_directory(dir / "mirror");
+    const TBindMount mount(dir / "real", dir / "mirror");
+    ASSERT_TRUE(mount.Mounted) << "bindfs did not mount";
+    for (const auto& [first, second] : {std::pair{"real", "mirror"}, std::pair{"mirror", "real"}}) {
+        SCOPED_TRACE(first);
+        {
+            THolderProcess holder(dir / first / ProfileFileName, RuntimeIn(dir / "first-runtime"));
+            ASSERT_TRUE(holder.Held());
+            const TProfileFileLock later(dir / second / ProfileFileName,
+                                         RuntimeIn(dir / "second-runtime"));
+            EXPECT_EQ(later.State(), TState::Unavailable);
+            EXPECT_EQ(later.Failure().Code, ProblemError(TFileProblem::LockHeld));
+            EXPECT_EQ(later.Holder(), ::getpwuid(::geteuid())->pw_name);
+        }
+        const TProfileFileLock after(dir / second / ProfileFileName,
+                                     RuntimeIn(dir / "second-runtime"));
+        EXPECT_EQ(after.State(), TState::Held);
+    }
 }
 
 // The folder by a bind mount, seen in a mount namespace of its own, is the

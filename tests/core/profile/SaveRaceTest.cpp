@@ -8,6 +8,7 @@
 // either still the file or kept as a backup that the save reports: also on a
 // filesystem that cannot exchange two names, such as a FUSE mount.
 #include "core/profile/ProfileFile.h"
+#include "tests/support/core/BindfsMount.h"
 #include "tests/support/core/FileTestSupport.h"
 #include "tests/support/core/ProfileFileBytes.h"
 #include "tests/support/core/RecordBuilder.h"
@@ -226,47 +227,6 @@ private:
     fs::path File;
     std::function<void()> Deed;
     bool RefuseExchange;
-};
-
-// A FUSE mount of `source` at `mountPoint` by bindfs, which has neither
-// exchange nor unnamed files; unset where FUSE cannot be mounted here.
-class TBindMount {
-public:
-    static std::optional<std::string> WhyNot() {
-        const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-        if (fuse < 0) {
-            return "cannot open /dev/fuse (" + std::string(std::strerror(errno)) +
-                   "): FUSE cannot be mounted here";
-        }
-        ::close(fuse);
-        return std::nullopt;
-    }
-    TBindMount(const fs::path& source, const fs::path& mountPoint) : MountPoint(mountPoint) {
-        Mounted = Run({"bindfs", source.string(), mountPoint.string()});
-        struct statfs info {};
-        constexpr long FuseMagic = 0x65735546;
-        Mounted = Mounted && ::statfs(mountPoint.c_str(), &info) == 0 && info.f_type == FuseMagic;
-    }
-    TBindMount(const TBindMount&) = delete;
-    TBindMount& operator=(const TBindMount&) = delete;
-    ~TBindMount() { Run({"fusermount3", "-u", "-z", MountPoint.string()}); }
-    bool Mounted = false;
-
-private:
-    // Whether the command ran and ended with status 0.
-    static bool Run(std::vector<std::string> words) {
-        std::vector<char*> argv;
-        for (std::string& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        int status = 0;
-        return ::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
-               ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-               WEXITSTATUS(status) == 0;
-    }
-    fs::path MountPoint;
 };
 
 TEST(SaveRace, WithoutExchangeAVersionWrittenAsTheNewFileTakesItsPlaceIsKept) {

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The built program's --export-pdf, started the way a shell starts it without
-// any display, and the PDF it writes read back with poppler's tools: the
+// The built program's --export-pdf and --list, started the way a shell starts
+// it without any display, and the PDF it writes read back with poppler's tools: the
 // texts in order, the footers, the fonts, the metadata and the chart's colours.
 #include "core/ProgramFacts.h"
+#include "core/profile/FieldText.h"
 #include "core/profile/ProfileFile.h"
 #include "core/report/PaperTexts.h"
 #include "core/report/Reading.h"
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -41,6 +43,7 @@ using namespace tessivar::testing;
 namespace {
 
 const QString HelpFor = "; see 'tessivar --help'";
+constexpr uid_t NobodyId = 65534;
 const char* const ZevoText = "Zevo Dodo, Male, 5 Mar 1999";
 
 // One profile for each rated kua and one whose chart is blank; the last two
@@ -62,6 +65,7 @@ std::vector<TProfileRecord> KuaTableProfiles() {
 struct TRun {
     int ExitCode = -1;
     QByteArray Error;
+    QByteArray Output;
 };
 
 // A folder of its own: profiles/TESSIVAR.DB, and a home with XDG folders.
@@ -71,6 +75,7 @@ public:
         QDir(PathText(Work)).mkpath("profiles");
         QDir(PathText(Work)).mkpath("home");
         QDir(PathText(Work)).mkpath("run");
+        QDir(PathText(Work)).mkpath("tmp");
         QFile::setPermissions(Path("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner);
         TProfileCollection profiles;
@@ -104,6 +109,8 @@ public:
         }
         variables.insert("HOME", Path("home"));
         variables.insert("XDG_RUNTIME_DIR", Path("run"));
+        // Qt's fallback runtime folder and the program's own lie in here too.
+        variables.insert("TMPDIR", Path("tmp"));
         for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
             variables.insert(xdg, Path("home"));
         }
@@ -133,7 +140,7 @@ public:
             return {};
         }
         return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-                program.readAllStandardError()};
+                program.readAllStandardError(), program.readAllStandardOutput()};
     }
 
     TRun Export(const QString& file = "out.pdf") const {
@@ -184,21 +191,21 @@ QString Tool(const QString& name, const QStringList& arguments) {
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
-// pdffonts lists at least one font, and every one embedded.
-bool EveryFontEmbedded(const QString& pdf) {
-    const QStringList fonts = Tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
-    if (fonts.size() <= 2) {
-        return false;
-    }
-    for (const QString& line : fonts.mid(2)) {
+// The fonts pdffonts lists, each embedded as a subset; none where one is not.
+QStringList EmbeddedSubsets(const QString& pdf) {
+    const QStringList lines = Tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
+    QStringList fonts;
+    for (const QString& line : lines.mid(2)) {
         const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
         // name type... encoding emb sub uni object ID
-        if (columns.size() < 6 || columns[columns.size() - 5] != "yes") {
-            qWarning("not embedded: %s", qPrintable(line));
-            return false;
+        if (columns.size() < 6 || columns[columns.size() - 5] != "yes" ||
+            columns[columns.size() - 4] != "yes") {
+            qWarning("not an embedded subset: %s", qPrintable(line));
+            return {};
         }
+        fonts << columns.front();
     }
-    return true;
+    return fonts;
 }
 
 QString Normalised(const QString& text) {
@@ -272,9 +279,12 @@ private slots:
     void initTestCase();
     void statusesAndMessages_data();
     void statusesAndMessages();
+    void listGivesEveryListTextInListOrder();
     void pagesGiveEveryTextInOrderWithTheirFooters();
     void aProfileTakesThreePagesAndItsListTextWraps();
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
+    void namesOfEveryScriptInTheirOwnLetters_data();
+    void namesOfEveryScriptInTheirOwnLetters();
     void goodAndBadCellsDifferInColour();
     void aWriteThatFailsKeepsTheEarlierFile();
     void aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt();
@@ -316,6 +326,11 @@ void TExportPdfTest::statusesAndMessages_data() {
     // Qt's warnings of a missing runtime folder or an unused display are no news.
     QTest::newRow("no XDG_RUNTIME_DIR") << QStringList{"--export-pdf", "out.pdf", "profiles"}
                                         << QStringList{"XDG_RUNTIME_DIR"} << "" << 0 << "" << true;
+    // What the temporary folder holds is not the export's business: Qt's own
+    // choice there, taken by another user of this name, is not even looked at.
+    QTest::newRow("no XDG_RUNTIME_DIR, Qt's runtime folder another's")
+        << QStringList{"--export-pdf", "out.pdf", "profiles"} << QStringList{"XDG_RUNTIME_DIR"}
+        << "runtime folder taken" << 0 << "" << true;
     QTest::newRow("no XDG_RUNTIME_DIR, displays named")
         << QStringList{"--export-pdf", "out.pdf", "profiles"}
         << QStringList{"XDG_RUNTIME_DIR", "DISPLAY=:97", "WAYLAND_DISPLAY=wayland-97"} << "" << 0
@@ -338,7 +353,14 @@ void TExportPdfTest::statusesAndMessages_data() {
         << false;
     QTest::newRow("a part of a name")
         << QStringList{"--export-pdf", "out.pdf", "--profile", "Zevo", "profiles"} << none << ""
-        << 2 << "tessivar: no profile 'Zevo'" << false;
+        << 2
+        << "tessivar: no profile 'Zevo'; the closest: 'Zevo Dodo, Male, 5 Mar 1999', 'Dov Hale, "
+           "Male, 3 Apr 1951', 'Eda Qin, Female, 9 Sep 1955'"
+        << false;
+    QTest::newRow("a name without case or accents")
+        << QStringList{"--export-pdf", "out.pdf", "--profile", "jose muller",
+                       "--profile",    "STRAUSS", "profiles"}
+        << none << "accented" << 0 << "" << true;
     QTest::newRow("a damaged profile file")
         << QStringList{"--export-pdf", "out.pdf", "profiles"} << none << "damaged" << 0
         << "tessivar: 'profiles/TESSIVAR.DB' is damaged; 11 profiles could be read from it, and "
@@ -348,7 +370,10 @@ void TExportPdfTest::statusesAndMessages_data() {
         << QStringList{"--export-pdf", "out.pdf",   "--profile",
                        ZevoText,       "--profile", "Nobody, Male, 1 Jan 2000",
                        "profiles"}
-        << none << "" << 2 << "tessivar: no profile 'Nobody, Male, 1 Jan 2000'" << false;
+        << none << "" << 2
+        << "tessivar: no profile 'Nobody, Male, 1 Jan 2000'; the closest: 'Dov Hale, Male, 3 Apr "
+           "1951', 'Cleo Marr, Female, 2 Feb 1952', 'Eda Qin, Female, 9 Sep 1955'"
+        << false;
     QTest::newRow("--profile without --export-pdf")
         << QStringList{"--profile", ZevoText, "profiles"} << none << "" << 2
         << "tessivar: --profile needs --export-pdf" + HelpFor << false;
@@ -407,7 +432,9 @@ void TExportPdfTest::statusesAndMessages_data() {
         << householdSize << false;
     QTest::newRow("a household with an unknown member")
         << household + QStringList{"--profile", "Nobody", "profiles"} << none << "" << 2
-        << "tessivar: no profile 'Nobody'" << false;
+        << "tessivar: no profile 'Nobody'; the closest: 'Zevo Dodo, Male, 5 Mar 1999', 'Bo "
+           "Future, Male, 1 Jul 2999', 'Dov Hale, Male, 3 Apr 1951'"
+        << false;
     QTest::newRow("FILE is a folder")
         << QStringList{"--export-pdf", "home", "profiles"} << none << "" << 1
         << "tessivar: Cannot write %1/home: " + SystemWords(EISDIR) << false;
@@ -434,6 +461,57 @@ void TExportPdfTest::statusesAndMessages_data() {
 
 // The profile file is never written, nothing is left beside it, and an
 // existing FILE is replaced only by a whole export.
+// --list reads as the export does, and writes the list texts as UTF-8, whatever
+// the bytes in the file.
+void TExportPdfTest::listGivesEveryListTextInListOrder() {
+    std::vector<TProfileRecord> records = KuaTableProfiles();
+    records.push_back(MakeRecord("Jos\xE9 M\xFCller", 1, "1", "1", "1960"));
+    const TExportFolder folder(records);
+    QStringList expected;
+    TProfileCollection profiles;
+    for (const TProfileRecord& record : records) {
+        profiles.AddProfile(std::make_unique<TProfile>(record));
+    }
+    for (std::int16_t index = 0; index < profiles.ProfileCount(); ++index) {
+        expected << DecodeText(FieldText(profiles.ProfileAt(index).Data.ListText));
+    }
+    QCOMPARE(expected.size(), 12);
+    QCOMPARE(expected.first(), QString("Ada Ruhe, Female, 1 Jan 2000"));
+    QCOMPARE(expected[10], QString::fromUtf8("Jos\u00E9 M\u00FCller, Male, 1 Jan 1960"));
+    const QByteArray listed = expected.join('\n').toUtf8() + '\n';
+
+    for (const QStringList& arguments :
+         {QStringList{"--list", "profiles"}, QStringList{"profiles/TESSIVAR.DB", "--list"}}) {
+        const TRun run = folder.Run(arguments);
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Output, listed);
+        QCOMPARE(run.Error, QByteArray());
+    }
+    const TRun refused = folder.Run({"--list", "--export-pdf", "out.pdf", "profiles"});
+    QCOMPARE(refused.ExitCode, 2);
+    QCOMPARE(refused.Output, QByteArray());
+    QCOMPARE(QString::fromUtf8(refused.Error),
+             "tessivar: --list and --export-pdf exclude each other" + HelpFor + "\n");
+
+    QFile db(folder.Db());
+    QVERIFY(db.open(QIODevice::Append));
+    db.write("torn tail");
+    db.close();
+    const TRun damaged = folder.Run({"--list", "profiles"});
+    QCOMPARE(damaged.ExitCode, 0);
+    QCOMPARE(damaged.Output, listed);
+    QCOMPARE(QString::fromUtf8(damaged.Error),
+             QString("tessivar: 'profiles/TESSIVAR.DB' is damaged; 12 profiles could be read from "
+                     "it, and the file is left as it is\n"));
+
+    QVERIFY(QFile::remove(folder.Db()));
+    const TRun missing = folder.Run({"--list", "profiles"});
+    QCOMPARE(missing.ExitCode, 1);
+    QCOMPARE(missing.Output, QByteArray());
+    QCOMPARE(QString::fromUtf8(missing.Error),
+             QString("tessivar: cannot read 'profiles/TESSIVAR.DB': no such file\n"));
+}
+
 void TExportPdfTest::statusesAndMessages() {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
@@ -445,6 +523,9 @@ void TExportPdfTest::statusesAndMessages() {
     std::vector<TProfileRecord> records = KuaTableProfiles();
     if (prepare == "shared name") {
         records.push_back(MakeRecord("Zevo Dodo", 0, "6", "3", "1999"));
+    } else if (prepare == "accented") {
+        records.push_back(MakeRecord("Jos\xE9 M\xFCller", 1, "1", "1", "1960"));
+        records.push_back(MakeRecord("Strau\xDF", 1, "3", "3", "1980"));
     }
     const TExportFolder folder(records);
     if (prepare == "damaged") {
@@ -465,6 +546,20 @@ void TExportPdfTest::statusesAndMessages() {
         QVERIFY(QDir().mkdir(folder.Path("locked")));
         QVERIFY(QFile::setPermissions(folder.Path("locked"),
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (prepare == "runtime folder taken") {
+        // Root hands it to nobody; anyone else leaves it open to the others,
+        // which Qt refuses as well.
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user != nullptr);
+        const QString taken = folder.Path("tmp/runtime-" + QString::fromLocal8Bit(user->pw_name));
+        QVERIFY(QDir().mkdir(taken));
+        if (::geteuid() == 0) {
+            QCOMPARE(::chown(QFile::encodeName(taken).constData(), NobodyId, NobodyId), 0);
+        } else {
+            QVERIFY(QFile::setPermissions(
+                taken, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+        }
     } else if (prepare == "symlink") {
         QVERIFY(QFile::link("profiles/TESSIVAR.DB", folder.Path("link.pdf")));
     } else if (prepare == "hard link") {
@@ -615,7 +710,7 @@ void TExportPdfTest::aProfileTakesThreePagesAndItsListTextWraps() {
 void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
     const TExportFolder folder(KuaTableProfiles());
     QCOMPARE(folder.Export().ExitCode, 0);
-    QVERIFY(EveryFontEmbedded(folder.Path("out.pdf")));
+    QVERIFY(!EmbeddedSubsets(folder.Path("out.pdf")).isEmpty());
     const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
     const QString program = "Vore Vade Vudoruda " + QString::fromLatin1(tessivar::ProgramVersion);
     QVERIFY2(info.contains(QRegularExpression("Title: +Readings of 11 profiles\n")),
@@ -632,6 +727,55 @@ void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
 
 // The chart on paper tells good from bad by colour: the four good cells share
 // one fill, the four bad ones another, the centre neither; no grey backdrop.
+void TExportPdfTest::namesOfEveryScriptInTheirOwnLetters_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("hanFont");
+    QTest::newRow("English") << ""
+                             << "NotoSansCJKsc";
+    QTest::newRow("Simplified Chinese") << "zh_CN"
+                                        << "NotoSansCJKsc";
+    QTest::newRow("Traditional Chinese") << "zh_TW"
+                                         << "NotoSansCJKtc";
+    QTest::newRow("German") << "de"
+                            << "NotoSansCJKsc";
+}
+
+// Chinese, Polish and Greek names (UTF-8 in the file) beside a Windows-1252
+// one: pdftotext gives each back, Chinese in its own code points, never as
+// the radicals that share their glyphs; the fonts are embedded subsets, the
+// Chinese one in the reader's forms of the characters.
+void TExportPdfTest::namesOfEveryScriptInTheirOwnLetters() {
+    QFETCH(QString, language);
+    QFETCH(QString, hanFont);
+    if (Tool("fc-list", {":family=Noto Sans CJK SC", "family"}).isEmpty()) {
+        QSKIP("fonts-noto-cjk is not installed (scripts/install-deps.sh run)");
+    }
+    const TExportFolder folder({MakeRecord("\u738B\u82B3", 0, "3", "2", "1990"),
+                                MakeRecord("\u0141ukasz Dvo\u0159\u00E1k", 1, "5", "3", "1985"),
+                                MakeRecord("\u039D\u03AF\u03BA\u03BF\u03C2", 1, "1", "1", "1970"),
+                                MakeRecord("Jos\xE9 M\xFCller", 1, "7", "8", "1960")});
+    const QStringList environment =
+        language.isEmpty() ? QStringList{} : QStringList{"LANGUAGE=" + language};
+    QCOMPARE(folder.Run({"--export-pdf", "out.pdf", "profiles"}, environment).ExitCode, 0);
+
+    const QString text = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"});
+    for (const char* name : {"\u738B\u82B3", "\u0141ukasz Dvo\u0159\u00E1k",
+                             "\u039D\u03AF\u03BA\u03BF\u03C2", "Jos\u00E9 M\u00FCller"}) {
+        QVERIFY2(text.contains(QString::fromUtf8(name)), name);
+    }
+    static const QRegularExpression radical("[\\x{2E80}-\\x{2FDF}]");
+    const QRegularExpressionMatch found = radical.match(text);
+    QVERIFY2(!found.hasMatch(), qPrintable(text.mid(found.capturedStart() - 40, 80)));
+
+    const QStringList fonts = EmbeddedSubsets(folder.Path("out.pdf"));
+    QVERIFY(!fonts.isEmpty());
+    const QStringList han = fonts.filter("NotoSansCJK");
+    QVERIFY2(!han.isEmpty(), qPrintable(fonts.join(' ')));
+    for (const QString& font : han) {
+        QVERIFY2(font.contains("+" + hanFont + "-"), qPrintable(font));
+    }
+}
+
 void TExportPdfTest::goodAndBadCellsDifferInColour() {
     const TProfileRecord record = MakeRecord("Zevo Dodo", 1, "5", "3", "1999");
     const TExportFolder folder({record});
@@ -728,7 +872,7 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
     QVERIFY2(info.contains(QRegularExpression(
                  "Title: +Household Reading: Bo Future, Cleo Marr, Hal Lim, Zevo Dodo\n")),
              qPrintable(info));
-    QVERIFY(EveryFontEmbedded(folder.Path("out.pdf")));
+    QVERIFY(!EmbeddedSubsets(folder.Path("out.pdf")).isEmpty());
 }
 
 void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
