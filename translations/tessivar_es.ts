@@ -1153,7 +1153,7 @@ Estado de salida:
     </message>
     <message>
         <source>Very Good Sector! The Prime Location</source>
-        <translation>¡Sector muy bueno! La ubicación principal.</translation>
+        <translation>¡Sector muy bueno! La ubicación privilegiada.</translation>
     </message>
     <message>
         <source>This sector is ideal for vitality.</source>

@@ -1157,7 +1157,7 @@ Exit status:
     </message>
     <message>
         <source>Front Door. beds and religious altars.</source>
-        <translation>前門、床和神臺。</translation>
+        <translation>前門、床和神檯。</translation>
     </message>
     <message>
         <source>Bad Sector!</source>

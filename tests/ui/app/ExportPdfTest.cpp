@@ -287,6 +287,8 @@ private slots:
     void namesOfEveryScriptInTheirOwnLetters();
     void goodAndBadCellsDifferInColour();
     void aWriteThatFailsKeepsTheEarlierFile();
+    void noPathLetsTheExportOverWhatIsNoPdf_data();
+    void noPathLetsTheExportOverWhatIsNoPdf();
     void aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt();
     void aKilledExportLeavesNoFile_data();
     void aKilledExportLeavesNoFile();
@@ -873,6 +875,57 @@ void TExportPdfTest::aHouseholdGivesEachDirectionsRowAndTheLinesUnderIt() {
                  "Title: +Household Reading: Bo Future, Cleo Marr, Hal Lim, Zevo Dodo\n")),
              qPrintable(info));
     QVERIFY(!EmbeddedSubsets(folder.Path("out.pdf")).isEmpty());
+}
+
+void TExportPdfTest::noPathLetsTheExportOverWhatIsNoPdf_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("way");
+    for (const char* target : {"other/TESSIVAR.DB", "other/TESSIVAR.DB.bak",
+                               "other/.TESSIVAR.DB.lock", "other/TESSIVAR.HOMES", "letter.txt"}) {
+        for (const char* way : {"name", "link", "hard link", "../"}) {
+            QTest::addRow("%s, %s", target, way) << QString(target) << QString(way);
+        }
+    }
+}
+
+// Another folder's profiles, their backup, their lock, a homes file or any
+// other document is refused by the command line's export too, by any path,
+// and left as it was: exit status 2, one line naming it.
+void TExportPdfTest::noPathLetsTheExportOverWhatIsNoPdf() {
+    QFETCH(QString, target);
+    QFETCH(QString, way);
+    const TExportFolder folder(KuaTableProfiles());
+    QVERIFY(QDir(folder.Path(".")).mkpath("other"));
+    QVERIFY(QDir(folder.Path(".")).mkpath("out"));
+    const QByteArray profiles = folder.Bytes("profiles/TESSIVAR.DB");
+    for (const auto& [name, bytes] :
+         {std::pair{"other/TESSIVAR.DB", profiles}, std::pair{"other/TESSIVAR.DB.bak", profiles},
+          std::pair{"other/.TESSIVAR.DB.lock", QByteArray("0 1 1\n")},
+          std::pair{"other/TESSIVAR.HOMES", QByteArray("{\"homes\": []}")},
+          std::pair{"letter.txt", QByteArray("Dear Ann,")}}) {
+        QFile file(folder.Path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QCOMPARE(::symlink(QFile::encodeName("../" + target).constData(),
+                       QFile::encodeName(folder.Path("out/link.pdf")).constData()),
+             0);
+    QCOMPARE(::link(QFile::encodeName(folder.Path(target)).constData(),
+                    QFile::encodeName(folder.Path("out/hard.pdf")).constData()),
+             0);
+    const QByteArray before = folder.Bytes(target);
+    const QStringList names = folder.Names("other");
+    const QString given = way == "link"        ? QString("out/link.pdf")
+                          : way == "hard link" ? QString("out/hard.pdf")
+                          : way == "../"       ? "out/../" + target
+                                               : target;
+    const TRun run = folder.Run({"--export-pdf", given, "profiles"});
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Error.startsWith("tessivar: ") && run.Error.count('\n') == 1,
+             run.Error.constData());
+    QCOMPARE(folder.Bytes(target), before);
+    QCOMPARE(folder.Names("other"), names);
+    QCOMPARE(folder.Names("out"), (QStringList{"hard.pdf", "link.pdf"}));
 }
 
 void TExportPdfTest::aWriteThatFailsKeepsTheEarlierFile() {
