@@ -1346,6 +1346,11 @@ Rückgabewert:
         <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
         <translation>%1 ist kein Ordner, der allein diesem Benutzer gehört (%2), darum wird die Sperre, die jede Datei auf ein Fenster beschränkt, stattdessen in %3 gehalten.</translation>
     </message>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%1 in %2 ist schon in einem anderen Fenster geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

@@ -1346,6 +1346,11 @@ Estado de salida:
         <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
         <translation>%1 no es una carpeta solo de este usuario (%2), así que el bloqueo que mantiene una sola ventana por archivo se guarda en %3 en su lugar.</translation>
     </message>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%1 en %2 ya está abierto en otra ventana.</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

@@ -1342,6 +1342,11 @@ Exit status:
         <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
         <translation>%1 不是仅属于此用户的文件夹（%2），因此保证每个文件只有一个窗口的锁改放在 %3。</translation>
     </message>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%2 中的 %1 已在另一个窗口中打开。</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

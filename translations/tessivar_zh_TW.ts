@@ -1342,6 +1342,11 @@ Exit status:
         <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
         <translation>%1 不是僅屬於此使用者的資料夾（%2），因此確保每個檔案只有一個視窗的鎖改放在 %3。</translation>
     </message>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%2 中的 %1 已在另一個視窗中開啟。</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

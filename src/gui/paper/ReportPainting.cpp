@@ -5,7 +5,7 @@
 #include "gui/paper/ReportPainting.h"
 
 #include "core/report/ReadingLayout.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TextPainting.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ void PaintCompassLabels(QPainter& painter, int clientHeight) {
     const int middle = clientHeight / 2;
     for (const TCompassLabel& label : CompassLabels()) {
         DrawTextInColour(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
-                         DecodeText(label.Text), Qt::black);
+                         Translated(label.Text), Qt::black);
     }
 }
 
