@@ -1067,6 +1067,16 @@ Estado de salida:
         <source>Household:</source>
         <translation>Hogar:</translation>
     </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>A reading&apos;s heading on paper; %1 is the profile&apos;s list text (name, gender, birth date).</extracomment>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>Household: %1</source>
+        <extracomment>A household reading&apos;s heading on paper; %1 is the members&apos; names.</extracomment>
+        <translation>Hogar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportTexts</name>

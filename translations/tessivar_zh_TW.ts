@@ -1063,6 +1063,16 @@ Exit status:
         <source>Household:</source>
         <translation>家庭：</translation>
     </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>A reading&apos;s heading on paper; %1 is the profile&apos;s list text (name, gender, birth date).</extracomment>
+        <translation>個人資料：%1</translation>
+    </message>
+    <message>
+        <source>Household: %1</source>
+        <extracomment>A household reading&apos;s heading on paper; %1 is the members&apos; names.</extracomment>
+        <translation>家庭：%1</translation>
+    </message>
 </context>
 <context>
     <name>ReportTexts</name>

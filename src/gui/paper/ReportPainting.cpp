@@ -39,6 +39,16 @@ QString HouseholdLabel() {
     return QCoreApplication::translate("ReportPainting", "Household:");
 }
 
+QString ProfileLine(const QString& listText) {
+    //: A reading's heading on paper; %1 is the profile's list text (name, gender, birth date).
+    return QCoreApplication::translate("ReportPainting", "Profile: %1").arg(listText);
+}
+
+QString HouseholdLine(const QString& household) {
+    //: A household reading's heading on paper; %1 is the members' names.
+    return QCoreApplication::translate("ReportPainting", "Household: %1").arg(household);
+}
+
 namespace {
 
 constexpr int LabelX = 15;
