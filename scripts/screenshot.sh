@@ -137,6 +137,17 @@ shot_reading_pages() {
   echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
 }
 
+# The summary page that opens an export of every sample profile.
+shot_summary_page() {
+  local workdir=$E2E_DIR/work pdf=$E2E_DIR/all.pdf
+  rm -rf "$workdir"
+  mkdir -p "$workdir"
+  "$build/bin/tessivar_sample" "$workdir/TESSIVAR.DB"
+  "$build/bin/tessivar" --export-pdf "$pdf" "$workdir"
+  pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$docs/export-summary-page"
+  echo "wrote docs/export-summary-page.png"
+}
+
 # The house reading's first page in German, as LANGUAGE=de tessivar --export-pdf writes it.
 shot_german_page() {
   local workdir=$E2E_DIR/work pdf=$E2E_DIR/readings-de.pdf
@@ -148,7 +159,7 @@ shot_german_page() {
   echo "wrote docs/house-reading-page-de.png"
 }
 
-all_shots=(main house_report house_answer numerology_report household_report reading_pages german_page)
+all_shots=(main house_report house_answer numerology_report household_report reading_pages summary_page german_page)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&
