@@ -9,8 +9,8 @@
 # program is driven with the end-to-end test's helpers (tests/e2e/xdriver.sh).
 #   scripts/screenshot.sh          all shots
 #   scripts/screenshot.sh main     only the ones named (main house_report house_answer
-#                                  numerology_report household_report reading_pages
-#                                  german_page)
+#                                  house_report_zh_CN numerology_report
+#                                  household_report reading_pages german_page)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -105,6 +105,11 @@ shot_house_answer() {
   stop_sample
 }
 
+# The house reading in Simplified Chinese, as a reader whose desktop speaks it sees it.
+shot_house_report_zh_CN() {
+  LANGUAGE=zh_CN shot_report 165 287 "寻找适合你的房屋" 270 250 house-report-zh_CN
+}
+
 shot_numerology_report() {
   shot_report 465 287 "Your Numerology Reading" 190 92 numerology-report
 }
@@ -159,7 +164,8 @@ shot_german_page() {
   echo "wrote docs/house-reading-page-de.png"
 }
 
-all_shots=(main house_report house_answer numerology_report household_report reading_pages summary_page german_page)
+all_shots=(main house_report house_answer house_report_zh_CN numerology_report household_report
+  reading_pages summary_page german_page)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&

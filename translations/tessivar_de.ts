@@ -77,7 +77,7 @@ Heim-oder-Büro-Deutung und eine Numerologie-Deutung.</translation>
     <message>
         <source>Write both readings of the profiles to the PDF file FILE (- for standard output) and end, without a window. %1 is only read. The house reading counts years as the View menu&apos;s saved option does, unless --solar-year or --calendar-year is given.</source>
         <extracomment>%1 is the profile file&apos;s name</extracomment>
-        <translation>Beide Deutungen der Profile in die PDF-Datei FILE schreiben (- für die Standardausgabe) und enden, ohne Fenster. %1 wird nur gelesen. Die Hausdeutung zählt die Jahre wie die gespeicherte Option im Menü „Ansicht“, außer --solar-year oder --calendar-year ist angegeben.</translation>
+        <translation>Beide Deutungen der Profile in die PDF-Datei FILE schreiben (- für die Standardausgabe) und beenden, ohne ein Fenster zu öffnen. %1 wird nur gelesen. Die Hausdeutung zählt die Jahre wie die gespeicherte Option im Menü „Ansicht“, außer --solar-year oder --calendar-year ist angegeben.</translation>
     </message>
     <message>
         <source>With --export-pdf: write the household reading of the profiles that --profile names, 2 to 8 of them, instead of each profile&apos;s readings.</source>
@@ -766,7 +766,7 @@ Rückgabewert:
     <message>
         <source>Main door: facing %1, good for everyone (%2).</source>
         <extracomment>%1 a direction, %2 each member&apos;s sector there.</extracomment>
-        <translation>Haustür: nach %1, gut für alle (%2).</translation>
+        <translation>Haustür: Richtung %1, gut für alle (%2).</translation>
     </message>
     <message>
         <source>Also good for everyone: %1.</source>
@@ -776,7 +776,7 @@ Rückgabewert:
     <message>
         <source>Main door: no direction is good for everyone; facing %1 is good for the most members (%2 of %3), bad for %4.</source>
         <extracomment>%1 a direction, %2 how many members it is good for, %3 how many have a chart, %4 the members it is bad for.</extracomment>
-        <translation>Haustür: keine Richtung ist gut für alle; nach %1 ist gut für die meisten (%2 von %3), schlecht für %4.</translation>
+        <translation>Haustür: keine Richtung ist gut für alle; Richtung %1 ist gut für die meisten (%2 von %3), schlecht für %4.</translation>
     </message>
     <message>
         <source>Bedroom for %1: %2.</source>
@@ -1095,6 +1095,16 @@ Rückgabewert:
         <source>Household:</source>
         <translation>Haushalt:</translation>
     </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>A reading&apos;s heading on paper; %1 is the profile&apos;s list text (name, gender, birth date).</extracomment>
+        <translation>Profil: %1</translation>
+    </message>
+    <message>
+        <source>Household: %1</source>
+        <extracomment>A household reading&apos;s heading on paper; %1 is the members&apos; names.</extracomment>
+        <translation>Haushalt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportTexts</name>
@@ -1148,12 +1158,12 @@ Rückgabewert:
     <message>
         <source>Your most suitable house is a house with the main door facing %1.</source>
         <extracomment>%1 a direction, e.g. North West.</extracomment>
-        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haustür nach %1 weist.</translation>
+        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haustür in Richtung %1 weist.</translation>
     </message>
     <message>
         <source>Your most suitable house is a house with the main door facing </source>
         <extracomment>The same sentence where the chart has no direction to name; it ends as it stands.</extracomment>
-        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haustür nach </translation>
+        <translation>Das für Sie am besten geeignete Haus ist ein Haus, dessen Haustür in Richtung </translation>
     </message>
     <message>
         <source>Good Sector! The best location.</source>
@@ -1373,6 +1383,11 @@ Rückgabewert:
         <source>%1 is not a folder of this user&apos;s alone (%2), so the lock that keeps one window per file is kept in %3 instead.</source>
         <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
         <translation>%1 ist kein Ordner, der allein diesem Benutzer gehört (%2), darum wird die Sperre, die jede Datei auf ein Fenster beschränkt, stattdessen in %3 gehalten.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%1 in %2 ist schon in einem anderen Fenster geöffnet.</translation>
     </message>
 </context>
 <context>

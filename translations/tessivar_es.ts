@@ -1095,6 +1095,16 @@ Estado de salida:
         <source>Household:</source>
         <translation>Hogar:</translation>
     </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>A reading&apos;s heading on paper; %1 is the profile&apos;s list text (name, gender, birth date).</extracomment>
+        <translation>Perfil: %1</translation>
+    </message>
+    <message>
+        <source>Household: %1</source>
+        <extracomment>A household reading&apos;s heading on paper; %1 is the members&apos; names.</extracomment>
+        <translation>Hogar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportTexts</name>
@@ -1181,7 +1191,7 @@ Estado de salida:
     </message>
     <message>
         <source>Very Good Sector! The Prime Location</source>
-        <translation>¡Sector muy bueno! La ubicación principal.</translation>
+        <translation>¡Sector muy bueno! La ubicación privilegiada.</translation>
     </message>
     <message>
         <source>This sector is ideal for vitality.</source>
@@ -1373,6 +1383,11 @@ Estado de salida:
         <source>%1 is not a folder of this user&apos;s alone (%2), so the lock that keeps one window per file is kept in %3 instead.</source>
         <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
         <translation>%1 no es una carpeta solo de este usuario (%2), así que el bloqueo que mantiene una sola ventana por archivo se guarda en %3 en su lugar.</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%1 en %2 ya está abierto en otra ventana.</translation>
     </message>
 </context>
 <context>

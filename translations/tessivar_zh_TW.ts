@@ -1091,6 +1091,16 @@ Exit status:
         <source>Household:</source>
         <translation>家庭：</translation>
     </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>A reading&apos;s heading on paper; %1 is the profile&apos;s list text (name, gender, birth date).</extracomment>
+        <translation>個人資料：%1</translation>
+    </message>
+    <message>
+        <source>Household: %1</source>
+        <extracomment>A household reading&apos;s heading on paper; %1 is the members&apos; names.</extracomment>
+        <translation>家庭：%1</translation>
+    </message>
 </context>
 <context>
     <name>ReportTexts</name>
@@ -1369,6 +1379,11 @@ Exit status:
         <source>%1 is not a folder of this user&apos;s alone (%2), so the lock that keeps one window per file is kept in %3 instead.</source>
         <extracomment>%1 is the shared folder&apos;s full path, %2 why it is refused, %3 the folder used instead</extracomment>
         <translation>%1 不是僅屬於此使用者的資料夾（%2），因此確保每個檔案只有一個視窗的鎖改放在 %3。</translation>
+    </message>
+    <message>
+        <source>%1 in %2 is already open in another window.</source>
+        <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
+        <translation>%2 中的 %1 已在另一個視窗中開啟。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "core/instance/LockFile.h"
 
+#include "core/files/FileError.h"
 #include "core/files/FileStamp.h"
 
 #include <cerrno>
@@ -127,7 +128,7 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         }
         struct stat found {};
         if (!File) {
-            Errno = errno;
+            Why = SystemError(errno);
             if (made) {
                 return TOutcome::NotCreated;
             }
@@ -138,12 +139,12 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         }
         struct stat opened {};
         if (::fstat(File.Get(), &opened) != 0) {
-            Errno = errno;
+            Why = SystemError(errno);
             return TOutcome::NotOpened;
         }
         FileOwner = opened.st_uid;
         if (!S_ISREG(opened.st_mode)) {
-            Errno = EINVAL;
+            Why = SystemError(EINVAL);
             return TOutcome::NotOpened;
         }
         if (made) {
@@ -151,7 +152,7 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
             const bool givenAway = ::geteuid() == 0 && owner != 0;
             if (::fchmod(File.Get(), mode) != 0 ||
                 (givenAway && ::fchown(File.Get(), owner, group) != 0)) {
-                Errno = errno;
+                Why = SystemError(errno);
                 ::unlinkat(Folder.Get(), Name.c_str(), 0);
                 return TOutcome::NotCreated;
             }
@@ -164,14 +165,15 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
             FileOwner = givenAway ? owner : opened.st_uid;
         }
         if (::flock(File.Get(), LOCK_EX | LOCK_NB) != 0) {
-            Errno = errno;
-            if (errno == EWOULDBLOCK) {
+            const int error = errno;
+            Why = SystemError(error);
+            if (error == EWOULDBLOCK) {
                 if (const THolder holder = HolderIn(File.Get()); holder.Process != 0) {
                     FileOwner = holder.User;
                 }
                 return TOutcome::Busy;
             }
-            return WithoutLocks(Errno) ? TOutcome::NoLocks : TOutcome::NotOpened;
+            return WithoutLocks(error) ? TOutcome::NoLocks : TOutcome::NotOpened;
         }
         // The holder before may have removed the name between the open and
         // the lock; then the lock is on a file no one else will find.
@@ -179,7 +181,7 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
             SameFile(found, opened)) {
             if (const THolder holder = HolderIn(File.Get()); StillHeldElsewhere(holder)) {
                 FileOwner = holder.User;
-                Errno = EWOULDBLOCK;
+                Why = SystemError(EWOULDBLOCK);
                 return TOutcome::Busy;
             }
             NameTheHolder(File.Get());
@@ -187,7 +189,7 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         }
         File.Close();
     }
-    Errno = EAGAIN;
+    Why = SystemError(EAGAIN);
     return TOutcome::Busy;
 }
 
@@ -198,7 +200,7 @@ TLockFile& TLockFile::operator=(TLockFile&& other) noexcept {
         Name = std::move(other.Name);
         File = std::move(other.File);
         Result = other.Result;
-        Errno = other.Errno;
+        Why = other.Why;
         FileOwner = other.FileOwner;
     }
     return *this;

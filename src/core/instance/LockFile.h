@@ -8,6 +8,7 @@
 
 #include <string>
 #include <sys/types.h>
+#include <system_error>
 
 namespace tessivar {
 
@@ -39,8 +40,8 @@ public:
     ~TLockFile();
 
     TOutcome Outcome() const { return Result; }
-    // errno of the step that failed, for all but Taken and Busy.
-    int Error() const { return Errno; }
+    // Why the step that failed did, for all but Taken and Busy.
+    std::error_code Error() const { return Why; }
     // The user whose process holds the lock, as the file names it, else the
     // file's owner, when it is there; -1 when not known.
     uid_t Owner() const { return FileOwner; }
@@ -53,7 +54,7 @@ private:
     std::string Name;
     TFileDescriptor File;
     TOutcome Result = TOutcome::NotCreated;
-    int Errno = 0;
+    std::error_code Why;
     uid_t FileOwner = static_cast<uid_t>(-1);
 };
 

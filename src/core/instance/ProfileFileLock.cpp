@@ -114,11 +114,11 @@ void TProfileFileLock::DecideByFolderLock(const fs::path& directory, int folder,
         HolderName = UserName(InFolder.Owner());
         return;
     case TLockFile::TOutcome::NotOpened:
-        Why = {TFileOperation::Lock, lockFile, SystemError(InFolder.Error())};
+        Why = {TFileOperation::Lock, lockFile, InFolder.Error()};
         HolderName = UserName(InFolder.Owner());
         return;
     case TLockFile::TOutcome::NotCreated:
-        if (runtimeHeld && FolderTakesNoFile(InFolder.Error())) {
+        if (runtimeHeld && FolderTakesNoFile(InFolder.Error().value())) {
             Current = TState::Held;
             return;
         }
@@ -130,7 +130,7 @@ void TProfileFileLock::DecideByFolderLock(const fs::path& directory, int folder,
         }
         break;
     }
-    Why = {TFileOperation::Lock, lockFile, SystemError(InFolder.Error())};
+    Why = {TFileOperation::Lock, lockFile, InFolder.Error()};
 }
 
 fs::path ComeForwardSocketOf(const fs::path& file, const TRuntimeFolder& runtime) {

@@ -32,10 +32,10 @@ constexpr TReadingLayout HouseLayout{SectorPlaces, 3};
 constexpr TReadingLayout NumerologyLayout{NumberPlaces, 1};
 
 constexpr std::array<TCompassLabel, 4> CompassLabelTable = {{
-    {"North", 170, 30, false},
-    {"South", 170, 295, false},
-    {"West", 30, 60, true},
-    {"East", 320, 60, true},
+    {TESSIVAR_TEXT("Direction", "North"), 170, 30, false},
+    {TESSIVAR_TEXT("Direction", "South"), 170, 295, false},
+    {TESSIVAR_TEXT("Direction", "West"), 30, 60, true},
+    {TESSIVAR_TEXT("Direction", "East"), 320, 60, true},
 }};
 
 } // namespace

@@ -4,10 +4,10 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "core/report/Reading.h"
 
 #include <span>
-#include <string_view>
 
 namespace tessivar {
 
@@ -28,7 +28,7 @@ const TReadingLayout& ReadingLayoutOf(TReadingKind kind);
 // A compass point painted beside the chart; West and East stand a fixed
 // distance above the middle of the dialog's client area.
 struct TCompassLabel {
-    std::string_view Text;
+    TSourceText Text;
     int X;
     int Y;
     bool AboveMiddle;

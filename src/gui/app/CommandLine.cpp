@@ -187,32 +187,6 @@ std::string ParseProblem(const QCommandLineParser& parser, const QStringList& ar
 //: %1 is the folder in quotes
 const char* const NoSuchFolder = QT_TRANSLATE_NOOP("CommandLine", "no such folder: %1");
 
-// A phrase as the command line says it: the words in UTF-8, the values as
-// bytes, so that a path that is not UTF-8 is said as it is.
-std::string SaidPhrase(const TPhrase& phrase) {
-    if (phrase.Kind == TPhrase::TKind::Literal) {
-        return phrase.Literal;
-    }
-    if (phrase.Kind != TPhrase::TKind::Sentence) {
-        return Translated(phrase).toStdString();
-    }
-    const std::string sentence = Translated(phrase.Source).toStdString();
-    std::string said;
-    for (std::size_t at = 0; at < sentence.size(); ++at) {
-        const std::size_t number =
-            at + 1 < sentence.size() && sentence[at + 1] >= '1' && sentence[at + 1] <= '9'
-                ? static_cast<std::size_t>(sentence[at + 1] - '0')
-                : 0;
-        if (sentence[at] == '%' && number >= 1 && number <= phrase.Values.size()) {
-            said += SaidPhrase(phrase.Values[number - 1]);
-            ++at;
-        } else {
-            said += sentence[at];
-        }
-    }
-    return said;
-}
-
 // Why `folder` cannot hold the profile file, as the system says it; nothing
 // when it can. A folder that has been deleted is still there for the
 // processes inside it, but no file can be made in it any more.
@@ -424,7 +398,7 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
         //: %1 says why
         return Refusal(ExitCannotStart,
                        Said(QT_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"),
-                            {SaidPhrase(*problem)}));
+                            {TranslatedBytes(*problem)}));
     }
     return choice;
 }
@@ -455,7 +429,7 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     if (parser.isSet(options.UserData)) {
         const TUserDataChoice data = ChooseUserDataFolder();
         if (data.Problem) {
-            return Refusal(ExitCannotStart, SaidPhrase(*data.Problem));
+            return Refusal(ExitCannotStart, TranslatedBytes(*data.Problem));
         }
         choice.Folder = data.Folder;
     }
@@ -471,7 +445,7 @@ std::string Said(const char* text, std::initializer_list<std::string> values) {
     for (const std::string& value : values) {
         literals.push_back(TPhrase::Verbatim(value));
     }
-    return SaidPhrase(TPhrase::Of({"CommandLine", text}, std::move(literals)));
+    return TranslatedBytes(TPhrase::Of({"CommandLine", text}, std::move(literals)));
 }
 
 std::string Quoted(const std::filesystem::path& path) {

@@ -10,6 +10,7 @@
 #include "gui/instance/ActivationToken.h"
 #include "gui/instance/ComeForward.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/DataErrorBox.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/PlainMessageBox.h"
@@ -63,8 +64,10 @@ fs::path FolderShown(const fs::path& folder) {
 }
 
 std::string AlreadyOpenText(const fs::path& folder) {
-    return std::string(ProfileFileName) + " in " + FolderShown(folder).string() +
-           " is already open in another window.";
+    //: %1 is the profile file's name, %2 its folder
+    return TranslatedBytes(TPhrase::Of(
+        TESSIVAR_TEXT("SingleInstance", "%1 in %2 is already open in another window."),
+        {TPhrase::Verbatim(ProfileFileName), TPhrase::Verbatim(FolderShown(folder).string())}));
 }
 
 // One later start of this user, until its request is read and answered.

@@ -136,8 +136,7 @@ void TReadingPages::Lay(const TReading& reading, bool followOn) {
     const QString listText = Translated(reading.ListText);
     const auto body = [&] {
         Flow.Title(ReadingTitle(reading));
-        Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLabel() +
-                       QLatin1Char(' ') + listText);
+        Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLine(listText));
         if (reading.Kind == TReadingKind::House) {
             LayHouse(reading);
         } else {
@@ -271,8 +270,7 @@ void TReadingPages::LayHousehold(const THouseholdReading& household) {
     const QString members = Translated(household.Household);
     Flow.StartPart(members);
     Flow.Title(Translated(household.Title));
-    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + HouseholdLabel() +
-                   QLatin1Char(' ') + members);
+    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + HouseholdLine(members));
     QStringList memberLines;
     for (const THouseholdMember& member : household.Members) {
         memberLines << Translated(member.Line);

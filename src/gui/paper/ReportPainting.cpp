@@ -5,7 +5,7 @@
 #include "gui/paper/ReportPainting.h"
 
 #include "core/report/ReadingLayout.h"
-#include "gui/text/Cp1252.h"
+#include "gui/text/Translated.h"
 #include "gui/widgets/TextPainting.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ void PaintCompassLabels(QPainter& painter, int clientHeight) {
     const int middle = clientHeight / 2;
     for (const TCompassLabel& label : CompassLabels()) {
         DrawTextInColour(painter, label.X, label.AboveMiddle ? middle - label.Y : label.Y,
-                         DecodeText(label.Text), Qt::black);
+                         Translated(label.Text), Qt::black);
     }
 }
 
@@ -37,6 +37,16 @@ QString ProfileLabel() {
 
 QString HouseholdLabel() {
     return QCoreApplication::translate("ReportPainting", "Household:");
+}
+
+QString ProfileLine(const QString& listText) {
+    //: A reading's heading on paper; %1 is the profile's list text (name, gender, birth date).
+    return QCoreApplication::translate("ReportPainting", "Profile: %1").arg(listText);
+}
+
+QString HouseholdLine(const QString& household) {
+    //: A household reading's heading on paper; %1 is the members' names.
+    return QCoreApplication::translate("ReportPainting", "Household: %1").arg(household);
 }
 
 namespace {

@@ -35,6 +35,8 @@ void PaintCompassLabels(QPainter& painter, int clientHeight);
 
 // The word before the list text in a reading's heading.
 QString ProfileLabel();
+// The same heading as one line of a reading's paper, e.g. "Profile: Ann Kivu, ...".
+QString ProfileLine(const QString& listText);
 
 // "Profile:" in black and the list text in blue beside it.
 void PaintProfileHeading(QPainter& painter, const QString& listText);
@@ -50,6 +52,8 @@ QString FittedListText(const QFontMetrics& metrics, const QString& name, const Q
 
 // The word before the members' names in a household reading's heading.
 QString HouseholdLabel();
+// The same heading as one line of a household reading's paper.
+QString HouseholdLine(const QString& household);
 
 // "Household:" and the members' names beside it, as the profile heading stands.
 void PaintHouseholdHeading(QPainter& painter, const QString& household);

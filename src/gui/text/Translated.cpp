@@ -158,6 +158,30 @@ QString Translated(const TPhrase& phrase) {
     return InWords(phrase, TReader{locale, ReadsSourceLanguage()});
 }
 
+std::string TranslatedBytes(const TPhrase& phrase) {
+    if (phrase.Kind == TPhrase::TKind::Literal) {
+        return phrase.Literal;
+    }
+    if (phrase.Kind != TPhrase::TKind::Sentence) {
+        return Translated(phrase).toStdString();
+    }
+    const std::string sentence = Translated(phrase.Source).toStdString();
+    std::string said;
+    for (std::size_t at = 0; at < sentence.size(); ++at) {
+        const std::size_t number =
+            at + 1 < sentence.size() && sentence[at + 1] >= '1' && sentence[at + 1] <= '9'
+                ? static_cast<std::size_t>(sentence[at + 1] - '0')
+                : 0;
+        if (sentence[at] == '%' && number >= 1 && number <= phrase.Values.size()) {
+            said += TranslatedBytes(phrase.Values[number - 1]);
+            ++at;
+        } else {
+            said += sentence[at];
+        }
+    }
+    return said;
+}
+
 QLocale ReaderLocale() {
     return QLocale(Translated(LanguageCode));
 }

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <string>
 
 namespace tessivar {
 
@@ -16,6 +17,10 @@ QString Translated(TSourceText source);
 // A phrase with its placeholders filled, each value in the reader's words;
 // numbers and dates as the reader's language writes them, lines one a line.
 QString Translated(const TPhrase& phrase);
+
+// The same for a terminal: the words in UTF-8, a literal value as its bytes,
+// so that a path that is not UTF-8 is said as it is.
+std::string TranslatedBytes(const TPhrase& phrase);
 
 // The language of the translation in use (English without one), for what the
 // reader's language writes its own way.

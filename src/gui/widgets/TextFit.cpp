@@ -30,20 +30,18 @@ QString ShownText(const QAbstractButton& button) {
     return shown;
 }
 
-// The rectangle a button's style gives its text and indicator, at its size.
+// The rectangle a button's style leaves its text, at its size: a radio
+// button's begins after its indicator.
 QRect ButtonContents(const QAbstractButton& button) {
-    if (const auto* push = qobject_cast<const QPushButton*>(&button)) {
-        QStyleOptionButton option;
-        option.initFrom(push);
-        option.rect = push->rect();
-        return push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-    }
     QStyleOptionButton option;
     option.initFrom(&button);
     option.rect = button.rect();
-    const QStyle::SubElement contents = qobject_cast<const QCheckBox*>(&button) != nullptr
-                                            ? QStyle::SE_CheckBoxContents
-                                            : QStyle::SE_RadioButtonContents;
+    QStyle::SubElement contents = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+        contents = QStyle::SE_PushButtonContents;
+    } else if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
+        contents = QStyle::SE_CheckBoxContents;
+    }
     return button.style()->subElementRect(contents, &option, &button);
 }
 
@@ -52,7 +50,7 @@ QSize Shortfall(int needWidth, int needHeight, QSize has) {
 }
 
 QSize LabelShortfall(const QLabel& label) {
-    if (label.text().isEmpty() || label.pixmap().isNull() == false) {
+    if (label.text().isEmpty() || !label.pixmap().isNull()) {
         return {};
     }
     const QRect contents = label.contentsRect();
@@ -68,8 +66,9 @@ QSize LabelShortfall(const QLabel& label) {
     return Shortfall(needed.width(), needed.height(), contents.size());
 }
 
-} // namespace
-
+// How much wider and taller a child's rectangle must be for its text: a
+// label's, a button's, a group box's title. A command button that is off
+// shows no caption; its accessible name holds the words it shows when on.
 QSize TextShortfall(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         return LabelShortfall(*label);
@@ -79,7 +78,6 @@ QSize TextShortfall(const QWidget& widget) {
         if (text.isEmpty()) {
             return {};
         }
-        // A radio button's contents begin after its indicator.
         const QRect contents = ButtonContents(*button);
         const QRect needed = button->fontMetrics().boundingRect(
             QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::TextShowMnemonic, text);
@@ -93,36 +91,72 @@ QSize TextShortfall(const QWidget& widget) {
     return {};
 }
 
-namespace {
-
 bool RowsOverlap(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
-bool ColumnsOverlap(const QRect& a, const QRect& b) {
-    return a.left() <= b.right() && b.left() <= a.right();
-}
-
-// Grows `grown` by `shortfall` and moves along what stands right of its old
-// right edge in its rows, and below its old bottom in its columns.
-void Grow(std::vector<QWidget*>& children, QWidget& grown, QSize shortfall) {
+// Widens `grown` by `by` and moves along what stands right of it in its rows.
+void Widen(const std::vector<QWidget*>& children, QWidget& grown, int by) {
     const QRect before = grown.geometry();
     for (QWidget* other : children) {
-        if (other == &grown || qobject_cast<QGroupBox*>(other) != nullptr) {
-            continue;
-        }
         const QRect place = other->geometry();
-        QPoint by;
-        if (shortfall.width() > 0 && RowsOverlap(place, before) && place.left() > before.right()) {
-            by.rx() = shortfall.width();
+        if (other != &grown && qobject_cast<QGroupBox*>(other) == nullptr &&
+            RowsOverlap(place, before) && place.left() > before.right()) {
+            other->move(place.topLeft() + QPoint(by, 0));
         }
-        if (shortfall.height() > 0 && ColumnsOverlap(place, before) &&
-            place.top() > before.bottom()) {
-            by.ry() = shortfall.height();
-        }
-        other->move(place.topLeft() + by);
     }
-    grown.resize(before.size() + shortfall);
+    grown.resize(before.width() + by, before.height());
+}
+
+// Makes each child as tall as its text needs; a row that grows moves every row
+// below it down by as much as its tallest growth, so that rows stay level.
+void Heighten(const std::vector<QWidget*>& children) {
+    struct TTaller {
+        std::size_t Index;
+        QRect Before;
+        int By;
+    };
+    std::vector<TTaller> taller;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        QWidget& child = *children[index];
+        if (qobject_cast<QGroupBox*>(&child) == nullptr) {
+            if (const int by = TextShortfall(child).height(); by > 0) {
+                taller.push_back({index, child.geometry(), by});
+            }
+        }
+    }
+    std::vector<QRect> places;
+    for (QWidget* child : children) {
+        places.push_back(child->geometry());
+    }
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const QRect place = places[index];
+        // The rows above, each counted once at its tallest growth.
+        std::vector<TTaller> rows;
+        for (const TTaller& grower : taller) {
+            if (grower.Before.bottom() >= place.top()) {
+                continue;
+            }
+            const auto row = std::find_if(rows.begin(), rows.end(), [&grower](const TTaller& r) {
+                return RowsOverlap(r.Before, grower.Before);
+            });
+            if (row == rows.end()) {
+                rows.push_back(grower);
+            } else {
+                row->Before = row->Before.united(grower.Before);
+                row->By = std::max(row->By, grower.By);
+            }
+        }
+        int drop = 0;
+        for (const TTaller& row : rows) {
+            drop += row.By;
+        }
+        int grow = 0;
+        for (const TTaller& grower : taller) {
+            grow = grower.Index == index ? grower.By : grow;
+        }
+        children[index]->setGeometry(place.translated(0, drop).adjusted(0, 0, 0, grow));
+    }
 }
 
 } // namespace
@@ -172,13 +206,15 @@ QSize FitChildrenToTexts(QWidget& container, QSize original) {
     const int rightMargin = std::max(0, original.width() - 1 - right);
     const int bottomMargin = std::max(0, original.height() - 1 - bottom);
 
+    // Widths first, then heights: a wrapped text needs the fewer lines the wider it is.
     for (QWidget* child : children) {
         if (qobject_cast<QGroupBox*>(child) == nullptr) {
-            if (const QSize shortfall = TextShortfall(*child); !shortfall.isNull()) {
-                Grow(children, *child, shortfall);
+            if (const int by = TextShortfall(*child).width(); by > 0) {
+                Widen(children, *child, by);
             }
         }
     }
+    Heighten(children);
     for (THeld& held : boxes) {
         QRect place = held.Box->geometry();
         for (QWidget* inside : held.Inside) {
@@ -187,8 +223,8 @@ QSize FitChildrenToTexts(QWidget& container, QSize original) {
                 std::max(place.bottom(), inside->geometry().bottom() + held.BottomMargin));
         }
         held.Box->setGeometry(place);
-        if (const QSize shortfall = TextShortfall(*held.Box); !shortfall.isNull()) {
-            Grow(children, *held.Box, shortfall);
+        if (const int by = TextShortfall(*held.Box).width(); by > 0) {
+            Widen(children, *held.Box, by);
         }
     }
     QSize needed = original;

@@ -384,6 +384,8 @@ void HouseholdTest::readingInChineseNamesTheSectorsAndTheDates() {
     dialog.show();
     QVERIFY(WaitUntilActive(&dialog));
     auto* table = Child<QTableWidget>(dialog, QStringLiteral("HouseholdTable"));
+    // Its taller font's rows are still whole without scrolling.
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
     QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("北"));
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Ann"));
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("伏位（吉）"));

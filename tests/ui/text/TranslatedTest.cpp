@@ -84,7 +84,7 @@ std::vector<TProfileRecord> Records() {
         MakeRecord("Bo Future", 1, "1", "1", "2999"),
         MakeRecord("Ola", 1, "4", "2", "2024"),
         MakeRecord("Old File", 0, "31", "02", "1950"),
-        MakeRecord("Zo\xEB Ma\xEFa", 0, "3", "2", "1985"),
+        MakeRecord("Zo\xEB Ma\357a", 0, "3", "2", "1985"),
     };
     for (const char* year : {"1950", "1951", "1952", "1954", "1955", "1956"}) {
         records.push_back(MakeRecord("Kua", 0, "1", "7", year));
