@@ -136,7 +136,8 @@ void TReadingPages::Lay(const TReading& reading, bool followOn) {
     const QString listText = Translated(reading.ListText);
     const auto body = [&] {
         Flow.Title(ReadingTitle(reading));
-        Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLine(listText));
+        Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') +
+                       ProfileLine(listText));
         if (reading.Kind == TReadingKind::House) {
             LayHouse(reading);
         } else {
