@@ -10,7 +10,7 @@
 #   scripts/screenshot.sh          all shots
 #   scripts/screenshot.sh main     only the ones named (main house_report house_answer
 #                                  house_report_zh_CN numerology_report
-#                                  household_report reading_pages german_page)
+#                                  household_report reading_pages german_page home_reading)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build/release"
@@ -164,8 +164,42 @@ shot_german_page() {
   echo "wrote docs/house-reading-page-de.png"
 }
 
+# A flat of five rooms, its main door in the bottom wall, as a plan in $1.
+draw_plan() {
+  convert -size 640x480 xc:white -fill none -stroke black -strokewidth 6 \
+    -draw "rectangle 60,40 580,440" -draw "line 320,40 320,300" -draw "line 60,300 580,300" \
+    -draw "line 200,300 200,440" -draw "line 440,300 440,440" -draw "line 60,170 320,170" \
+    -stroke white -strokewidth 8 -draw "line 280,440 360,440" \
+    -stroke none -fill black -pointsize 22 \
+    -draw "text 130,110 'Kitchen'" -draw "text 130,240 'Dining'" -draw "text 400,170 'Living'" \
+    -draw "text 95,375 'Bath'" -draw "text 290,375 'Hall'" -draw "text 470,375 'Bedroom'" "$1"
+}
+
+# The home reading of the first profile over the flat's plan, door in the
+# bottom wall facing South East; and its printed page, as --export-pdf writes it.
+shot_home_reading() {
+  local workdir=$E2E_DIR/work pdf=$E2E_DIR/home.pdf
+  start_sample
+  mkdir -p "$workdir/TESSIVAR.PLANS"
+  draw_plan "$workdir/TESSIVAR.PLANS/flat.png"
+  cat >"$workdir/TESSIVAR.HOMES" <<'JSON'
+{"format": "tessivar-homes", "version": 1, "homes": [
+  {"name": "Flat", "facing": 135.0, "plan": "flat.png", "door": 180.0, "turn": 0.0}]}
+JSON
+  click_client 60 82
+  press alt+v r
+  wait_window_title "Home Reading" 600
+  sleep 1
+  save_window "$WINDOW" home-dialog
+  stop_sample
+  "$build/bin/tessivar" --export-pdf "$pdf" --home Flat --profile "Ann Kivu" "$workdir"
+  pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$docs/home-reading-page"
+  echo "wrote docs/home-reading-page.png"
+}
+
 all_shots=(main house_report house_answer house_report_zh_CN numerology_report household_report
-  reading_pages summary_page german_page)
+  reading_pages summary_page german_page
+  home_reading)
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&

@@ -33,6 +33,7 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* ]] || fail "Depends misses the Qt libraries"
 [[ $depends == *libqt6printsupport6* ]] || fail "Depends misses Qt print support"
+[[ $depends == *libpoppler-qt6* ]] || fail "Depends misses poppler's Qt library, which reads a plan in a PDF"
 # Without the platform plugins no window opens, and libqt6gui6 only recommends them.
 [[ $depends == *qt6-qpa-plugins* ]] || fail "Depends misses qt6-qpa-plugins"
 [[ $(dpkg-deb -f "$deb" Recommends) == "fonts-liberation, qt6-wayland" ]] ||

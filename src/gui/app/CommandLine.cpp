@@ -5,7 +5,9 @@
 #include "gui/app/CommandLine.h"
 
 #include "core/ProgramFacts.h"
+#include "core/arithmetic/HouseFacing.h"
 #include "core/common/Joined.h"
+#include "core/profile/HomesFile.h"
 #include "core/profile/ProfileFile.h"
 #include "core/report/Household.h"
 #include "core/session/DisplayCheck.h"
@@ -82,6 +84,22 @@ const char* const HouseholdHelp = QT_TRANSLATE_NOOP(
     "With --export-pdf: write the household reading of the profiles that --profile names, "
     "2 to 8 of them, instead of each profile's readings.");
 
+const char* const HomeHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "With --export-pdf: write the reading of the home named NAME, kept beside %1, for each "
+    "profile (or each that --profile names), or with --household for the household.");
+const char* const FacingHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "With --export-pdf: the reading of a home stored nowhere, whose main door faces DEGREES "
+    "(0 up to 360, one decimal), as a compass reads it standing inside the door.");
+const char* const PlanHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "With --facing: draw the chart over the floor plan FILE (PNG, JPEG or the "
+                   "first page of a PDF), which is only read.");
+const char* const PlanDoorHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "With --plan: the side of the plan whose wall holds the main door: top, right, bottom "
+    "(the default) or left.");
+
 //: The end of --help; keep each line within 80 columns
 const char* const ExitStatusHelp = QT_TRANSLATE_NOOP(
     "CommandLine", "\nExit status:\n"
@@ -143,6 +161,11 @@ struct TOptions {
     QCommandLineOption ExportPdf{"export-pdf", Texted(ExportPdfHelp), "FILE"};
     QCommandLineOption Profile{"profile", Words(ProfileHelp), "TEXT"};
     QCommandLineOption Household{"household", Words(HouseholdHelp)};
+    QCommandLineOption Home{"home", Words(HomeHelp).arg(QString::fromLatin1(HomesFileName)),
+                            "NAME"};
+    QCommandLineOption Facing{"facing", Words(FacingHelp), "DEGREES"};
+    QCommandLineOption Plan{"plan", Words(PlanHelp), "FILE"};
+    QCommandLineOption PlanDoor{"plan-door", Words(PlanDoorHelp), "SIDE"};
     QCommandLineOption List{"list", Texted(ListHelp)};
 };
 
@@ -284,6 +307,13 @@ std::string HelpText(const QCommandLineParser& parser) {
         "       %1 --export-pdf FILE --household --profile TEXT --profile TEXT...\n"
         "                [--solar-year|--calendar-year] [folder]\n"
         "       %1 --list [folder]\n"));
+    //: The usage lines of --help for a home's reading; %1 is the command's name. Align them
+    //: under the command of the lines above
+    const QString homeUsage = Words(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "       %1 --export-pdf FILE --home NAME [--profile TEXT]... [--household] [folder]\n"
+        "       %1 --export-pdf FILE --facing DEGREES [--plan FILE [--plan-door SIDE]]\n"
+        "                [--profile TEXT]... [--household] [folder]\n"));
     const QString command = QString::fromLatin1(CommandName);
     QString options = parser.helpText().section(QLatin1Char('\n'), 1);
     // Qt words its own headings only once an application object exists.
@@ -292,7 +322,8 @@ std::string HelpText(const QCommandLineParser& parser) {
         options.replace(line, QLatin1Char('\n') + TranslatedText("QCommandLineParser", heading) +
                                   QLatin1Char('\n'));
     }
-    return (usage.arg(command) + options + Words(ExitStatusHelp) + Words(LanguageHelp).arg(command))
+    return (usage.arg(command) + homeUsage.arg(command) + options + Words(ExitStatusHelp) +
+            Words(LanguageHelp).arg(command))
         .toStdString();
 }
 
@@ -307,7 +338,7 @@ void AddOptions(QCommandLineParser& parser, const TOptions& options) {
             .arg(QString::fromLatin1(ProgramName), QString::fromLatin1(ProfileFileName)));
     parser.addOptions({options.Help, options.Version, options.UserData, options.SolarYear,
                        options.CalendarYear, options.ExportPdf, options.Profile, options.Household,
-                       options.List});
+                       options.List, options.Home, options.Facing, options.Plan, options.PlanDoor});
     for (const TQtOption& qtOption : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name), {},
                                   qtOption.TakesValue ? QStringLiteral("value") : QString());
@@ -363,6 +394,69 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
     return {};
 }
 
+// --home or --facing and what goes with them; nothing when neither is given.
+std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, const TOptions& options,
+                                          std::string& problem) {
+    const auto needs = [&problem](const char* option, const char* needed) {
+        //: %1 and %2 are options
+        problem = Said(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"), {option, needed});
+        return std::nullopt;
+    };
+    const bool home = parser.isSet(options.Home);
+    const bool facing = parser.isSet(options.Facing);
+    if (home && facing) {
+        //: %1 and %2 are options
+        problem = Said(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 exclude each other"),
+                       {"--home", "--facing"});
+        return std::nullopt;
+    }
+    if (parser.isSet(options.PlanDoor) && !parser.isSet(options.Plan)) {
+        return needs("--plan-door", "--plan");
+    }
+    if (parser.isSet(options.Plan) && !facing) {
+        return needs("--plan", "--facing");
+    }
+    if ((home || facing) && !parser.isSet(options.ExportPdf)) {
+        return needs(home ? "--home" : "--facing", "--export-pdf");
+    }
+    THomeRequest request;
+    if (home) {
+        request.Name = parser.value(options.Home).toUtf8().toStdString();
+        return request;
+    }
+    if (!facing) {
+        return std::nullopt;
+    }
+    const QString degrees = parser.value(options.Facing);
+    const std::optional<int> tenths = ParseBearingTenths(degrees.toStdString());
+    if (!tenths) {
+        //: %1 is the value given to --facing.
+        problem = Said(QT_TRANSLATE_NOOP("CommandLine",
+                                         "the bearing '%1' is not a number of degrees from 0 up "
+                                         "to (not including) 360 with one decimal at most"),
+                       {degrees.toStdString()});
+        return std::nullopt;
+    }
+    request.FacingTenths = *tenths;
+    if (parser.isSet(options.Plan)) {
+        request.Plan = ArgumentBytes(parser.value(options.Plan));
+    }
+    if (parser.isSet(options.PlanDoor)) {
+        const QString side = parser.value(options.PlanDoor);
+        const std::optional<TPlanSide> door = PlanSideNamed(side.toStdString());
+        if (!door) {
+            //: top, right, bottom and left are the option's values, not to be translated.
+            problem = Said(QT_TRANSLATE_NOOP("CommandLine",
+                                             "--plan-door takes top, right, bottom or left, "
+                                             "not '%1'"),
+                           {side.toStdString()});
+            return std::nullopt;
+        }
+        request.PlanDoor = *door;
+    }
+    return request;
+}
+
 const char* const ListAndExportText =
     QT_TRANSLATE_NOOP("CommandLine", "--list and --export-pdf exclude each other");
 
@@ -371,6 +465,11 @@ const char* const ListAndExportText =
 TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
                             const TOptions& options) {
     const bool household = parser.isSet(options.Household);
+    std::string homeProblem;
+    std::optional<THomeRequest> home = HomeRequestOf(parser, options, homeProblem);
+    if (!homeProblem.empty()) {
+        return UsageError(homeProblem);
+    }
     if (household && !parser.isSet(options.ExportPdf)) {
         return UsageError(Said(QT_TRANSLATE_NOOP("CommandLine", "--household needs --export-pdf")));
     }
@@ -392,8 +491,8 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
             return UsageError(
                 Said(QT_TRANSLATE_NOOP("CommandLine", "--export-pdf needs a file name")));
         }
-        choice.Export =
-            TExportRequest{ArgumentBytes(file), parser.values(options.Profile), household};
+        choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile),
+                                       household, std::move(home)};
     } else if (const std::optional<TPhrase> problem = DisplayProblem(DisplaySettingsOf(parser))) {
         //: %1 says why
         return Refusal(ExitCannotStart,

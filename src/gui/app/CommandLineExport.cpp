@@ -6,12 +6,14 @@
 
 #include "core/files/ProtectedFiles.h"
 #include "core/files/SystemCalls.h"
+#include "core/profile/HomesFile.h"
 #include "core/profile/ProfileFile.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
 #include "core/session/EndingRequest.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/CommandLineProfiles.h"
+#include "gui/app/HomeExport.h"
 #include "gui/app/QtRuntimeFolder.h"
 #include "gui/app/TessivarApp.h"
 #include "gui/paper/ReadingPdf.h"
@@ -99,9 +101,17 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     const std::filesystem::path dataFile = ProfileFileIn(folder);
     const TProtectedFile kept(dataFile);
     const bool toStandardOutput = IsStandardOutput(request.File);
-    if (IsProtected(toStandardOutput ? StandardOutputFile : request.File)) {
+    const std::filesystem::path target = toStandardOutput ? StandardOutputFile : request.File;
+    if (IsProtected(target)) {
         //: %1 is the file in quotes
         SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is the profile file itself"),
+                                {Quoted(request.File)}));
+        return ExitUsage;
+    }
+    const TProtectedFile homesKept(HomesFileBeside(dataFile));
+    if (IsProtected(target)) {
+        //: %1 is the file in quotes
+        SayOnStandardError(Said(QT_TRANSLATE_NOOP("CommandLine", "%1 is the homes file itself"),
                                 {Quoted(request.File)}));
         return ExitUsage;
     }
@@ -125,7 +135,27 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
         return ExitUsage;
     }
     TFileStatus written;
-    if (request.Household) {
+    if (request.Home) {
+        int ended = 0;
+        const std::optional<THomeToExport> home = HomeToExport(dataFile, *request.Home, ended);
+        if (!home) {
+            return ended;
+        }
+        std::vector<TProfileRecord> people;
+        for (std::int16_t index : *chosen) {
+            people.push_back(profiles->ProfileAt(index).Data);
+        }
+        if (request.Household && !HouseholdSizeFits(static_cast<qsizetype>(people.size()))) {
+            SayOnStandardError(HouseholdSizeProblem());
+            return ExitUsage;
+        }
+        const std::vector<THomeReading> readings =
+            HomeReadingsOf(home->Home, people, request.Household, solarYear);
+        const TPlanScene scene{home->Plan.isNull() ? nullptr : &home->Plan, home->Home.Placement,
+                               nullptr};
+        written = toStandardOutput ? PaintHomePdf(WriteToStandardOutput, readings, scene)
+                                   : WriteHomePdf(request.File, readings, scene);
+    } else if (request.Household) {
         // Two texts may name one profile.
         if (!HouseholdSizeFits(chosen->size())) {
             SayOnStandardError(HouseholdSizeProblem());

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "core/arithmetic/PlanTurn.h"
+
 #include <QStringList>
 #include <filesystem>
 #include <optional>
@@ -11,12 +13,23 @@
 
 namespace tessivar {
 
+// --home NAME, or --facing DEGREES with an optional --plan FILE and
+// --plan-door SIDE: the reading of a home instead of the profiles' readings.
+struct THomeRequest {
+    // UTF-8; empty for a home given by its bearing.
+    std::string Name{};
+    int FacingTenths = 0;
+    std::filesystem::path Plan{};
+    TPlanSide PlanDoor = TPlanSide::Bottom;
+};
+
 // --export-pdf FILE, with the list texts of --profile (none: every profile);
 // with --household, one reading of those profiles together.
 struct TExportRequest {
     std::filesystem::path File{};
     QStringList Profiles{};
     bool Household = false;
+    std::optional<THomeRequest> Home{};
 };
 
 // The refusal of a household of too few or too many --profile texts, or of

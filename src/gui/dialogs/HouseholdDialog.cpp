@@ -37,7 +37,7 @@ QString JoinedLines(const std::vector<TPhrase>& lines) {
 } // namespace
 
 THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientArea,
-                                   THouseholdReading reading)
+                                   THouseholdReading reading, THomeReadingOpener openHomeReading)
     : QDialog(&parent), Reading(std::move(reading)) {
     const TDialogTemplate& layout = HouseholdReportDialogTemplate;
     ApplyDialogTemplate(*this, layout, ownerClientArea);
@@ -73,6 +73,17 @@ THouseholdDialog::THouseholdDialog(QWidget& parent, const QWidget& ownerClientAr
     connect(output.SavePdf, &QPushButton::clicked, this,
             [this] { ShowSavedLine(*this, SaveHouseholdAsPdf(*this, Reading)); });
     FitToContent(*members, *table, *lines, {ok, output.Print, output.SavePdf});
+    if (openHomeReading) {
+        constexpr int Gap = 8;
+        QPushButton* home = CreateRunTimeButton(
+            tr("Home Reading\u2026"), QStringLiteral("HomeReadingButton"),
+            QRect(QPoint(output.Print->x() + OutputButtonSize.width() + Gap, output.Print->y()),
+                  QSize(OutputButtonSize.width() + 2 * Gap, OutputButtonSize.height())),
+            *this);
+        setTabOrder(output.SavePdf, home);
+        connect(home, &QPushButton::clicked, this,
+                [this, openHomeReading] { openHomeReading(*this); });
+    }
 }
 
 // The template's places are for a household of eight: with fewer members the

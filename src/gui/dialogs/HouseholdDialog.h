@@ -7,6 +7,7 @@
 #include "core/report/Household.h"
 
 #include <QDialog>
+#include <functional>
 #include <initializer_list>
 
 class QLabel;
@@ -22,7 +23,11 @@ class THouseholdDialog : public QDialog {
     Q_OBJECT
 
 public:
-    THouseholdDialog(QWidget& parent, const QWidget& ownerClientArea, THouseholdReading reading);
+    // Where the household's home reading opens from this dialog.
+    using THomeReadingOpener = std::function<void(QDialog& over)>;
+
+    THouseholdDialog(QWidget& parent, const QWidget& ownerClientArea, THouseholdReading reading,
+                     THomeReadingOpener openHomeReading = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

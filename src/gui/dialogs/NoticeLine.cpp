@@ -52,12 +52,16 @@ void AddNoticeLine(QDialog& dialog, const QString& notice) {
     }
 }
 
+QString SavedToText(const QString& file) {
+    //: %1 is the full path of the PDF file just written.
+    return QCoreApplication::translate("SavedLine", "Saved to %1").arg(file);
+}
+
 void ShowSavedLine(QDialog& dialog, const QString& file) {
     if (file.isEmpty()) {
         return;
     }
-    //: %1 is the full path of the PDF file just written.
-    const QString text = QCoreApplication::translate("SavedLine", "Saved to %1").arg(file);
+    const QString text = SavedToText(file);
     auto* line = dialog.findChild<QLabel*>(SavedLineName);
     int top = dialog.height();
     if (line == nullptr) {

@@ -19,5 +19,7 @@ void AddNoticeLine(QDialog& dialog, const QString& notice);
 // the notice is; a screen reader hears it each time. An empty file name shows
 // nothing.
 void ShowSavedLine(QDialog& dialog, const QString& file);
+// Its words: "Saved to <file>".
+QString SavedToText(const QString& file);
 
 } // namespace tessivar

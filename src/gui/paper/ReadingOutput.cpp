@@ -129,6 +129,17 @@ QString PrintHousehold(QWidget& parent, const THouseholdReading& household) {
         });
 }
 
+QString PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scene) {
+    return PreviewPages(
+        parent, Translated(home.DocumentTitle),
+        [&](TReadingPages& pages) {
+            pages.AddHomes({&home, 1}, scene);
+        },
+        [&](const std::filesystem::path& file, const QPageLayout& paper) {
+            return WriteHomePdf(file, {&home, 1}, scene, SystemCalls(), paper);
+        });
+}
+
 QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
     QFileDialog dialog(&parent, SaveAsPdfTitle(), QDir(PdfFolder()).filePath(suggestedName),
                        QCoreApplication::translate("ReadingOutput", "PDF files (*.pdf)"));
@@ -178,6 +189,25 @@ QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household) 
         return {};
     }
     const TFileStatus written = WriteHouseholdPdf(QFile::encodeName(file).toStdString(), household);
+    if (!written) {
+        ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
+        return {};
+    }
+    return WrittenFileText(file);
+}
+
+QString SaveHomeAsPdf(QWidget& parent, const THomeReading& home, const TPlanScene& scene) {
+    const QString title = Translated(home.Title);
+    // A home's name may hold what a file name may not.
+    QString name = QString::fromStdString(home.HomeName);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString file = AskPdfFileName(parent, name.isEmpty() ? title + QStringLiteral(".pdf")
+                                                               : PdfFileName(name, title));
+    if (file.isEmpty()) {
+        return {};
+    }
+    const TFileStatus written =
+        WriteHomePdf(QFile::encodeName(file).toStdString(), {&home, 1}, scene);
     if (!written) {
         ShowPdfFailure(parent, SaveAsPdfTitle(), written.Failure);
         return {};

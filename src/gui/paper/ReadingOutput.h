@@ -5,8 +5,10 @@
 #pragma once
 
 #include "core/files/FileError.h"
+#include "core/report/HomeReading.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
+#include "gui/paper/PlanChart.h"
 
 #include <QString>
 #include <span>
@@ -23,6 +25,10 @@ QString PrintReadings(QWidget& parent, std::span<const TReading> readings);
 // The same for a household's reading.
 QString PrintHousehold(QWidget& parent, const THouseholdReading& household);
 QString SaveHouseholdAsPdf(QWidget& parent, const THouseholdReading& household);
+
+// The same for a home's reading over its plan.
+QString PrintHome(QWidget& parent, const THomeReading& home, const TPlanScene& scene);
+QString SaveHomeAsPdf(QWidget& parent, const THomeReading& home, const TPlanScene& scene);
 
 // Asks for a file name, suggesting the profile's name and the reading's title
 // in the folder the last PDF went to (the documents folder before the first),

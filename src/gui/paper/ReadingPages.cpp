@@ -262,6 +262,41 @@ void TReadingPages::PaintChart(const TReading& reading) {
     painter->restore();
 }
 
+void TReadingPages::AddHomes(std::span<const THomeReading> homes, const TPlanScene& scene) {
+    const auto layAll = [&] {
+        for (const THomeReading& home : homes) {
+            LayHome(home, scene);
+        }
+    };
+    SetPageCount(Flow.CountPages(layAll));
+    layAll();
+}
+
+void TReadingPages::LayHome(const THomeReading& home, const TPlanScene& scene) {
+    const QString heading = Translated(home.Heading);
+    Flow.StartPart(heading);
+    Flow.Title(Translated(home.Title));
+    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + heading);
+    // Room for the lines under it on the same page.
+    const double height = Flow.TextWidth() * 0.8;
+    QRectF band;
+    if (QPainter* painter = Flow.Band(height, band)) {
+        TPlanScene onPaper = scene;
+        onPaper.Reading = &home;
+        PaintPlanChart(*painter, band, onPaper);
+        painter->save();
+        painter->setPen(QPen(CellLine, 0.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(band);
+        painter->restore();
+    }
+    QStringList lines;
+    for (const TPhrase& line : home.Lines) {
+        lines << Translated(line);
+    }
+    Flow.Paragraph(lines.join(QLatin1Char('\n')));
+}
+
 void TReadingPages::AddHousehold(const THouseholdReading& household) {
     SetPageCount(Flow.CountPages([&] { LayHousehold(household); }));
     LayHousehold(household);

@@ -5,13 +5,16 @@
 #pragma once
 
 #include "core/report/ExportSummary.h"
+#include "core/report/HomeReading.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
 #include "gui/paper/PageFlow.h"
+#include "gui/paper/PlanChart.h"
 
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -52,6 +55,10 @@ public:
     // the members, the table of sectors by direction and member, the lines
     // under it.
     void AddHousehold(const THouseholdReading& household);
+    // Home readings over one plan (one for each person, or the household's),
+    // each on a page of its own: the heading, the plan with the chart over it,
+    // then the reading's lines.
+    void AddHomes(std::span<const THomeReading> homes, const TPlanScene& scene);
     // False when the device could not be written.
     bool Finish() { return Flow.Finish(); }
 
@@ -69,6 +76,7 @@ private:
     void PaintPlacement(const TReading& reading);
     void LayHousehold(const THouseholdReading& household);
     void PaintHouseholdTable(const THouseholdReading& household);
+    void LayHome(const THomeReading& home, const TPlanScene& scene);
 
     TPageFlow Flow;
 };

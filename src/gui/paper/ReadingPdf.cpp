@@ -185,6 +185,26 @@ TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THousehol
     });
 }
 
+TFileStatus PaintHomePdf(const TPdfBytes& bytes, std::span<const THomeReading> homes,
+                         const TPlanScene& scene, const std::optional<QPageLayout>& paper) {
+    const QString title = homes.empty() ? QString() : Translated(homes.front().DocumentTitle);
+    return PaintPdf(
+        bytes, title,
+        [&](TReadingPages& pages) {
+            pages.AddHomes(homes, scene);
+            return true;
+        },
+        paper);
+}
+
+TFileStatus WriteHomePdf(const std::filesystem::path& file, std::span<const THomeReading> homes,
+                         const TPlanScene& scene, TSystemCalls& calls,
+                         const std::optional<QPageLayout>& paper) {
+    return WritePdf(file, calls, [&](const TPdfBytes& bytes) {
+        return PaintHomePdf(bytes, homes, scene, paper);
+    });
+}
+
 bool WasCancelled(const TFileStatus& status) {
     return status.Failure.Code == SystemError(ECANCELED);
 }

@@ -63,6 +63,13 @@ TFileStatus WriteHouseholdPdf(const std::filesystem::path& file, const THousehol
                               TSystemCalls& calls = SystemCalls(),
                               const std::optional<QPageLayout>& paper = {});
 
+// Home readings over one plan, a page each; the PDF's title names the home.
+TFileStatus PaintHomePdf(const TPdfBytes& bytes, std::span<const THomeReading> homes,
+                         const TPlanScene& scene, const std::optional<QPageLayout>& paper = {});
+TFileStatus WriteHomePdf(const std::filesystem::path& file, std::span<const THomeReading> homes,
+                         const TPlanScene& scene, TSystemCalls& calls = SystemCalls(),
+                         const std::optional<QPageLayout>& paper = {});
+
 bool WasCancelled(const TFileStatus& status);
 
 } // namespace tessivar

@@ -26,6 +26,7 @@ enum class TCommandId {
     HouseReport,
     NumerologyReport,
     HouseholdReport,
+    HomeReport,
     SolarYear,
     About,
 };

@@ -4,6 +4,7 @@
 
 #include "core/profile/FieldText.h"
 #include "core/report/Household.h"
+#include "gui/dialogs/HomeDialog.h"
 #include "gui/dialogs/HouseholdDialog.h"
 #include "gui/dialogs/HouseholdPicker.h"
 #include "gui/text/Cp1252.h"
@@ -40,7 +41,11 @@ void TMainWindow::ShowHouseholdReport() {
     }
     THouseholdDialog dialog(
         *this, ClientArea(),
-        ComposeHouseholdReading(members, CountFromStartOfSpring, picker.SharedBedroom()));
+        ComposeHouseholdReading(members, CountFromStartOfSpring, picker.SharedBedroom()),
+        [this, &members](QDialog& over) {
+            THomeDialog home(over, Homes(), members, CountFromStartOfSpring);
+            RunModal(home);
+        });
     RunModal(dialog);
 }
 

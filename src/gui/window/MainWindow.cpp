@@ -129,7 +129,7 @@ QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocke
 
 TMainWindow::TMainWindow(const std::filesystem::path& folder, std::optional<bool> fromStartOfSpring,
                          const TLockDoubt& notLocked)
-    : Document(ProfileFileIn(folder)) {
+    : Document(ProfileFileIn(folder)), HomesBeside(ProfileFileIn(folder)) {
     setWindowTitle(QString::fromLatin1(ProgramName));
     setWindowIcon(TessivarIcon());
     BuildCommands();

@@ -19,6 +19,7 @@
 // The window keeps the wiring, the dialogs and the messages; what is stored,
 // and how it reaches the disk, is the profile layer's.
 
+#include "core/profile/HomesDocument.h"
 #include "core/profile/ProfileDocument.h"
 #include "core/profile/ProfileRecord.h"
 #include "core/words/StatusTexts.h"
@@ -78,6 +79,7 @@ private:
     void ShowHouseReport();
     void ShowNumerologyReport();
     void ShowHouseholdReport();
+    void ShowHomeReport();
     void ExportReadings();
     void ShowAbout();
     void ChooseSolarYear();
@@ -137,6 +139,12 @@ private:
     };
     TSelectionSeen SeeSelection() const;
     bool StillSelected(const TSelectionSeen& seen) const;
+
+    // The homes beside the profiles, kept from every output from the start and
+    // read when first asked for; a file that could not be read is told then.
+    THomesDocument& Homes();
+    THomesDocument HomesBeside;
+    bool HomesRead = false;
 
     void SaveProfiles();
     void TellKeptChangedFile(const TSaveResult& saved);

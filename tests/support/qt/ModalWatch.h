@@ -118,14 +118,16 @@ inline std::shared_ptr<TMessageBoxSeen> AnswerMessageBox(QMessageBox::StandardBu
     return seen;
 }
 
-// Answers the PDF file dialog with `file` once it shows, after noting what it
-// suggested. Found by its name: it may stand where the dialog before it stood.
-inline void ChoosePdfFile(const QString& file, QString* suggested = nullptr) {
+// Answers the file dialog of this object name with `file` once it shows,
+// after noting what it suggested. Found by its name: it may stand where the
+// dialog before it stood.
+inline void ChooseFileIn(const QString& dialogName, const QString& file,
+                         QString* suggested = nullptr) {
     auto* timer = new QTimer;
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, ticks, file, suggested] {
+    QObject::connect(timer, &QTimer::timeout, [timer, ticks, dialogName, file, suggested] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->objectName() == "PdfFileDialog" && dialog->isVisible()) {
+        if (dialog != nullptr && dialog->objectName() == dialogName && dialog->isVisible()) {
             timer->deleteLater();
             timer->stop();
             if (suggested != nullptr) {
@@ -141,6 +143,11 @@ inline void ChoosePdfFile(const QString& file, QString* suggested = nullptr) {
         }
     });
     timer->start(10);
+}
+
+// The PDF file dialog answered so.
+inline void ChoosePdfFile(const QString& file, QString* suggested = nullptr) {
+    ChooseFileIn(QStringLiteral("PdfFileDialog"), file, suggested);
 }
 
 // What a user enters in the profile dialog.

@@ -14,11 +14,15 @@
 #include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 #include "tests/support/core/SourceWords.h"
+#include "tests/support/qt/PlanPicture.h"
 #include "tests/support/qt/ReportTestSupport.h"
 #include "tests/support/qt/SystemWords.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -272,6 +276,33 @@ std::vector<TReading> ReadingsOfFile(const QString& db) {
     return readings;
 }
 
+QImage SyntheticPlan() {
+    return HousePlan({200, 120}, {20, 20, 160, 80}, true);
+}
+
+bool PlanAsPdf(const QImage& plan, const QString& file) {
+    QPdfWriter writer(file);
+    QPainter painter(&writer);
+    painter.drawImage(QRect(0, 0, writer.width(), writer.width() * plan.height() / plan.width()),
+                      plan);
+    return painter.end();
+}
+
+// Flat, facing North East, and Cottage, facing North with its plan's copy.
+void WriteHomes(const TExportFolder& folder) {
+    QDir(folder.Path("profiles")).mkpath("TESSIVAR.PLANS");
+    if (!SyntheticPlan().save(folder.Path("profiles/TESSIVAR.PLANS/cottage.png"))) {
+        qFatal("cannot write the plan");
+    }
+    QFile homes(folder.Path("profiles/TESSIVAR.HOMES"));
+    if (!homes.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write the homes");
+    }
+    homes.write(R"({"format": "tessivar-homes", "version": 1, "homes": [
+        {"name": "Flat", "facing": 45.0},
+        {"name": "Cottage", "facing": 0.0, "plan": "cottage.png", "door": 180.0, "turn": 0.0}]})");
+}
+
 } // namespace
 
 class TExportPdfTest : public QObject {
@@ -458,6 +489,91 @@ void TExportPdfTest::statusesAndMessages_data() {
                                       << "socket" << 2 << notRegular.arg("%1", "socket") << false;
     QTest::newRow("FILE is a device") << QStringList{"--export-pdf", "null", "profiles"} << none
                                       << "device" << 2 << notRegular.arg("%1", "null") << false;
+    // A home kept beside the profiles, or one given by its bearing.
+    const QStringList home = {"--export-pdf", "out.pdf", "--profile", ZevoText};
+    QTest::newRow("a stored home")
+        << home + QStringList{"--home", "Flat", "profiles"} << none << "homes" << 0 << "" << true;
+    QTest::newRow("a stored home in other letters")
+        << home + QStringList{"--home", "fLAT", "profiles"} << none << "homes" << 0 << "" << true;
+    QTest::newRow("a stored home with its plan")
+        << home + QStringList{"--home", "Cottage", "profiles"} << none << "homes" << 0 << ""
+        << true;
+    QTest::newRow("a home for a household") << household + QStringList{"--home", "Flat", "profiles"}
+                                            << none << "homes" << 0 << "" << true;
+    QTest::newRow("a home for each profile")
+        << QStringList{"--export-pdf", "out.pdf", "--home", "Flat", "profiles"} << none << "homes"
+        << 0 << "" << true;
+    QTest::newRow("an unknown home")
+        << home + QStringList{"--home", "Castle", "profiles"} << none << "homes" << 2
+        << "tessivar: no home 'Castle' in 'profiles/TESSIVAR.HOMES'" << false;
+    QTest::newRow("a home where no homes are kept")
+        << home + QStringList{"--home", "Flat", "profiles"} << none << "" << 2
+        << "tessivar: no home 'Flat' in 'profiles/TESSIVAR.HOMES'" << false;
+    QTest::newRow("a damaged homes file")
+        << home + QStringList{"--home", "Flat", "profiles"} << none << "damaged homes" << 1
+        << "tessivar: 'profiles/TESSIVAR.HOMES' is damaged, or not a homes file; it is left as "
+           "it is"
+        << false;
+    QTest::newRow("a stored home whose plan is gone")
+        << home + QStringList{"--home", "Cottage", "profiles"} << none << "homes, plan gone" << 2
+        << "tessivar: The plan profiles/TESSIVAR.PLANS/cottage.png could not be read: Cannot "
+           "check %1/profiles/TESSIVAR.PLANS/cottage.png: " +
+               SystemWords(ENOENT)
+        << false;
+    QTest::newRow("the homes file itself")
+        << QStringList{"--export-pdf", "profiles/TESSIVAR.HOMES", "--facing", "45", "profiles"}
+        << none << "homes" << 2 << "tessivar: 'profiles/TESSIVAR.HOMES' is the homes file itself"
+        << false;
+    QTest::newRow("--home without --export-pdf")
+        << QStringList{"--home", "Flat", "profiles"} << none << "homes" << 2
+        << "tessivar: --home needs --export-pdf" + HelpFor << false;
+    QTest::newRow("--home and --facing")
+        << home + QStringList{"--home", "Flat", "--facing", "45", "profiles"} << none << "homes"
+        << 2 << "tessivar: --home and --facing exclude each other" + HelpFor << false;
+    for (const char* bearing : {"0", "45", "22.5", "337.5", "359.9", "90,5"}) {
+        QTest::addRow("--facing %s", bearing)
+            << home + QStringList{"--facing", bearing, "profiles"} << none << "" << 0 << "" << true;
+    }
+    for (const char* bearing : {"360", "-1", "400", "45.25", "north", "", "1e2", "0x10"}) {
+        QTest::addRow("--facing '%s'", bearing)
+            << home + QStringList{"--facing", bearing, "profiles"} << none << "" << 2
+            << "tessivar: the bearing '" + QString::fromLatin1(bearing) +
+                   "' is not a number of degrees from 0 up to (not including) 360 with one "
+                   "decimal at most" +
+                   HelpFor
+            << false;
+    }
+    QTest::newRow("--facing without --export-pdf")
+        << QStringList{"--facing", "45", "profiles"} << none << "" << 2
+        << "tessivar: --facing needs --export-pdf" + HelpFor << false;
+    QTest::newRow("a plan") << home + QStringList{"--facing",    "45",   "--plan",  "plan.png",
+                                                  "--plan-door", "left", "profiles"}
+                            << none << "plans" << 0 << "" << true;
+    QTest::newRow("a plan in a PDF")
+        << home + QStringList{"--facing", "45", "--plan", "plan.pdf", "profiles"} << none << "plans"
+        << 0 << "" << true;
+    QTest::newRow("a plan that is no picture")
+        << home + QStringList{"--facing", "45", "--plan", "words.png", "profiles"} << none
+        << "plans" << 2
+        << "tessivar: The plan words.png could not be read: it is no PNG or JPEG picture and no "
+           "PDF."
+        << false;
+    QTest::newRow("a plan that is not there")
+        << home + QStringList{"--facing", "45", "--plan", "none.png", "profiles"} << none << "" << 2
+        << "tessivar: The plan none.png could not be read: Cannot check %1/none.png: " +
+               SystemWords(ENOENT)
+        << false;
+    QTest::newRow("--plan without --facing")
+        << home + QStringList{"--home", "Flat", "--plan", "plan.png", "profiles"} << none << "homes"
+        << 2 << "tessivar: --plan needs --facing" + HelpFor << false;
+    QTest::newRow("--plan-door without --plan")
+        << home + QStringList{"--facing", "45", "--plan-door", "top", "profiles"} << none << "" << 2
+        << "tessivar: --plan-door needs --plan" + HelpFor << false;
+    QTest::newRow("--plan-door of no side")
+        << home + QStringList{"--facing",    "45",    "--plan",  "plan.png",
+                              "--plan-door", "north", "profiles"}
+        << none << "plans" << 2
+        << "tessivar: --plan-door takes top, right, bottom or left, not 'north'" + HelpFor << false;
     QTest::newRow("FILE is the link to standard output, a pipe")
         << QStringList{"--export-pdf", "/dev/stdout", "profiles"} << none << "" << 2
         << "tessivar: Cannot write /dev/stdout: it is not a regular file" << false;
@@ -583,6 +699,22 @@ void TExportPdfTest::statusesAndMessages() {
         QCOMPARE(::mknod(QFile::encodeName(folder.Path("null")).constData(), S_IFCHR | 0666,
                          ::makedev(1, 3)),
                  0);
+    }
+    if (prepare.startsWith("homes")) {
+        WriteHomes(folder);
+        if (prepare == "homes, plan gone") {
+            QVERIFY(QFile::remove(folder.Path("profiles/TESSIVAR.PLANS/cottage.png")));
+        }
+    } else if (prepare == "damaged homes") {
+        QFile homes(folder.Path("profiles/TESSIVAR.HOMES"));
+        QVERIFY(homes.open(QIODevice::WriteOnly));
+        homes.write("{\"format\": \"tessivar-homes\", \"version\": 1, \"homes\": [");
+    } else if (prepare == "plans") {
+        QVERIFY(SyntheticPlan().save(folder.Path("plan.png")));
+        QVERIFY(PlanAsPdf(SyntheticPlan(), folder.Path("plan.pdf")));
+        QFile words(folder.Path("words.png"));
+        QVERIFY(words.open(QIODevice::WriteOnly));
+        words.write("only words, no picture");
     }
     const TListeningSocket listening(prepare == "socket" ? folder.Path("socket") : QString());
     const QByteArray earlier = "%PDF-1.4 an earlier export, kept unless replaced whole";

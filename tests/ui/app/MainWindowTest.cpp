@@ -323,6 +323,7 @@ private slots:
             {"&View/Reports/Your &Numerology Reading", 302, false, {}},
             // Beyond the menu resource, as the export and the option are.
             {"&View/&Household Reading…", 304, false, {}},
+            {"&View/Home &Reading…", 305, false, {}},
             {"&View/Count Years from the &Start of Spring", 303, true, {}},
             {"&Help/&About Tessivar...", 401, true, {}},
         };
@@ -348,7 +349,7 @@ private slots:
         }
         walk(window.menuBar()->actions(), QString());
         QCOMPARE(titles, QStringList({"&File", "&Profile", "&View", "&Help"}));
-        QCOMPARE(window.menuBar()->actions().at(2)->menu()->actions().size(), 3);
+        QCOMPARE(window.menuBar()->actions().at(2)->menu()->actions().size(), 4);
         QCOMPARE(items.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QCOMPARE(items[i].Path, expected[i].Path);
@@ -358,7 +359,8 @@ private slots:
         }
         const char* names[] = {"cmExit",          "cmCreateProfile", "cmEditProfile",
                                "cmDeleteProfile", "cmHouseReport",   "cmNumerologyReport",
-                               "cmAbout",         "cmSolarYear",     "cmHouseholdReport"};
+                               "cmAbout",         "cmSolarYear",     "cmHouseholdReport",
+                               "cmHomeReport"};
         for (const char* name : names) {
             QVERIFY2(window.findChild<QAction*>(name) != nullptr, name);
             // Only the option shows a check mark, and it starts off.

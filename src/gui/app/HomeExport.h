@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Tessivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/profile/HomesFile.h"
+#include "core/profile/ProfileRecord.h"
+#include "core/report/HomeReading.h"
+#include "gui/app/CommandLineExport.h"
+
+#include <QImage>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tessivar {
+
+// The home an export reads, its plan read (a null image without one).
+struct THomeToExport {
+    THome Home;
+    QImage Plan;
+};
+
+// A stored home found by name beside `profileFile`, or the one the command
+// line gives by its bearing; nullopt after saying on standard error why not,
+// with the exit status in `exitStatus`.
+std::optional<THomeToExport> HomeToExport(const std::filesystem::path& profileFile,
+                                          const THomeRequest& request, int& exitStatus);
+
+// The readings of the home: one for the household, else one for each person
+// (the house alone when there is nobody).
+std::vector<THomeReading> HomeReadingsOf(const THome& home, std::span<const TProfileRecord> people,
+                                         bool household, bool fromStartOfSpring);
+
+} // namespace tessivar
