@@ -142,6 +142,17 @@ shot_reading_pages() {
   echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
 }
 
+# The summary page that opens an export of every sample profile.
+shot_summary_page() {
+  local workdir=$E2E_DIR/work pdf=$E2E_DIR/all.pdf
+  rm -rf "$workdir"
+  mkdir -p "$workdir"
+  "$build/bin/tessivar_sample" "$workdir/TESSIVAR.DB"
+  "$build/bin/tessivar" --export-pdf "$pdf" "$workdir"
+  pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$docs/export-summary-page"
+  echo "wrote docs/export-summary-page.png"
+}
+
 # The house reading's first page in German, as LANGUAGE=de tessivar --export-pdf writes it.
 shot_german_page() {
   local workdir=$E2E_DIR/work pdf=$E2E_DIR/readings-de.pdf
@@ -187,7 +198,7 @@ JSON
 }
 
 all_shots=(main house_report house_answer house_report_zh_CN numerology_report household_report
-  reading_pages german_page
+  reading_pages summary_page german_page
   home_reading)
 
 "$root/scripts/install-deps.sh" test

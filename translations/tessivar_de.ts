@@ -564,6 +564,34 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>ExportSummary</name>
+    <message>
+        <source>Profile</source>
+        <extracomment>The summary page&apos;s column of each profile&apos;s list text.</extracomment>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Kua and group</source>
+        <extracomment>The column of each profile&apos;s trigram, kua, group and element.</extracomment>
+        <translation>Kua und Gruppe</translation>
+    </message>
+    <message>
+        <source>Good directions</source>
+        <extracomment>The column of each profile&apos;s four good directions.</extracomment>
+        <translation>Gute Richtungen</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <extracomment>The column of the page where each profile&apos;s readings start.</extracomment>
+        <translation>Deutungen</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <extracomment>Where a profile&apos;s readings start in the PDF; %1 is the page number.</extracomment>
+        <translation>Seite %1</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot save %1: %2</source>

@@ -564,6 +564,34 @@ Estado de salida:
     </message>
 </context>
 <context>
+    <name>ExportSummary</name>
+    <message>
+        <source>Profile</source>
+        <extracomment>The summary page&apos;s column of each profile&apos;s list text.</extracomment>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Kua and group</source>
+        <extracomment>The column of each profile&apos;s trigram, kua, group and element.</extracomment>
+        <translation>Kua y grupo</translation>
+    </message>
+    <message>
+        <source>Good directions</source>
+        <extracomment>The column of each profile&apos;s four good directions.</extracomment>
+        <translation>Direcciones buenas</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <extracomment>The column of the page where each profile&apos;s readings start.</extracomment>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <extracomment>Where a profile&apos;s readings start in the PDF; %1 is the page number.</extracomment>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot save %1: %2</source>

@@ -560,6 +560,34 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>ExportSummary</name>
+    <message>
+        <source>Profile</source>
+        <extracomment>The summary page&apos;s column of each profile&apos;s list text.</extracomment>
+        <translation>档案</translation>
+    </message>
+    <message>
+        <source>Kua and group</source>
+        <extracomment>The column of each profile&apos;s trigram, kua, group and element.</extracomment>
+        <translation>命卦与东西四命</translation>
+    </message>
+    <message>
+        <source>Good directions</source>
+        <extracomment>The column of each profile&apos;s four good directions.</extracomment>
+        <translation>吉方</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <extracomment>The column of the page where each profile&apos;s readings start.</extracomment>
+        <translation>解读</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <extracomment>Where a profile&apos;s readings start in the PDF; %1 is the page number.</extracomment>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>Cannot save %1: %2</source>

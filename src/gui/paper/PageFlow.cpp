@@ -20,6 +20,8 @@ constexpr double Margin = 50;
 constexpr double FooterGap = 12;
 constexpr double FooterSpace = 48;
 constexpr double ParagraphGap = 8;
+// Between two parts on one page.
+constexpr double PartGap = 28;
 constexpr double ColumnGap = 18;
 constexpr double EmptyLineShare = 0.4;
 constexpr int TitleSize = 18;
@@ -83,6 +85,31 @@ void TPageFlow::StartPart(const QString& footerText) {
     StartPage();
 }
 
+bool TPageFlow::FollowOn(const std::function<void()>& layout) {
+    if (PageNumber == 0) {
+        return false;
+    }
+    const int pageNumber = PageNumber;
+    const double y = Y;
+    const bool counting = Counting;
+    Counting = true;
+    Y += PartGap;
+    layout();
+    const bool fits = PageNumber == pageNumber;
+    Counting = counting;
+    PageNumber = pageNumber;
+    Y = y;
+    if (fits) {
+        Y += PartGap;
+        layout();
+    }
+    return fits;
+}
+
+bool TPageFlow::Fits(double height) const {
+    return Y + height <= PageHeight - Margin - FooterSpace;
+}
+
 void TPageFlow::StartPage() {
     if (PageNumber > 0 && !Counting) {
         Device.newPage();
@@ -109,7 +136,7 @@ void TPageFlow::PaintFooter() {
 }
 
 void TPageFlow::MakeRoom(double height) {
-    if (Y + height > PageHeight - Margin - FooterSpace) {
+    if (!Fits(height)) {
         StartPage();
     }
 }
@@ -207,10 +234,10 @@ void TPageFlow::Blocks(std::span<const TPageBlock> blocks, int columns) {
     }
 }
 
-QPainter* TPageFlow::Band(double height, QRectF& area) {
+QPainter* TPageFlow::Band(double height, QRectF& area, bool gapAfter) {
     MakeRoom(height);
     area = QRectF(Margin, Y, TextWidth(), height);
-    Y += height + ParagraphGap;
+    Y += height + (gapAfter ? ParagraphGap : 0);
     return Counting ? nullptr : &Painter;
 }
 

@@ -41,6 +41,11 @@ public:
     void SetPageCount(int pageCount) { PageCount = pageCount; }
 
     void StartPart(const QString& footerText);
+    // Lays `layout` on this page after what is there, a gap between, where the
+    // whole of it fits; returns false, having laid nothing, where it does not.
+    bool FollowOn(const std::function<void()>& layout);
+    // Whether `height` more points fit on this page.
+    bool Fits(double height) const;
     void Title(const QString& text);
     void Heading(const QString& text);
     // Wraps at the margins; an empty line is a small gap, not a full line.
@@ -49,7 +54,7 @@ public:
     void Blocks(std::span<const TPageBlock> blocks, int columns);
     // Room of `height` points across the text, on this page or the next; the
     // painter draws there, or nullptr while only counting.
-    QPainter* Band(double height, QRectF& area);
+    QPainter* Band(double height, QRectF& area, bool gapAfter = true);
 
     double TextWidth() const;
     // False when the device could not be written.

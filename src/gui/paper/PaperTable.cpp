@@ -54,30 +54,53 @@ void PaintPaperTable(TPageFlow& flow, const TPaperTable& table) {
         }
         heights.push_back(height);
     }
-    QRectF band;
-    QPainter* painter = flow.Band(std::accumulate(heights.begin(), heights.end(), 0.0), band);
-    if (painter == nullptr) {
+    const auto paint = [&](const std::vector<std::size_t>& rows, bool last) {
+        double total = 0;
+        for (std::size_t row : rows) {
+            total += heights[row];
+        }
+        QRectF band;
+        QPainter* painter = flow.Band(total, band, last);
+        if (painter == nullptr) {
+            return;
+        }
+        painter->save();
+        double y = band.top();
+        for (std::size_t row : rows) {
+            double x = band.left();
+            for (std::size_t column = 0; column < table.Cells[row].size(); ++column) {
+                const QRectF place(x, y, widthOf(column), heights[row]);
+                painter->setPen(QPen(CellLine, 0.5));
+                painter->setBrush(table.Fill ? table.Fill(row, column) : QBrush(Qt::NoBrush));
+                painter->drawRect(place);
+                painter->setPen(Qt::black);
+                painter->setFont(isBold(row, column) ? boldFont : bodyFont);
+                painter->drawText(
+                    place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
+                    Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, table.Cells[row][column]);
+                x += widthOf(column);
+            }
+            y += heights[row];
+        }
+        painter->restore();
+    };
+    std::vector<std::size_t> header(std::min(table.BoldRows, table.Cells.size()));
+    std::iota(header.begin(), header.end(), std::size_t{0});
+    if (!table.RowsMayBreak) {
+        std::vector<std::size_t> every(table.Cells.size());
+        std::iota(every.begin(), every.end(), std::size_t{0});
+        paint(every, true);
         return;
     }
-    painter->save();
-    double y = band.top();
-    for (std::size_t row = 0; row < table.Cells.size(); ++row) {
-        double x = band.left();
-        for (std::size_t column = 0; column < table.Cells[row].size(); ++column) {
-            const QRectF place(x, y, widthOf(column), heights[row]);
-            painter->setPen(QPen(CellLine, 0.5));
-            painter->setBrush(table.Fill ? table.Fill(row, column) : QBrush(Qt::NoBrush));
-            painter->drawRect(place);
-            painter->setPen(Qt::black);
-            painter->setFont(isBold(row, column) ? boldFont : bodyFont);
-            painter->drawText(place.adjusted(CellPadding, CellPadding, -CellPadding, -CellPadding),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                              table.Cells[row][column]);
-            x += widthOf(column);
+    // Each row whole; where one starts a page, the header comes with it.
+    for (std::size_t row = header.size(); row < table.Cells.size(); ++row) {
+        std::vector<std::size_t> rows;
+        if (row == header.size() || !flow.Fits(heights[row])) {
+            rows = header;
         }
-        y += heights[row];
+        rows.push_back(row);
+        paint(rows, row + 1 == table.Cells.size());
     }
-    painter->restore();
 }
 
 } // namespace tessivar

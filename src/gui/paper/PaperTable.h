@@ -13,7 +13,7 @@
 
 namespace tessivar {
 
-// A table of texts, whole on one page: the first column as wide as its
+// A table of texts, whole on one page unless it says otherwise: the first column as wide as its
 // longest text, the others sharing the rest; each row as tall as its tallest
 // cell, every cell wrapped within its own.
 struct TPaperTable {
@@ -23,6 +23,9 @@ struct TPaperTable {
     std::size_t BoldRows = 0;
     std::size_t BoldColumns = 1;
     int FontSize = 9;
+    // Rows go on to the next page where the table does not fit on one, the
+    // header rows again above them.
+    bool RowsMayBreak = false;
     // A cell's fill; none where it gives Qt::NoBrush or is not set.
     std::function<QBrush(std::size_t row, std::size_t column)> Fill{};
 };

@@ -42,6 +42,9 @@ constexpr int TableSize = 9;
 constexpr int PlacementSize = 8;
 
 // The buttons in cell order; the compass points are the middle ones' directions.
+// An export of this many profiles or more opens with their summary.
+constexpr std::size_t SummaryFrom = 2;
+
 constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
 
 QColor FillOf(TSectorKind kind) {
@@ -75,12 +78,14 @@ QString ReadingTitle(const TReading& reading) {
 
 TReadingPages::TReadingPages(QPagedPaintDevice& device) : Flow(device) {}
 
-int TReadingPages::PagesOf(const TReading& reading) {
-    return Flow.CountPages([&] { Lay(reading); });
+int TReadingPages::PagesOf(const std::vector<TReading>& readings) {
+    return Flow.CountPages([&] { LayProfile(readings); });
 }
 
-void TReadingPages::Add(const TReading& reading) {
-    Lay(reading);
+void TReadingPages::LayProfile(const std::vector<TReading>& readings) {
+    for (std::size_t index = 0; index < readings.size(); ++index) {
+        Lay(readings[index], index > 0);
+    }
 }
 
 bool TReadingPages::AddAll(std::size_t count, const TReadingsOf& readingsOf,
@@ -89,22 +94,37 @@ bool TReadingPages::AddAll(std::size_t count, const TReadingsOf& readingsOf,
     const auto stopped = [&progress](std::size_t stepsDone) {
         return EndingSignalNoted() != 0 || (progress && !progress(stepsDone));
     };
-    // Every footer gives the page count, so the pages are counted first; that
-    // may be stopped too, with none done yet.
+    // Every footer gives the page count, and the summary where each profile
+    // starts, so the pages are counted first; that may be stopped too, with
+    // none done yet.
+    const bool summarised = count >= SummaryFrom;
+    std::vector<TSummaryRow> summary;
+    std::vector<int> starts;
     int pageCount = 0;
     for (std::size_t profile = 0; profile < count; ++profile) {
-        for (const TReading& reading : readingsOf(profile)) {
-            pageCount += PagesOf(reading);
+        const std::vector<TReading> readings = readingsOf(profile);
+        starts.push_back(pageCount);
+        pageCount += PagesOf(readings);
+        if (summarised) {
+            const auto house = std::find_if(readings.begin(), readings.end(), [](const auto& r) {
+                return r.Kind == TReadingKind::House;
+            });
+            if (house != readings.end()) {
+                summary.push_back(SummaryRowOf(*house));
+            }
         }
         if (stopped(profile + 1)) {
             return false;
         }
     }
-    SetPageCount(pageCount);
+    const int summaryPages =
+        summarised ? Flow.CountPages([&] { LaySummary(summary, starts, 0); }) : 0;
+    SetPageCount(summaryPages + pageCount);
+    if (summarised) {
+        LaySummary(summary, starts, summaryPages);
+    }
     for (std::size_t profile = 0; profile < count; ++profile) {
-        for (const TReading& reading : readingsOf(profile)) {
-            Add(reading);
-        }
+        LayProfile(readingsOf(profile));
         if (stopped(count + profile + 1)) {
             return false;
         }
@@ -112,16 +132,43 @@ bool TReadingPages::AddAll(std::size_t count, const TReadingsOf& readingsOf,
     return true;
 }
 
-void TReadingPages::Lay(const TReading& reading) {
+void TReadingPages::Lay(const TReading& reading, bool followOn) {
     const QString listText = Translated(reading.ListText);
-    Flow.StartPart(listText);
-    Flow.Title(ReadingTitle(reading));
-    Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') + ProfileLine(listText));
-    if (reading.Kind == TReadingKind::House) {
-        LayHouse(reading);
-    } else {
-        LayNumerology(reading);
+    const auto body = [&] {
+        Flow.Title(ReadingTitle(reading));
+        Flow.Paragraph(QString::fromLatin1(ProgramName) + QLatin1Char('\n') +
+                       ProfileLine(listText));
+        if (reading.Kind == TReadingKind::House) {
+            LayHouse(reading);
+        } else {
+            LayNumerology(reading);
+        }
+    };
+    if (followOn && Flow.FollowOn(body)) {
+        return;
     }
+    Flow.StartPart(listText);
+    body();
+}
+
+// One row a profile, in list order, and the page where its readings start.
+void TReadingPages::LaySummary(const std::vector<TSummaryRow>& rows, const std::vector<int>& starts,
+                               int pagesBefore) {
+    const QString title = Translated(ExportDocumentTitle(rows.size(), TPhrase::Verbatim({})));
+    Flow.StartPart(title);
+    Flow.Title(title);
+    Flow.Paragraph(QString::fromLatin1(ProgramName));
+    TPaperTable table{.BoldRows = 1, .BoldColumns = 0, .FontSize = TableSize, .RowsMayBreak = true};
+    std::vector<QString>& headings = table.Cells.emplace_back();
+    for (const TSourceText heading : SummaryHeadings()) {
+        headings.push_back(Translated(heading));
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        table.Cells.push_back({Translated(rows[row].ListText), Translated(rows[row].Kua),
+                               Translated(rows[row].GoodDirections),
+                               Translated(SummaryPageText(pagesBefore + starts[row] + 1))});
+    }
+    PaintPaperTable(Flow, table);
 }
 
 // The answer first, then the chart, then every sector's text under its name.

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/report/ExportSummary.h"
 #include "core/report/HomeReading.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
@@ -38,8 +39,10 @@ QString ReadingTitle(const TReading& reading);
 // kua group and the door, the group and element, the good and the bad
 // directions, what goes where), the chart, and
 // each sector's text under its direction; for numerology each number as a
-// heading over its text. Each reading starts a page; every page's foot gives
-// the profile's list text and "Page N of M", so the pages are counted first.
+// heading over its text. Each profile starts a page, its numerology after its
+// house reading where it fits; several profiles come after a summary page, one
+// row each. Every page's foot gives the profile's list text and "Page N of M",
+// so the pages are counted first.
 class TReadingPages {
 public:
     explicit TReadingPages(QPagedPaintDevice& device);
@@ -60,10 +63,13 @@ public:
     bool Finish() { return Flow.Finish(); }
 
 private:
-    int PagesOf(const TReading& reading);
+    int PagesOf(const std::vector<TReading>& readings);
     void SetPageCount(int pageCount) { Flow.SetPageCount(pageCount); }
-    void Add(const TReading& reading);
-    void Lay(const TReading& reading);
+    void LayProfile(const std::vector<TReading>& readings);
+    // A reading on a page of its own, or after the one before where it fits.
+    void Lay(const TReading& reading, bool followOn);
+    void LaySummary(const std::vector<TSummaryRow>& rows, const std::vector<int>& starts,
+                    int pagesBefore);
     void LayHouse(const TReading& reading);
     void LayNumerology(const TReading& reading);
     void PaintChart(const TReading& reading);

@@ -33,6 +33,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -312,7 +313,8 @@ private slots:
     void statusesAndMessages();
     void listGivesEveryListTextInListOrder();
     void pagesGiveEveryTextInOrderWithTheirFooters();
-    void aProfileTakesThreePagesAndItsListTextWraps();
+    void aProfileTakesItsOwnPagesAndItsListTextWraps();
+    void severalProfilesOpenWithTheirSummary();
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
     void namesOfEveryScriptInTheirOwnLetters_data();
     void namesOfEveryScriptInTheirOwnLetters();
@@ -749,38 +751,41 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     QVERIFY(!raw.isEmpty());
     const std::vector<TReading> readings = ReadingsOfFile(folder.Db());
 
-    // Every page starts with its footer: the list text of the reading on it
-    // and "Page N of M"; a reading starts on a page of its own.
+    // Every page starts with its footer: the list text of the profile on it
+    // and "Page N of M". The summary comes first, on a page of its own; then
+    // each profile starts a page, its numerology after its house reading.
     QStringList pages = raw.split('\f');
     if (pages.last().trimmed().isEmpty()) {
         pages.removeLast();
     }
     const QString total = QString::number(pages.size());
+    const QString summary = "Readings of " + QString::number(readings.size() / 2) + " profiles";
+    QCOMPARE(pages[0].section('\n', 0, 0), summary + " Page 1 of " + total);
+    QVERIFY(pages[0].section('\n', 1).startsWith(summary));
+    const QRegularExpression title("Finding your Suitable House|Your Numerology Reading");
     QString body;
-    std::size_t reading = 0;
-    std::vector<int> pagesOfReading(readings.size(), 0);
-    for (int page = 0; page < pages.size(); ++page) {
+    int reading = -1;
+    std::map<QString, int> pagesOfProfile;
+    for (int page = 1; page < pages.size(); ++page) {
         const QString footer = pages[page].section('\n', 0, 0);
         const QString rest = pages[page].section('\n', 1);
-        const bool starts = rest.startsWith("Finding your Suitable House") ||
-                            rest.startsWith("Your Numerology Reading");
-        if (starts && page > 0) {
-            ++reading;
-        }
-        QVERIFY2(reading < readings.size(), qPrintable(footer));
-        QCOMPARE(footer, DecodeText(SourceWords(readings[reading].ListText)) + " Page " +
-                             QString::number(page + 1) + " of " + total);
-        ++pagesOfReading[reading];
+        const int onThePage = static_cast<int>(rest.count(title));
+        const int first = reading + (rest.startsWith("Finding your Suitable House") ? 1 : 0);
+        QVERIFY2(first >= 0 && first < static_cast<int>(readings.size()), qPrintable(footer));
+        const QString listText =
+            DecodeText(SourceWords(readings[static_cast<std::size_t>(first)].ListText));
+        QCOMPARE(footer, listText + " Page " + QString::number(page + 1) + " of " + total);
+        ++pagesOfProfile[listText];
+        reading += onThePage;
         body += rest + ' ';
     }
-    QCOMPARE(reading + 1, readings.size());
+    QCOMPARE(reading + 1, static_cast<int>(readings.size()));
     QCOMPARE(Normalised(body), ExpectedDocument(readings));
-    // The house reading on at most two pages, the numerology on one.
-    for (std::size_t index = 0; index < readings.size(); ++index) {
-        QVERIFY2(pagesOfReading[index] <= (readings[index].Kind == TReadingKind::House ? 2 : 1),
-                 qPrintable(DecodeText(SourceWords(readings[index].ListText))));
+    // The house reading on at most two pages, the numerology on at most one
+    // more.
+    for (const auto& [listText, count] : pagesOfProfile) {
+        QVERIFY2(count <= 3, qPrintable(listText));
     }
-
     // Spot checks in the system's own words, written out here: the answer
     // before the chart, each sector's direction before its text.
     const QString words = Normalised(body);
@@ -818,9 +823,24 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     QVERIFY(!words.contains("View menu"));
 }
 
-// Five profiles make fifteen pages; an 80-letter name is never cut, in the
-// heading or the footer.
-void TExportPdfTest::aProfileTakesThreePagesAndItsListTextWraps() {
+// The pages of one profile's own export: its house reading, and its
+// numerology after it where that fits, on a page of its own otherwise.
+int PagesOfOne(const TExportFolder& folder, const QString& listText) {
+    if (folder.Run({"--export-pdf", "one.pdf", "--profile", listText, "profiles"}).ExitCode != 0) {
+        return -1;
+    }
+    const QStringList pages =
+        Tool("pdftotext", {"-raw", folder.Path("one.pdf"), "-"}).split('\f', Qt::SkipEmptyParts);
+    int count = 0;
+    for (const QString& page : pages) {
+        count += page.trimmed().isEmpty() ? 0 : 1;
+    }
+    return count;
+}
+
+// Several profiles make a summary page and each profile's own pages; an
+// 80-letter name is never cut, in the heading, the footer or the summary.
+void TExportPdfTest::aProfileTakesItsOwnPagesAndItsListTextWraps() {
     const std::string longName =
         "Alexandrina Wilhelmina Konstantinopoulou-Featherstonehaugh Abernathy Smythe Jr K";
     QCOMPARE(longName.size(), std::size_t{80});
@@ -830,15 +850,76 @@ void TExportPdfTest::aProfileTakesThreePagesAndItsListTextWraps() {
     const TExportFolder folder(records);
     QCOMPARE(folder.Export().ExitCode, 0);
     const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
-    QVERIFY2(info.contains(QRegularExpression("Pages: +15\n")), qPrintable(info));
-    const QString raw = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"});
     const QString listText = QString::fromStdString(longName) + ", Female, 4 Feb 1985";
+    int expected = 1;
+    for (const TReading& reading : ReadingsOfFile(folder.Db())) {
+        if (reading.Kind == TReadingKind::House) {
+            const int own = PagesOfOne(folder, DecodeText(SourceWords(reading.ListText)));
+            QVERIFY(own >= 1);
+            expected += own;
+        }
+    }
+    QVERIFY2(info.contains(QRegularExpression("Pages: +" + QString::number(expected) + "\n")),
+             qPrintable(info));
+    const QString raw = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"});
     int pagesWithIt = 0;
     for (const QString& page : raw.split('\f')) {
         pagesWithIt += Normalised(page).startsWith(listText + " Page ") ? 1 : 0;
     }
-    QCOMPARE(pagesWithIt, 3);
+    QCOMPARE(pagesWithIt, PagesOfOne(folder, listText));
     QVERIFY(Normalised(raw).contains("Profile: " + listText));
+    QVERIFY(Normalised(raw.section('\f', 0, 0)).contains(listText));
+}
+
+// Four profiles: the summary and each profile's own pages. A row a profile in
+// list order: its list text, its trigram, kua, group and element, its four
+// good directions and the page where it starts; a blank chart has no group.
+void TExportPdfTest::severalProfilesOpenWithTheirSummary() {
+    const TExportFolder folder({MakeRecord("Zevo Dodo", 1, "5", "3", "1999"),
+                                MakeRecord("Anton Vell", 1, "17", "11", "1950"),
+                                MakeRecord("Bo Future", 1, "1", "7", "2999"),
+                                MakeRecord("Cleo Marr", 0, "2", "2", "1952")});
+    QCOMPARE(folder.Export().ExitCode, 0);
+    const std::vector<std::pair<QString, QString>> rows{
+        {"Anton Vell, Male, 17 Nov 1950",
+         "Kun (2): West group, element Earth North West, North East, West, South West"},
+        {"Bo Future, Male, 1 Jul 2999", "Kua and trigram: (0)"},
+        {"Cleo Marr, Female, 2 Feb 1952",
+         "Chen (3): East group, element Wood North, East, South, South East"},
+        {"Zevo Dodo, Male, 5 Mar 1999",
+         "Kan (1): East group, element Water North, East, South, South East"}};
+    std::vector<int> starts;
+    int total = 1;
+    for (const auto& row : rows) {
+        starts.push_back(total + 1);
+        const int own = PagesOfOne(folder, row.first);
+        QVERIFY2(own >= 1, qPrintable(row.first));
+        total += own;
+    }
+
+    const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
+    QVERIFY2(info.contains(QRegularExpression("Pages: +" + QString::number(total) + "\n")),
+             qPrintable(info));
+    const QString first =
+        Normalised(Tool("pdftotext", {"-raw", "-f", "1", "-l", "1", folder.Path("out.pdf"), "-"}));
+    QString expected = "Profile Kua and group Good directions Readings";
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        expected += " " + rows[row].first + " " + rows[row].second + " Page " +
+                    QString::number(starts[row]);
+    }
+    QVERIFY2(first.contains(expected), qPrintable(first));
+    QVERIFY2(first.startsWith("Readings of 4 profiles Page 1 of " + QString::number(total) +
+                              " Readings of 4 profiles"),
+             qPrintable(first));
+    // Each row's page is where that profile's readings start.
+    const QStringList pages = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"}).split('\f');
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const QString text = Normalised(pages[starts[row] - 1]);
+        QVERIFY2(text.startsWith(rows[row].first + " Page"), qPrintable(text));
+        QVERIFY2(text.contains("Finding your Suitable House"), qPrintable(text));
+    }
+    // One profile has no summary.
+    QVERIFY(!Tool("pdftotext", {"-raw", folder.Path("one.pdf"), "-"}).contains("Readings of 4"));
 }
 
 void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {

@@ -344,7 +344,10 @@ void ReadingOutputTest::exportWritesEveryProfileOrTheSelectedOne() {
              one ? QStringLiteral("Ann Kivu - Readings.pdf") : folder + " - Readings.pdf");
     QVERIFY(QFile::exists(file));
     const QString text = PdfText(file);
-    QVERIFY2(text.contains(ListText(Female1960) + " Page 1 of"), qPrintable(text));
+    // Several profiles open with their summary on the first page.
+    QVERIFY2(text.contains(ListText(Female1960) + (one ? " Page 1 of" : " Page 2 of")),
+             qPrintable(text));
+    QCOMPARE(text.startsWith(QStringLiteral("Readings of 3 profiles Page 1 of")), !one);
     for (const TProfileRecord& record : {Male1999, Male1950}) {
         QCOMPARE(text.contains(ListText(record)), !one);
     }
