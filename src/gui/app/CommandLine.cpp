@@ -493,11 +493,11 @@ TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parse
         }
         choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile),
                                        household, std::move(home)};
-    } else if (const std::optional<TPhrase> problem = DisplayProblem(DisplaySettingsOf(parser))) {
+    } else if (const TResult<> display = DisplayReachable(DisplaySettingsOf(parser)); !display) {
         //: %1 says why
         return Refusal(ExitCannotStart,
                        Said(QT_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"),
-                            {TranslatedBytes(*problem)}));
+                            {TranslatedBytes(display.Failure().What)}));
     }
     return choice;
 }
@@ -526,11 +526,11 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         return choice;
     }
     if (parser.isSet(options.UserData)) {
-        const TUserDataChoice data = ChooseUserDataFolder();
-        if (data.Problem) {
-            return Refusal(ExitCannotStart, TranslatedBytes(*data.Problem));
+        TResult<std::filesystem::path> data = ChooseUserDataFolder();
+        if (!data) {
+            return Refusal(ExitCannotStart, TranslatedBytes(data.Failure().What));
         }
-        choice.Folder = data.Folder;
+        choice.Folder = *std::move(data);
     }
     const bool solarYear = parser.isSet(options.SolarYear);
     if (solarYear || parser.isSet(options.CalendarYear)) {
