@@ -1751,6 +1751,7 @@ Rückgabewert:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>der Datenordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>

@@ -1747,6 +1747,7 @@ Exit status:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>无法创建数据文件夹“%1”：%2</translation>
     </message>
 </context>

@@ -1747,6 +1747,7 @@ Exit status:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>無法建立資料資料夾「%1」：%2</translation>
     </message>
 </context>
