@@ -1686,6 +1686,11 @@ Estado de salida:
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>La elección no se pudo guardar en %1; vale hasta que %2 termine.</translation>
     </message>
+    <message>
+        <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
+        <translation>%1 está abierto en otra ventana suya que no se puede traer al frente desde aquí (en otra sesión, en otro equipo o sin responder), así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2.</translation>
+    </message>
 </context>
 <context>
     <name>TValidatingEdit</name>
