@@ -203,7 +203,8 @@ all_shots=(main house_report house_answer house_report_zh_CN numerology_report h
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&
-  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample window_facts)
+  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample window_facts \
+    tessivar_translations)
 # shellcheck source=/dev/null # written by the build
 source "$build/window-facts.sh"
 
