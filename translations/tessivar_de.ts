@@ -1686,6 +1686,11 @@ Rückgabewert:
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>Die Wahl konnte nicht in %1 gespeichert werden; sie gilt, bis %2 endet.</translation>
     </message>
+    <message>
+        <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
+        <translation>%1 ist in einem anderen Fenster von Ihnen geöffnet, das sich von hier nicht nach vorn holen lässt (in einer anderen Sitzung, auf einem anderen Rechner oder ohne Antwort), darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2.</translation>
+    </message>
 </context>
 <context>
     <name>TValidatingEdit</name>
@@ -1746,6 +1751,7 @@ Rückgabewert:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>der Datenordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>

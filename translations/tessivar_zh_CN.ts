@@ -1682,6 +1682,11 @@ Exit status:
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>无法将此选择保存在 %1 中；它在 %2 结束前有效。</translation>
     </message>
+    <message>
+        <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
+        <translation>%1 已在您的另一个窗口中打开，但无法从这里将其调到前面（它在另一个会话中、在另一台计算机上，或没有响应），因此本窗口只显示其中的档案，更改无法保存。%2。</translation>
+    </message>
 </context>
 <context>
     <name>TValidatingEdit</name>
@@ -1742,6 +1747,7 @@ Exit status:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>无法创建数据文件夹“%1”：%2</translation>
     </message>
 </context>

@@ -12,6 +12,18 @@
 
 namespace tessivar {
 
+// A lock file's holder as the file names it: the process that took it, and
+// the process's start (in clock ticks since boot, 0 when not known), so that
+// a number taken again by another process is no holder.
+struct TLockFileHolder {
+    uid_t User = static_cast<uid_t>(-1);
+    pid_t Process = 0;
+    unsigned long long Start = 0;
+};
+
+// This process, as the lock files it takes name it.
+TLockFileHolder ThisProcessAsHolder();
+
 // One file, named in a folder, whose flock(2) only one process holds. Who
 // cannot open the file cannot take its lock, so its mode says who may; a
 // file some other process unlinked or replaced while this one waited is not
@@ -45,6 +57,9 @@ public:
     // The user whose process holds the lock, as the file names it, else the
     // file's owner, when it is there; -1 when not known.
     uid_t Owner() const { return FileOwner; }
+    // The process the file names: when Busy, the holder; when Taken, one that
+    // ended without removing it. Process is 0 when it names none.
+    const TLockFileHolder& Holder() const { return Named; }
 
 private:
     TOutcome Take(mode_t mode, uid_t owner, gid_t group);
@@ -56,6 +71,7 @@ private:
     TOutcome Result = TOutcome::NotCreated;
     std::error_code Why;
     uid_t FileOwner = static_cast<uid_t>(-1);
+    TLockFileHolder Named;
 };
 
 } // namespace tessivar

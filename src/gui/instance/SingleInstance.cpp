@@ -183,10 +183,24 @@ TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
     }
     // Asked for once a holder is found: on Wayland it costs a connection of its own.
     std::optional<std::string> token;
+    const auto askHolder = [&token](const TProfileFileLock& lock) {
+        if (!token) {
+            token = ActivationTokenForAnotherWindow();
+        }
+        return AskHolderToComeForward(lock.ComeForwardSocket(), HolderAnswerWait, *token,
+                                      lock.ComeForwardProcess());
+    };
     for (int attempt = 0; attempt < LockAttempts; ++attempt) {
         TProfileFileLock lock(file, runtime);
         if (lock.State() != TProfileFileLock::TState::HeldElsewhere) {
             const TLockDoubt doubt = lock.Doubt();
+            // The holder the lock file names, met by no lock of this user's
+            // (through a FUSE mirror of the folder), may still come forward.
+            if (doubt && !lock.ComeForwardSocket().empty() &&
+                askHolder(lock) == THolderAnswer::CameForward) {
+                std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
+                return {.Ended = 0, .NotLocked = {}};
+            }
             if (doubt) {
                 std::fprintf(stderr, "%s\n", qPrintable(FileErrorText(doubt.Failure)));
             }
@@ -194,11 +208,7 @@ TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
             new TLockHolder(std::move(lock), QApplication::instance());
             return {.Ended = std::nullopt, .NotLocked = doubt};
         }
-        if (!token) {
-            token = ActivationTokenForAnotherWindow();
-        }
-        const THolderAnswer answer =
-            AskHolderToComeForward(lock.ComeForwardSocket(), HolderAnswerWait, *token);
+        const THolderAnswer answer = askHolder(lock);
         if (answer == THolderAnswer::CameForward) {
             std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
             return {.Ended = 0, .NotLocked = {}};

@@ -673,6 +673,43 @@ TEST(ProfileFileLock, TwoStartsThroughABindfsMirrorMeet) {
     }
 }
 
+// Through a FUSE mirror, with this user's one runtime folder, the later
+// start finds where the holder the lock file names listens, either way
+// round: that holder comes forward, and only that process is asked.
+TEST(ProfileFileLock, ThroughABindfsMirrorTheHolderNamedIsAsked) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount bindfs";
+    }
+    if (const std::optional<std::string> whyNot = TBindMount::WhyNot()) {
+        GTEST_SKIP() << *whyNot;
+    }
+    TTempDir dir;
+    fs::create_directory(dir / "real");
+    fs::create_directory(dir / "mirror");
+    const TBindMount mount(dir / "real", dir / "mirror");
+    ASSERT_TRUE(mount.Mounted) << "bindfs did not mount";
+    const TRuntimeFolder runtime = RuntimeIn(dir / "runtime");
+    for (const auto& [first, second] : {std::pair{"real", "mirror"}, std::pair{"mirror", "real"}}) {
+        SCOPED_TRACE(first);
+        THolderProcess holder(dir / first / ProfileFileName, runtime);
+        ASSERT_TRUE(holder.Held());
+        const TProfileFileLock later(dir / second / ProfileFileName, runtime);
+        ASSERT_EQ(later.State(), TState::Unavailable);
+        EXPECT_TRUE(later.Doubt().ThisUsers);
+        ASSERT_FALSE(later.ComeForwardSocket().empty());
+        ASSERT_GT(later.ComeForwardProcess(), 0);
+        EXPECT_EQ(AskHolderToComeForward(later.ComeForwardSocket(), seconds(5), {},
+                                         later.ComeForwardProcess()),
+                  THolderAnswer::CameForward);
+        EXPECT_EQ(AskHolderToComeForward(later.ComeForwardSocket(), seconds(5), {}, ::getpid()),
+                  THolderAnswer::Foreign);
+        holder.Kill();
+        EXPECT_EQ(AskHolderToComeForward(later.ComeForwardSocket(), seconds(5), {},
+                                         later.ComeForwardProcess()),
+                  THolderAnswer::Gone);
+    }
+}
+
 // The folder by a bind mount, seen in a mount namespace of its own, is the
 // same folder: its lock is held.
 TEST(ProfileFileLock, TheFolderThroughABindMountIsHeldToo) {

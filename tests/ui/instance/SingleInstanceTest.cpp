@@ -12,6 +12,7 @@
 #include "core/profile/ProfileFile.h"
 #include "gui/instance/ComeForward.h"
 #include "gui/window/MainWindow.h"
+#include "tests/support/core/BindfsMount.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/ModalWatch.h"
 #include "tests/support/qt/WindowDriver.h"
@@ -25,8 +26,10 @@
 #include <QPushButton>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <pwd.h>
 #include <thread>
 #include <vector>
@@ -451,6 +454,46 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // Through a FUSE mirror of the folder the locks do not meet, but the
+    // later start finds the window the lock file names: it comes forward,
+    // either way round, and the later start ends as on the folder itself.
+    void aStartThroughABindfsMirrorBringsTheWindowForward_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("the folder, then its mirror") << "real"
+                                                     << "mirror";
+        QTest::newRow("the mirror, then the folder") << "mirror"
+                                                     << "real";
+    }
+    void aStartThroughABindfsMirrorBringsTheWindowForward() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        if (::geteuid() != 0) {
+            QSKIP("needs root to mount bindfs");
+        }
+        if (const std::optional<std::string> whyNot = TBindMount::WhyNot()) {
+            QSKIP(whyNot->c_str());
+        }
+        TWorkAndRuntime dir;
+        QVERIFY(QDir().mkdir("real") && QDir().mkdir("mirror"));
+        const std::filesystem::path here = std::filesystem::current_path();
+        const TBindMount mount(here / "real", here / "mirror");
+        QVERIFY2(mount.Mounted, "bindfs did not mount");
+        const std::filesystem::path firstFolder = first.toStdString();
+        QCOMPARE(KeepProfileFileToThisProcess(firstFolder).Ended, std::nullopt);
+        TMainWindow window(firstFolder);
+        window.showMinimized();
+        QVERIFY(window.isMinimized());
+
+        const TSecondStart later = StartTheProgramAgain("exec \"$TESSIVAR\" " + second);
+        QCOMPARE(later.FirstLine,
+                 QStringLiteral("TESSIVAR.DB in %1/%2 is already open in another window.")
+                     .arg(QDir::currentPath(), second));
+        QCOMPARE(later.ExitCode, 0);
+        QTRY_VERIFY(!window.isMinimized());
+        QVERIFY(window.isVisible());
+    }
+
     // A start whose file another window holds out of its reach (this user's
     // in another session) shows the profiles read-only, says why, and writes
     // nothing, not even when asked to.
@@ -473,11 +516,12 @@ private slots:
         ShowAndWait(window);
         QTRY_VERIFY(warned->Shown);
         QCOMPARE(warned->Text,
-                 QStringLiteral("%1/TESSIVAR.DB may be open in another window, so this one only "
-                                "shows its profiles: changes cannot be saved. Cannot lock %1%2: "
-                                "another window holds it (a lock of the user %3).")
-                     .arg(QDir(dir.Path()).canonicalPath(), "/.TESSIVAR.DB.lock",
-                          QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
+                 QStringLiteral("%1/TESSIVAR.DB is open in another window of yours that cannot "
+                                "be brought forward from here (in another session, on another "
+                                "computer, or not answering), so this one only shows its "
+                                "profiles: changes cannot be saved. Cannot lock %1%2: another "
+                                "window holds it.")
+                     .arg(QDir(dir.Path()).canonicalPath(), "/.TESSIVAR.DB.lock"));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(Rows(window), QStringList{"Ann, Female, 1 Jan 1960"});
 
