@@ -41,8 +41,8 @@ QString ReadingTitle(const TReading& reading);
 // text under its direction, two to a row; for numerology each number as a
 // heading over its text, two to a row. Each profile starts a page, its
 // numerology after its house reading where it fits; several profiles come
-// after a summary page, one row each. Every page's foot gives the profile's list text and "Page N of M",
-// so the pages are counted first.
+// after a summary page, one row each. Every page's foot gives the profile's
+// list text and "Page N of M", so the pages are counted first.
 class TReadingPages {
 public:
     explicit TReadingPages(QPagedPaintDevice& device);
