@@ -140,10 +140,12 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     }
     TFileStatus written;
     if (request.Home) {
-        int ended = 0;
-        const std::optional<THomeToExport> home = HomeToExport(dataFile, *request.Home, ended);
+        const TResult<THomeToExport> home = HomeToExport(dataFile, *request.Home);
         if (!home) {
-            return ended;
+            SayOnStandardError(TranslatedBytes(home.Failure().What));
+            // The homes file unread is the files' fault; any other, the request's.
+            return home.Failure().Subject == HomesFileBeside(dataFile) ? ExitCannotStart
+                                                                       : ExitUsage;
         }
         std::vector<TProfileRecord> people;
         for (std::int16_t index : *chosen) {
