@@ -1562,6 +1562,11 @@ Rückgabewert:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%1 in %2 ist schon in einem anderen Fenster geöffnet.</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 liegt auf einem Dateisystem, das keine Sperren kennt (%2), darum ist ein Fenster, das ein anderer Benutzer oder ein anderer Rechner darauf geöffnet hat, von hier nicht zu sehen. Dieses Fenster speichert wie gewohnt darin; öffnen Sie die Datei immer nur in einem Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

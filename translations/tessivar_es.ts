@@ -1562,6 +1562,11 @@ Estado de salida:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%1 en %2 ya está abierto en otra ventana.</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 está en un sistema de archivos que no admite bloqueos (%2), así que desde aquí no se ve una ventana que otro usuario u otro equipo tenga abierta en él. Esta ventana guarda en él como siempre; ábralo en una sola ventana a la vez.</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

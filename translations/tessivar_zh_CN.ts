@@ -1558,6 +1558,11 @@ Exit status:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%2 中的 %1 已在另一个窗口中打开。</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 所在的文件系统不支持锁（%2），因此从这里看不到其他用户或其他计算机上打开它的窗口。本窗口照常保存到该文件；请一次只在一个窗口中打开它。</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

@@ -1558,6 +1558,11 @@ Exit status:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%2 中的 %1 已在另一個視窗中開啟。</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 所在的檔案系統不支援鎖定（%2），因此從這裡看不到其他使用者或其他電腦上開啟它的視窗。本視窗照常儲存到該檔案；請一次只在一個視窗中開啟它。</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>

@@ -5,6 +5,7 @@
 #include "core/instance/LockFile.h"
 
 #include "core/files/FileError.h"
+#include "core/files/FileLinks.h"
 #include "core/files/FileStamp.h"
 
 #include <cerrno>
@@ -25,10 +26,6 @@ namespace {
 // A file unlinked or replaced after it was opened is tried again this often.
 constexpr int TakeAttempts = 8;
 constexpr int OpenFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
-
-bool WithoutLocks(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
-}
 
 // Process `pid` as /proc/PID/stat shows it: its start in clock ticks since
 // boot (0 when it cannot be read), and whether it has ended but not yet been
@@ -100,6 +97,18 @@ bool StillHeldElsewhere(const TLockFileHolder& holder) {
 
 } // namespace
 
+TLockRefusal LockRefusalOf(TLockStep step, int error) {
+    switch (step) {
+    case TLockStep::SetLook:
+        return KeepsNoModes(error) ? TLockRefusal::NoModes : TLockRefusal::Failure;
+    case TLockStep::Lock:
+        return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS
+                   ? TLockRefusal::NoLocks
+                   : TLockRefusal::Failure;
+    }
+    return TLockRefusal::Failure;
+}
+
 TLockFileHolder ThisProcessAsHolder() {
     return {::geteuid(), ::getpid(), SeeProcess(::getpid()).Start};
 }
@@ -147,9 +156,12 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         }
         if (made) {
             // The mode exactly, whatever the umask; root's file to the user.
+            // Where the file system keeps neither, who may open the file is
+            // its own rule, as for the profile file beside it.
             const bool givenAway = ::geteuid() == 0 && owner != 0;
-            if (::fchmod(File.Get(), mode) != 0 ||
-                (givenAway && ::fchown(File.Get(), owner, group) != 0)) {
+            if ((::fchmod(File.Get(), mode) != 0 ||
+                 (givenAway && ::fchown(File.Get(), owner, group) != 0)) &&
+                LockRefusalOf(TLockStep::SetLook, errno) != TLockRefusal::NoModes) {
                 Why = SystemError(errno);
                 ::unlinkat(Folder.Get(), Name.c_str(), 0);
                 return TOutcome::NotCreated;
@@ -172,7 +184,9 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
                 }
                 return TOutcome::Busy;
             }
-            return WithoutLocks(error) ? TOutcome::NoLocks : TOutcome::NotOpened;
+            return LockRefusalOf(TLockStep::Lock, error) == TLockRefusal::NoLocks
+                       ? TOutcome::NoLocks
+                       : TOutcome::NotOpened;
         }
         // The holder before may have removed the name between the open and
         // the lock; then the lock is on a file no one else will find.

@@ -24,6 +24,21 @@ struct TLockFileHolder {
 // This process, as the lock files it takes name it.
 TLockFileHolder ThisProcessAsHolder();
 
+// The steps of taking a lock file that may tell what its file system lacks.
+enum class TLockStep {
+    SetLook, // fchmod(2), and fchown(2) for root, of the file just made
+    Lock,    // flock(2)
+};
+
+// What the system's refusal of a step says.
+enum class TLockRefusal {
+    Failure, // the lock cannot be taken
+    NoModes, // the file system keeps no modes or owners: the file is taken as it is
+    NoLocks, // the file system takes no locks
+};
+
+TLockRefusal LockRefusalOf(TLockStep step, int error);
+
 // One file, named in a folder, whose flock(2) only one process holds. Who
 // cannot open the file cannot take its lock, so its mode says who may; a
 // file some other process unlinked or replaced while this one waited is not

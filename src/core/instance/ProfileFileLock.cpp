@@ -123,11 +123,19 @@ void TProfileFileLock::DecideByFolderLock(const fs::path& directory, int folder,
                                           const struct stat& info, const TRuntimeFolder& runtime) {
     InFolder = TLockFile(folder, FolderLockName, FolderLockMode(info), info.st_uid, info.st_gid);
     const fs::path lockFile = directory / FolderLockName;
-    const bool runtimeHeld = InRuntime.Outcome() == TLockFile::TOutcome::Taken;
-    switch (InFolder.Outcome()) {
-    case TLockFile::TOutcome::Taken:
+    switch (FolderLockUse(InFolder.Outcome(), InFolder.Error().value(),
+                          InRuntime.Outcome() == TLockFile::TOutcome::Taken)) {
+    case TFolderLockUse::Writes:
         Current = TState::Held;
         return;
+    case TFolderLockUse::WritesUnseen:
+        Current = TState::Held;
+        Unseen = {TFileOperation::Lock, lockFile, InFolder.Error()};
+        return;
+    case TFolderLockUse::Reads:
+        break;
+    }
+    switch (InFolder.Outcome()) {
     case TLockFile::TOutcome::Busy: {
         Why = {TFileOperation::Lock, lockFile, ProblemError(TFileProblem::LockHeld)};
         HolderName = UserName(InFolder.Owner());
@@ -144,20 +152,29 @@ void TProfileFileLock::DecideByFolderLock(const fs::path& directory, int folder,
         Why = {TFileOperation::Lock, lockFile, InFolder.Error()};
         HolderName = UserName(InFolder.Owner());
         return;
+    case TLockFile::TOutcome::Taken:
     case TLockFile::TOutcome::NotCreated:
-        if (runtimeHeld && FolderTakesNoFile(InFolder.Error().value())) {
-            Current = TState::Held;
-            return;
-        }
-        break;
     case TLockFile::TOutcome::NoLocks:
-        if (runtimeHeld) {
-            Current = TState::Held;
-            return;
-        }
         break;
     }
     Why = {TFileOperation::Lock, lockFile, InFolder.Error()};
+}
+
+TFolderLockUse FolderLockUse(TLockFile::TOutcome folderLock, int error, bool runtimeHeld) {
+    switch (folderLock) {
+    case TLockFile::TOutcome::Taken:
+        return TFolderLockUse::Writes;
+    case TLockFile::TOutcome::NotCreated:
+        // No save could write there either.
+        return runtimeHeld && FolderTakesNoFile(error) ? TFolderLockUse::Writes
+                                                       : TFolderLockUse::Reads;
+    case TLockFile::TOutcome::NoLocks:
+        return runtimeHeld ? TFolderLockUse::WritesUnseen : TFolderLockUse::Reads;
+    case TLockFile::TOutcome::Busy:
+    case TLockFile::TOutcome::NotOpened:
+        break;
+    }
+    return TFolderLockUse::Reads;
 }
 
 fs::path ComeForwardSocketOf(const fs::path& file, const TRuntimeFolder& runtime) {

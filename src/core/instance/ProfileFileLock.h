@@ -62,6 +62,10 @@ public:
     // The user whose lock or lock file stands in the way, as the system
     // names users; empty when none is known.
     const std::string& Holder() const { return HolderName; }
+    // Set while Held where the folder's file system takes no locks: this
+    // user's windows here meet by the runtime folder's lock alone, and one of
+    // another user's or on another computer cannot be seen.
+    const TFileError& OthersUnseen() const { return Unseen; }
     // Empty unless Unavailable.
     TLockDoubt Doubt() const {
         return Current == TState::Unavailable ? TLockDoubt{Why, HolderName, HeldByThisUser}
@@ -94,9 +98,20 @@ private:
     pid_t SocketProcess = 0;
     TState Current = TState::Unavailable;
     TFileError Why;
+    TFileError Unseen;
     std::string HolderName;
     bool HeldByThisUser = false;
 };
+
+// What a start may do, from what became of the lock file in the folder
+// (with the error of the step that failed) and whether it holds this user's
+// lock in the runtime folder.
+enum class TFolderLockUse {
+    Writes,       // the file's only writer
+    WritesUnseen, // this user's only writer here; others' windows cannot be seen
+    Reads,        // not sure to be the only writer
+};
+TFolderLockUse FolderLockUse(TLockFile::TOutcome folderLock, int error, bool runtimeHeld);
 
 // Where the holder of the lock on `file` listens, with `runtime` this user's
 // runtime folder; empty when the file's folder cannot be found.

@@ -5,6 +5,7 @@
 #include "gui/instance/SingleInstance.h"
 
 #include "core/ProgramFacts.h"
+#include "core/files/FileLinks.h"
 #include "core/instance/ProfileFileLock.h"
 #include "core/profile/ProfileFile.h"
 #include "gui/instance/ActivationToken.h"
@@ -173,6 +174,24 @@ void TellRuntimeFolderPassedOver(const TRuntimeFolder& runtime) {
     ExecModal(box);
 }
 
+// Said at every start on such a file system: nothing there keeps a second
+// writer out but this user's own lock.
+void TellOthersUnseen(const TFileError& unseen) {
+    //: %1 is the profile file's full path, %2 the system's reason
+    const QString text =
+        QCoreApplication::translate(
+            "SingleInstance",
+            "%1 is on a file system that takes no locks (%2), so a window open on it by another "
+            "user or on another computer cannot be seen from here. This window saves to it as "
+            "usual; keep it open in one window at a time.")
+            .arg(FullPathText(DirectoryOf(unseen.Path) / ProfileFileName),
+                 FileProblemText(unseen.Code));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    TPlainMessageBox box(QMessageBox::Information, QString::fromLatin1(ProgramName), text,
+                         QMessageBox::Ok);
+    ExecModal(box);
+}
+
 } // namespace
 
 TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
@@ -203,6 +222,9 @@ TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
             }
             if (doubt) {
                 std::fprintf(stderr, "%s\n", qPrintable(FileErrorText(doubt.Failure)));
+            }
+            if (lock.OthersUnseen().Code) {
+                TellOthersUnseen(lock.OthersUnseen());
             }
             // Even a start that may not write answers the later ones.
             new TLockHolder(std::move(lock), QApplication::instance());

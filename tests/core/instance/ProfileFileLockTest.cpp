@@ -6,6 +6,7 @@
 #include "core/instance/ProfileFileLock.h"
 
 #include "tests/support/core/BindfsMount.h"
+#include "tests/support/core/FatMount.h"
 #include "tests/support/core/FileTestSupport.h"
 
 #include <chrono>
@@ -708,6 +709,38 @@ TEST(ProfileFileLock, ThroughABindfsMirrorTheHolderNamedIsAsked) {
                                          later.ComeForwardProcess()),
                   THolderAnswer::Gone);
     }
+}
+
+// FAT through fusefat keeps no modes (fchmod fails with ENOSYS), but the
+// kernel keeps its flock(2)s: the lock file is taken as the file system
+// makes it, and meets another start as on any folder.
+TEST(ProfileFileLock, OnAFileSystemWithoutModesTheLockHolds) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount fusefat";
+    }
+    if (const std::optional<std::string> whyNot = TFatMount::WhyNot()) {
+        GTEST_SKIP() << *whyNot;
+    }
+    TTempDir dir;
+    fs::create_directory(dir / "fat");
+    const TFatMount mount(dir / "fat.img", dir / "fat");
+    ASSERT_TRUE(mount.Mounted) << "fusefat did not mount";
+    const fs::path file = dir / "fat" / ProfileFileName;
+    const TRuntimeFolder runtime = RuntimeIn(dir / "runtime");
+    {
+        THolderProcess holder(file, runtime);
+        ASSERT_TRUE(holder.Held());
+        EXPECT_EQ(TProfileFileLock(file, runtime).State(), TState::HeldElsewhere);
+        const TProfileFileLock otherSession(file, RuntimeIn(dir / "other-runtime"));
+        EXPECT_EQ(otherSession.State(), TState::Unavailable);
+        EXPECT_EQ(otherSession.Failure().Code, ProblemError(TFileProblem::LockHeld));
+    }
+    {
+        const TProfileFileLock lock(file, runtime);
+        EXPECT_EQ(lock.State(), TState::Held) << lock.Failure().Code.message();
+        EXPECT_FALSE(lock.OthersUnseen().Code);
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "fat"));
 }
 
 // The folder by a bind mount, seen in a mount namespace of its own, is the

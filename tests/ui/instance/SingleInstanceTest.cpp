@@ -13,6 +13,7 @@
 #include "gui/instance/ComeForward.h"
 #include "gui/window/MainWindow.h"
 #include "tests/support/core/BindfsMount.h"
+#include "tests/support/core/FatMount.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/ModalWatch.h"
 #include "tests/support/qt/WindowDriver.h"
@@ -492,6 +493,46 @@ private slots:
         QCOMPARE(later.ExitCode, 0);
         QTRY_VERIFY(!window.isMinimized());
         QVERIFY(window.isVisible());
+    }
+
+    // FAT through fusefat keeps no modes, so no lock file could be given its
+    // own: still the start is the file's only writer there, says nothing of
+    // another window, and saves; a later start comes forward as anywhere.
+    void aStartOnAFatFileSystemWritesAsAnywhere() {
+        if (::geteuid() != 0) {
+            QSKIP("needs root to mount fusefat");
+        }
+        if (const std::optional<std::string> whyNot = TFatMount::WhyNot()) {
+            QSKIP(whyNot->c_str());
+        }
+        TWorkAndRuntime dir;
+        QVERIFY(QDir().mkdir("fat"));
+        const std::filesystem::path here = std::filesystem::current_path();
+        const TFatMount mount(here / "fat.img", here / "fat");
+        QVERIFY2(mount.Mounted, "fusefat did not mount");
+        TKeptFile kept;
+        QVERIFY(!ModalCameDuring([&kept] { kept = KeepProfileFileToThisProcess("fat"); }));
+        QCOMPARE(kept.Ended, std::nullopt);
+        QCOMPARE(kept.NotLocked, TLockDoubt{});
+        TMainWindow window("fat", std::nullopt, kept.NotLocked);
+        QVERIFY(!ModalCameDuring([&window] { ShowAndWait(window); }));
+
+        const auto added = EnterThrough(
+            [&window] {
+                QTest::mouseClick(Child<QPushButton>(window, "CreateButton"), Qt::LeftButton);
+            },
+            {"Dee", false, "4", "4", "1990"});
+        QVERIFY(added->Opened);
+        QVERIFY(!added->Box->Shown);
+        TLoadReport loaded;
+        QCOMPARE(LoadProfileFile("fat/TESSIVAR.DB", &loaded)->ProfileCount(), 1);
+        QCOMPARE(loaded.Outcome, TLoadReport::TOutcome::Loaded);
+
+        const TSecondStart later = StartTheProgramAgain("exec \"$TESSIVAR\" fat");
+        QCOMPARE(later.FirstLine,
+                 QStringLiteral("TESSIVAR.DB in %1/fat is already open in another window.")
+                     .arg(QDir::currentPath()));
+        QCOMPARE(later.ExitCode, 0);
     }
 
     // A start whose file another window holds out of its reach (this user's
