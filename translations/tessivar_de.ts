@@ -1571,6 +1571,11 @@ Rückgabewert:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%1 in %2 ist schon in einem anderen Fenster geöffnet.</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 liegt auf einem Dateisystem, das keine Sperren kennt (%2), darum ist ein Fenster, das ein anderer Benutzer oder ein anderer Rechner darauf geöffnet hat, von hier nicht zu sehen. Dieses Fenster speichert wie gewohnt darin; öffnen Sie die Datei immer nur in einem Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>
@@ -1695,6 +1700,11 @@ Rückgabewert:
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>Die Wahl konnte nicht in %1 gespeichert werden; sie gilt, bis %2 endet.</translation>
     </message>
+    <message>
+        <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
+        <translation>%1 ist in einem anderen Fenster von Ihnen geöffnet, das sich von hier nicht nach vorn holen lässt (in einer anderen Sitzung, auf einem anderen Rechner oder ohne Antwort), darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2.</translation>
+    </message>
 </context>
 <context>
     <name>TValidatingEdit</name>
@@ -1755,6 +1765,7 @@ Rückgabewert:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>der Datenordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>

@@ -1571,6 +1571,11 @@ Estado de salida:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%1 en %2 ya está abierto en otra ventana.</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 está en un sistema de archivos que no admite bloqueos (%2), así que desde aquí no se ve una ventana que otro usuario u otro equipo tenga abierta en él. Esta ventana guarda en él como siempre; ábralo en una sola ventana a la vez.</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>
@@ -1695,6 +1700,11 @@ Estado de salida:
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>La elección no se pudo guardar en %1; vale hasta que %2 termine.</translation>
     </message>
+    <message>
+        <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
+        <translation>%1 está abierto en otra ventana suya que no se puede traer al frente desde aquí (en otra sesión, en otro equipo o sin responder), así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2.</translation>
+    </message>
 </context>
 <context>
     <name>TValidatingEdit</name>
@@ -1755,6 +1765,7 @@ Estado de salida:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>no se puede crear la carpeta de datos «%1»: %2</translation>
     </message>
 </context>

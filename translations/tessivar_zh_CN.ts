@@ -1567,6 +1567,11 @@ Exit status:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%2 中的 %1 已在另一个窗口中打开。</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 所在的文件系统不支持锁（%2），因此从这里看不到其他用户或其他计算机上打开它的窗口。本窗口照常保存到该文件；请一次只在一个窗口中打开它。</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>
@@ -1691,6 +1696,11 @@ Exit status:
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>无法将此选择保存在 %1 中；它在 %2 结束前有效。</translation>
     </message>
+    <message>
+        <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
+        <translation>%1 已在您的另一个窗口中打开，但无法从这里将其调到前面（它在另一个会话中、在另一台计算机上，或没有响应），因此本窗口只显示其中的档案，更改无法保存。%2。</translation>
+    </message>
 </context>
 <context>
     <name>TValidatingEdit</name>
@@ -1751,6 +1761,7 @@ Exit status:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>无法创建数据文件夹“%1”：%2</translation>
     </message>
 </context>

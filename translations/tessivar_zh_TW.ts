@@ -1567,6 +1567,11 @@ Exit status:
         <extracomment>%1 is the profile file&apos;s name, %2 its folder</extracomment>
         <translation>%2 中的 %1 已在另一個視窗中開啟。</translation>
     </message>
+    <message>
+        <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
+        <translation>%1 所在的檔案系統不支援鎖定（%2），因此從這裡看不到其他使用者或其他電腦上開啟它的視窗。本視窗照常儲存到該檔案；請一次只在一個視窗中開啟它。</translation>
+    </message>
 </context>
 <context>
     <name>SolarYearNotice</name>
@@ -1691,6 +1696,11 @@ Exit status:
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
         <translation>無法將此選擇保存在 %1 中；它在 %2 結束前有效。</translation>
     </message>
+    <message>
+        <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
+        <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
+        <translation>%1 已在您的另一個視窗中開啟，但無法從這裡將其帶到前面（它在另一個工作階段中、在另一台電腦上，或沒有回應），因此本視窗只顯示其中的個人資料，變更無法儲存。%2。</translation>
+    </message>
 </context>
 <context>
     <name>TValidatingEdit</name>
@@ -1751,6 +1761,7 @@ Exit status:
     </message>
     <message>
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>無法建立資料資料夾「%1」：%2</translation>
     </message>
 </context>

@@ -225,8 +225,20 @@ def program_ended(process_gone):
     return check
 
 
+class Awaited:
+    """A step among a case's keys: the state that the keys after it need, such
+    as a window that must hold the keyboard before it is typed into. Keys for
+    the window that already has the keyboard need none: the X server hands
+    them over in order."""
+
+    def __init__(self, what, check):
+        self.what = what
+        self.check = check
+
+
 # --- The cases, in the order a user meets them ----------------------------------
-# (what, keys to type first, check). A key "=text" types the text.
+# (what, keys to type first, check). A key "=text" types the text; an Awaited
+# among the keys is waited for before the next key goes.
 
 def cases(process_gone):
     table = [
@@ -305,7 +317,10 @@ def cases(process_gone):
         ("Space closes the About box; the focus is back", ["space"],
          focus("push button", "Your Numerology Reading", window=MAIN_TITLE)),
         ("after Edit the edited profile is the current row, not selected",
-         ["Tab", "Tab", "space", "ctrl+a", "=Kiri Ola", "Return"],
+         ["Tab", "Tab", "space",
+          Awaited("the profile dialog's name edit to have the keyboard",
+                  focus("text", "Name", window="Create a New Profile")),
+          "ctrl+a", "=Kiri Ola", "Return"],
          focus("list item", EDITED_PROFILE, window=MAIN_TITLE, selected=False)),
         ("Delete on the list asks first", ["space", "Delete"],
          focus("push button", "Yes", window="Confirm")),
@@ -341,13 +356,34 @@ def cases(process_gone):
     return table
 
 
-def press(keys):
+def wait_for(reader, check):
+    """Polls the tree until the check passes or WAIT_SECONDS have gone by;
+    (passed, what was seen last)."""
+    deadline = time.monotonic() + WAIT_SECONDS
+    while True:
+        reader.pump()
+        try:
+            passed, seen = check(reader)
+        except GLib.Error as error:
+            passed, seen = False, str(error)
+        if passed or time.monotonic() > deadline:
+            return passed, seen
+        time.sleep(0.1)
+
+
+def press(reader, keys):
+    """Sends the keys, each without a pause after it: the X server has taken a
+    key when xdotool ends. None when every Awaited came, else what did not."""
     for key in keys:
-        if key.startswith("="):
+        if isinstance(key, Awaited):
+            passed, seen = wait_for(reader, key.check)
+            if not passed:
+                return f"waited {WAIT_SECONDS} s for {key.what}; saw {seen}"
+        elif key.startswith("="):
             subprocess.run(["xdotool", "type", "--delay", KEY_DELAY_MS, "--", key[1:]], check=True)
         else:
             subprocess.run(["xdotool", "key", "--delay", KEY_DELAY_MS, key], check=True)
-        time.sleep(0.15)
+    return None
 
 
 def main():
@@ -369,19 +405,15 @@ def main():
         time.sleep(0.2)
     failures = 0
     for what, keys, check in cases(process_gone):
+        reader.pump()  # what the last case's keys made known is not this one's
         reader.spoken.clear()
-        press(keys)
-        deadline = time.monotonic() + WAIT_SECONDS
-        while True:
-            reader.pump()
-            try:
-                passed, seen = check(reader)
-            except GLib.Error as error:
-                passed, seen = False, str(error)
-            if passed or time.monotonic() > deadline:
-                break
-            time.sleep(0.1)
-        print(("ok: " if passed else "FAILED: ") + what + ("" if passed else f" -- saw {seen}"))
+        missed = press(reader, keys)
+        if missed is None:
+            passed, seen = wait_for(reader, check)
+            seen = f"saw {seen}"
+        else:
+            passed, seen = False, missed
+        print(("ok: " if passed else "FAILED: ") + what + ("" if passed else f" -- {seen}"))
         if not passed:
             failures += 1
             break  # the cases build on each other

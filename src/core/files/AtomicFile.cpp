@@ -212,18 +212,20 @@ TFileStatus CreateTemporaryFile(const TFileDescriptor& directoryFd, const fs::pa
 }
 
 // The owner and group this user may give the file, the owner first, since
-// giving away a file clears its set-id bits; then the mode.
+// giving away a file clears its set-id bits; then the mode. Where the file
+// system keeps none, the file has what it gives.
 TFileStatus TakeLook(int fd, const fs::path& target, const TNewFileLook& look,
                      TSystemCalls& calls) {
     if (look.Owner) {
         const auto [owner, group] = *look.Owner;
         if (calls.SetOwner(fd, owner, group) != 0 &&
-            (errno != EPERM ||
-             (calls.SetOwner(fd, static_cast<uid_t>(-1), group) != 0 && errno != EPERM))) {
+            (!KeepsNoModes(errno) ||
+             (errno == EPERM && calls.SetOwner(fd, static_cast<uid_t>(-1), group) != 0 &&
+              !KeepsNoModes(errno)))) {
             return Failed(SetTemporaryMode, target, errno);
         }
     }
-    if (calls.SetMode(fd, look.Mode) != 0) {
+    if (calls.SetMode(fd, look.Mode) != 0 && !KeepsNoModes(errno)) {
         return Failed(SetTemporaryMode, target, errno);
     }
     return {};

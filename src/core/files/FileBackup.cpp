@@ -73,7 +73,7 @@ TBackupResult CopyIntoBackup(const TFileDescriptor& in, const fs::path& source,
         return {Failed(CreateBackup, source, errno), {}};
     }
     TCreatedFile copy(name);
-    if (calls.SetMode(out.Get(), info.st_mode & 0777) != 0) {
+    if (calls.SetMode(out.Get(), info.st_mode & 0777) != 0 && !KeepsNoModes(errno)) {
         return {Failed(SetBackupMode, source, errno), {}};
     }
     bool readFailed = false;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "core/common/Failure.h"
+
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -48,11 +50,6 @@ struct TFileError {
 
     bool operator==(const TFileError&) const = default;
 };
-
-// errno as an error code, for the calls that set it.
-inline std::error_code SystemError(int error) {
-    return {error, std::generic_category()};
-}
 
 // Refusals of the program's own, where no call failed.
 enum class TFileProblem {

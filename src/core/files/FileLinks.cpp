@@ -123,4 +123,8 @@ bool FolderTakesNoFile(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
+bool KeepsNoModes(int error) {
+    return error == ENOSYS || error == EOPNOTSUPP || error == EPERM;
+}
+
 } // namespace tessivar

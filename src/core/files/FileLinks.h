@@ -59,4 +59,9 @@ std::filesystem::path DirectoryOf(const std::filesystem::path& file);
 // user, so no save or output could write one there.
 bool FolderTakesNoFile(int error);
 
+// An errno of fchmod(2) or fchown(2) of a file this process made that says
+// the file system keeps no mode or owner of a file's own (FAT: ENOSYS through
+// FUSE, EPERM from the kernel's vfat): it has what the file system gives all.
+bool KeepsNoModes(int error);
+
 } // namespace tessivar

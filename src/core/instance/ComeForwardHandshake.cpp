@@ -70,12 +70,12 @@ bool ReadableBefore(int fd, steady_clock::time_point deadline) {
 }
 
 // The peer of a connection: the process that connected, or on the asking
-// side the one that listens.
-bool PeerIsThisUser(int connection) {
+// side the one that listens; with `process`, only that one.
+bool PeerIsThisUser(int connection, pid_t process = 0) {
     ucred peer{};
     socklen_t size = sizeof peer;
     return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
-           peer.uid == ::geteuid();
+           peer.uid == ::geteuid() && (process <= 0 || peer.pid == process);
 }
 
 // Connects, waiting at most `wait` for room while many others wait already;
@@ -100,7 +100,8 @@ TFileDescriptor Connect(const TSocketAddress& address, milliseconds wait) {
 
 } // namespace
 
-TComeForwardListener::TComeForwardListener(fs::path socket) : Path(std::move(socket)) {
+TComeForwardListener::TComeForwardListener(fs::path socket, fs::path alsoAt)
+    : Path(std::move(socket)) {
     const TSocketAddress address = AddressOf(Path);
     if (!address.Fits) {
         return;
@@ -115,23 +116,34 @@ TComeForwardListener::TComeForwardListener(fs::path socket) : Path(std::move(soc
         return;
     }
     Socket = std::move(listening);
+    // Without the second name the socket is still found by the first.
+    if (!alsoAt.empty() && (::unlink(alsoAt.c_str()) == 0 || errno == ENOENT) &&
+        ::link(Path.c_str(), alsoAt.c_str()) == 0) {
+        AlsoAt = std::move(alsoAt);
+    }
+}
+
+void TComeForwardListener::RemoveNames() const {
+    if (Socket) {
+        ::unlink(Path.c_str());
+        if (!AlsoAt.empty()) {
+            ::unlink(AlsoAt.c_str());
+        }
+    }
 }
 
 TComeForwardListener& TComeForwardListener::operator=(TComeForwardListener&& other) noexcept {
     if (this != &other) {
-        if (Socket) {
-            ::unlink(Path.c_str());
-        }
+        RemoveNames();
         Path = std::move(other.Path);
+        AlsoAt = std::move(other.AlsoAt);
         Socket = std::move(other.Socket);
     }
     return *this;
 }
 
 TComeForwardListener::~TComeForwardListener() {
-    if (Socket) {
-        ::unlink(Path.c_str());
-    }
+    RemoveNames();
 }
 
 std::vector<TFileDescriptor> TComeForwardListener::TakeLaterStarts(std::size_t limit) const {
@@ -150,7 +162,7 @@ std::vector<TFileDescriptor> TComeForwardListener::TakeLaterStarts(std::size_t l
 }
 
 THolderAnswer AskHolderToComeForward(const fs::path& socketPath, milliseconds wait,
-                                     std::string_view activationToken) {
+                                     std::string_view activationToken, pid_t holder) {
     const auto deadline = steady_clock::now() + wait;
     std::string request(RequestFirstLine);
     if (!activationToken.empty() && activationToken.size() <= ActivationTokenLimit &&
@@ -179,7 +191,7 @@ THolderAnswer AskHolderToComeForward(const fs::path& socketPath, milliseconds wa
                 return THolderAnswer::Silent;
             }
         }
-        if (!PeerIsThisUser(socket.Get())) {
+        if (!PeerIsThisUser(socket.Get(), holder)) {
             return THolderAnswer::Foreign;
         }
         const bool sent = ::send(socket.Get(), request.data(), request.size(), MSG_NOSIGNAL) ==

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace tessivar {
@@ -22,11 +23,12 @@ namespace tessivar {
 //
 // The holder's side. Listens at `socket`; a name left there by a holder that
 // ended is replaced, so only the process that holds the file's lock may make
-// one. The name goes with the object.
+// one. Where `alsoAt` is given, the socket is found by that name as well (a
+// second link in the same folder). The names go with the object.
 class TComeForwardListener {
 public:
     TComeForwardListener() = default;
-    explicit TComeForwardListener(std::filesystem::path socket);
+    explicit TComeForwardListener(std::filesystem::path socket, std::filesystem::path alsoAt = {});
     TComeForwardListener(TComeForwardListener&&) noexcept = default;
     TComeForwardListener& operator=(TComeForwardListener&& other) noexcept;
     TComeForwardListener(const TComeForwardListener&) = delete;
@@ -40,7 +42,10 @@ public:
     std::vector<TFileDescriptor> TakeLaterStarts(std::size_t limit) const;
 
 private:
+    void RemoveNames() const;
+
     std::filesystem::path Path;
+    std::filesystem::path AlsoAt; // empty when not linked
     TFileDescriptor Socket;
 };
 
@@ -58,10 +63,10 @@ inline constexpr std::size_t ActivationTokenLimit = 255;
 // Asks the process listening at `socket` to come forward, waiting at most
 // `wait` for its answer; only a process of this user is asked, and only it is
 // given the `activationToken` (one that is not a single line within the limit
-// is not sent).
+// is not sent). Given a `holder`, only that process is: any other is Foreign.
 THolderAnswer AskHolderToComeForward(const std::filesystem::path& socket,
                                      std::chrono::milliseconds wait,
-                                     std::string_view activationToken = {});
+                                     std::string_view activationToken = {}, pid_t holder = 0);
 
 // The holder's side, for each later start TakeLaterStarts returned.
 enum class TRequestReading {

@@ -15,6 +15,9 @@ namespace tessivar {
 struct TLockDoubt {
     TFileError Failure;
     std::string Holder; // the user whose lock stands in the way; empty when not known
+    // That user is this one: its window, in another session, on another
+    // computer or not answering, cannot be brought forward from here.
+    bool ThisUsers = false;
 
     explicit operator bool() const { return static_cast<bool>(Failure.Code); }
     bool operator==(const TLockDoubt&) const = default;

@@ -5,6 +5,7 @@
 #include "core/instance/LockFile.h"
 
 #include "core/files/FileError.h"
+#include "core/files/FileLinks.h"
 #include "core/files/FileStamp.h"
 
 #include <cerrno>
@@ -25,10 +26,6 @@ namespace {
 // A file unlinked or replaced after it was opened is tried again this often.
 constexpr int TakeAttempts = 8;
 constexpr int OpenFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
-
-bool WithoutLocks(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
-}
 
 // Process `pid` as /proc/PID/stat shows it: its start in clock ticks since
 // boot (0 when it cannot be read), and whether it has ended but not yet been
@@ -58,29 +55,23 @@ TProcessSeen SeeProcess(pid_t pid) {
     return seen;
 }
 
-// What a lock file says of its holder: user, process and its start.
-struct THolder {
-    uid_t User = static_cast<uid_t>(-1);
-    pid_t Process = 0;
-    unsigned long long Start = 0;
-};
-
 // The lock file says whose process holds it: its owner need not be (root's
 // lock in a user's folder is the user's file), and a lock taken through
 // another path to the same file (a FUSE mirror such as bindfs) that flock(2)
 // does not meet is found by it.
 void NameTheHolder(int file) {
-    const std::string holder = std::to_string(::geteuid()) + " " + std::to_string(::getpid()) +
-                               " " + std::to_string(SeeProcess(::getpid()).Start) + "\n";
+    const TLockFileHolder self = ThisProcessAsHolder();
+    const std::string holder = std::to_string(self.User) + " " + std::to_string(self.Process) +
+                               " " + std::to_string(self.Start) + "\n";
     if (::ftruncate(file, 0) == 0) {
         [[maybe_unused]] const ssize_t written = ::pwrite(file, holder.data(), holder.size(), 0);
     }
 }
 
-THolder HolderIn(int file) {
+TLockFileHolder HolderIn(int file) {
     char text[80] = {};
     const ssize_t got = ::pread(file, text, sizeof text - 1, 0);
-    THolder holder;
+    TLockFileHolder holder;
     unsigned long user = 0;
     long process = 0;
     unsigned long long start = 0;
@@ -92,7 +83,7 @@ THolder HolderIn(int file) {
 }
 
 // Whether the holder named is a process that still runs, other than this one.
-bool StillHeldElsewhere(const THolder& holder) {
+bool StillHeldElsewhere(const TLockFileHolder& holder) {
     if (holder.Process <= 0 || holder.Process == ::getpid()) {
         return false;
     }
@@ -105,6 +96,22 @@ bool StillHeldElsewhere(const THolder& holder) {
 }
 
 } // namespace
+
+TLockRefusal LockRefusalOf(TLockStep step, int error) {
+    switch (step) {
+    case TLockStep::SetLook:
+        return KeepsNoModes(error) ? TLockRefusal::NoModes : TLockRefusal::Failure;
+    case TLockStep::Lock:
+        return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS
+                   ? TLockRefusal::NoLocks
+                   : TLockRefusal::Failure;
+    }
+    return TLockRefusal::Failure;
+}
+
+TLockFileHolder ThisProcessAsHolder() {
+    return {::geteuid(), ::getpid(), SeeProcess(::getpid()).Start};
+}
 
 TLockFile::TLockFile(int folder, std::string name, mode_t mode, uid_t owner, gid_t group)
     : Folder(::fcntl(folder, F_DUPFD_CLOEXEC, 0)), Name(std::move(name)) {
@@ -149,9 +156,12 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         }
         if (made) {
             // The mode exactly, whatever the umask; root's file to the user.
+            // Where the file system keeps neither, who may open the file is
+            // its own rule, as for the profile file beside it.
             const bool givenAway = ::geteuid() == 0 && owner != 0;
-            if (::fchmod(File.Get(), mode) != 0 ||
-                (givenAway && ::fchown(File.Get(), owner, group) != 0)) {
+            if ((::fchmod(File.Get(), mode) != 0 ||
+                 (givenAway && ::fchown(File.Get(), owner, group) != 0)) &&
+                LockRefusalOf(TLockStep::SetLook, errno) != TLockRefusal::NoModes) {
                 Why = SystemError(errno);
                 ::unlinkat(Folder.Get(), Name.c_str(), 0);
                 return TOutcome::NotCreated;
@@ -168,21 +178,27 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
             const int error = errno;
             Why = SystemError(error);
             if (error == EWOULDBLOCK) {
-                if (const THolder holder = HolderIn(File.Get()); holder.Process != 0) {
+                if (const TLockFileHolder holder = HolderIn(File.Get()); holder.Process != 0) {
                     FileOwner = holder.User;
+                    Named = holder;
                 }
                 return TOutcome::Busy;
             }
-            return WithoutLocks(error) ? TOutcome::NoLocks : TOutcome::NotOpened;
+            return LockRefusalOf(TLockStep::Lock, error) == TLockRefusal::NoLocks
+                       ? TOutcome::NoLocks
+                       : TOutcome::NotOpened;
         }
         // The holder before may have removed the name between the open and
         // the lock; then the lock is on a file no one else will find.
         if (::fstatat(Folder.Get(), Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameFile(found, opened)) {
-            if (const THolder holder = HolderIn(File.Get()); StillHeldElsewhere(holder)) {
+            if (const TLockFileHolder holder = HolderIn(File.Get()); StillHeldElsewhere(holder)) {
                 FileOwner = holder.User;
+                Named = holder;
                 Why = SystemError(EWOULDBLOCK);
                 return TOutcome::Busy;
+            } else {
+                Named = holder;
             }
             NameTheHolder(File.Get());
             return TOutcome::Taken;
@@ -202,6 +218,7 @@ TLockFile& TLockFile::operator=(TLockFile&& other) noexcept {
         Result = other.Result;
         Why = other.Why;
         FileOwner = other.FileOwner;
+        Named = other.Named;
     }
     return *this;
 }

@@ -12,6 +12,33 @@
 
 namespace tessivar {
 
+// A lock file's holder as the file names it: the process that took it, and
+// the process's start (in clock ticks since boot, 0 when not known), so that
+// a number taken again by another process is no holder.
+struct TLockFileHolder {
+    uid_t User = static_cast<uid_t>(-1);
+    pid_t Process = 0;
+    unsigned long long Start = 0;
+};
+
+// This process, as the lock files it takes name it.
+TLockFileHolder ThisProcessAsHolder();
+
+// The steps of taking a lock file that may tell what its file system lacks.
+enum class TLockStep {
+    SetLook, // fchmod(2), and fchown(2) for root, of the file just made
+    Lock,    // flock(2)
+};
+
+// What the system's refusal of a step says.
+enum class TLockRefusal {
+    Failure, // the lock cannot be taken
+    NoModes, // the file system keeps no modes or owners: the file is taken as it is
+    NoLocks, // the file system takes no locks
+};
+
+TLockRefusal LockRefusalOf(TLockStep step, int error);
+
 // One file, named in a folder, whose flock(2) only one process holds. Who
 // cannot open the file cannot take its lock, so its mode says who may; a
 // file some other process unlinked or replaced while this one waited is not
@@ -45,6 +72,9 @@ public:
     // The user whose process holds the lock, as the file names it, else the
     // file's owner, when it is there; -1 when not known.
     uid_t Owner() const { return FileOwner; }
+    // The process the file names: when Busy, the holder; when Taken, one that
+    // ended without removing it. Process is 0 when it names none.
+    const TLockFileHolder& Holder() const { return Named; }
 
 private:
     TOutcome Take(mode_t mode, uid_t owner, gid_t group);
@@ -56,6 +86,7 @@ private:
     TOutcome Result = TOutcome::NotCreated;
     std::error_code Why;
     uid_t FileOwner = static_cast<uid_t>(-1);
+    TLockFileHolder Named;
 };
 
 } // namespace tessivar

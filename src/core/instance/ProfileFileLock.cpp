@@ -50,6 +50,15 @@ fs::path SocketIn(const TRuntimeFolder& runtime, const struct stat& folder) {
     return runtime.Path / (KeyOf(folder) + ".socket");
 }
 
+// The holder's socket by the process that holds the lock, as its lock file
+// names it.
+fs::path SocketOf(const TRuntimeFolder& runtime, const TLockFileHolder& holder) {
+    char name[64];
+    std::snprintf(name, sizeof name, "tessivar-pid%ld-%llx.socket",
+                  static_cast<long>(holder.Process), holder.Start);
+    return runtime.Path / name;
+}
+
 std::string UserName(uid_t user) {
     if (user == static_cast<uid_t>(-1)) {
         return {};
@@ -92,45 +101,80 @@ void TProfileFileLock::Decide(const fs::path& directory, const TRuntimeFolder& r
             return;
         }
     }
-    DecideByFolderLock(directory, folder.Get(), info);
+    DecideByFolderLock(directory, folder.Get(), info, runtime);
     if (InRuntime.Outcome() == TLockFile::TOutcome::Taken) {
-        // Even a start that may not write comes forward for later ones.
-        Socket = SocketIn(runtime, info);
-        Listener = TComeForwardListener(Socket);
+        // Even a start that may not write comes forward for later ones; the
+        // one the lock file names is found by its process too.
+        const fs::path socket = SocketIn(runtime, info);
+        const bool named = InFolder.Outcome() == TLockFile::TOutcome::Taken;
+        if (const TLockFileHolder& ended = InFolder.Holder();
+            named && ended.Process > 0 && ended.User == ::geteuid()) {
+            ::unlink(SocketOf(runtime, ended).c_str()); // left by a holder that crashed
+        }
+        Listener = TComeForwardListener(socket, named ? SocketOf(runtime, ThisProcessAsHolder())
+                                                      : fs::path());
+        if (Current == TState::Held) {
+            Socket = socket;
+        }
     }
 }
 
 void TProfileFileLock::DecideByFolderLock(const fs::path& directory, int folder,
-                                          const struct stat& info) {
+                                          const struct stat& info, const TRuntimeFolder& runtime) {
     InFolder = TLockFile(folder, FolderLockName, FolderLockMode(info), info.st_uid, info.st_gid);
     const fs::path lockFile = directory / FolderLockName;
-    const bool runtimeHeld = InRuntime.Outcome() == TLockFile::TOutcome::Taken;
-    switch (InFolder.Outcome()) {
-    case TLockFile::TOutcome::Taken:
+    switch (FolderLockUse(InFolder.Outcome(), InFolder.Error().value(),
+                          InRuntime.Outcome() == TLockFile::TOutcome::Taken)) {
+    case TFolderLockUse::Writes:
         Current = TState::Held;
         return;
-    case TLockFile::TOutcome::Busy:
+    case TFolderLockUse::WritesUnseen:
+        Current = TState::Held;
+        Unseen = {TFileOperation::Lock, lockFile, InFolder.Error()};
+        return;
+    case TFolderLockUse::Reads:
+        break;
+    }
+    switch (InFolder.Outcome()) {
+    case TLockFile::TOutcome::Busy: {
         Why = {TFileOperation::Lock, lockFile, ProblemError(TFileProblem::LockHeld)};
         HolderName = UserName(InFolder.Owner());
+        // Only the lock file's words tell whose process it is.
+        const TLockFileHolder& holder = InFolder.Holder();
+        HeldByThisUser = holder.Process > 0 && holder.User == ::geteuid();
+        if (HeldByThisUser && holder.Process != ::getpid() && !runtime.Path.empty()) {
+            Socket = SocketOf(runtime, holder);
+            SocketProcess = holder.Process;
+        }
         return;
+    }
     case TLockFile::TOutcome::NotOpened:
         Why = {TFileOperation::Lock, lockFile, InFolder.Error()};
         HolderName = UserName(InFolder.Owner());
         return;
+    case TLockFile::TOutcome::Taken:
     case TLockFile::TOutcome::NotCreated:
-        if (runtimeHeld && FolderTakesNoFile(InFolder.Error().value())) {
-            Current = TState::Held;
-            return;
-        }
-        break;
     case TLockFile::TOutcome::NoLocks:
-        if (runtimeHeld) {
-            Current = TState::Held;
-            return;
-        }
         break;
     }
     Why = {TFileOperation::Lock, lockFile, InFolder.Error()};
+}
+
+TFolderLockUse FolderLockUse(TLockFile::TOutcome folderLock, int error, bool runtimeHeld) {
+    switch (folderLock) {
+    case TLockFile::TOutcome::Taken:
+        return TFolderLockUse::Writes;
+    case TLockFile::TOutcome::NotCreated:
+        // No save could write there either.
+        return runtimeHeld && FolderTakesNoFile(error) ? TFolderLockUse::Writes
+                                                       : TFolderLockUse::Reads;
+    case TLockFile::TOutcome::NoLocks:
+        return runtimeHeld ? TFolderLockUse::WritesUnseen : TFolderLockUse::Reads;
+    case TLockFile::TOutcome::Busy:
+    case TLockFile::TOutcome::NotOpened:
+        break;
+    }
+    return TFolderLockUse::Reads;
 }
 
 fs::path ComeForwardSocketOf(const fs::path& file, const TRuntimeFolder& runtime) {

@@ -5,6 +5,7 @@
 #include "core/session/DisplayCheck.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <vector>
 
@@ -51,12 +52,15 @@ bool Reachable(const TDisplaySettings& settings, const TDisplayServer& server) {
             settings.MissingWaylandSocket.empty());
 }
 
-TPhrase UnreachableWayland(const TDisplaySettings& settings) {
+TFailure UnreachableWayland(const TDisplaySettings& settings) {
     //: %1 is the Wayland display's name, %2 the socket's path, %3 what to check
-    return TPhrase::Of(
-        TESSIVAR_TEXT("DisplayCheck", "could not connect to Wayland display %1 (no socket %2); %3"),
-        {TPhrase::Verbatim(settings.WaylandDisplay),
-         TPhrase::Verbatim(settings.MissingWaylandSocket), TPhrase::Of(DisplayAdvice)});
+    return {.What = TPhrase::Of(
+                TESSIVAR_TEXT("DisplayCheck", "could not connect to Wayland display %1 (no socket "
+                                              "%2); %3"),
+                {TPhrase::Verbatim(settings.WaylandDisplay),
+                 TPhrase::Verbatim(settings.MissingWaylandSocket), TPhrase::Of(DisplayAdvice)}),
+            .Subject = settings.MissingWaylandSocket,
+            .Code = SystemError(ENOENT)};
 }
 
 } // namespace
@@ -69,25 +73,25 @@ std::string WaylandSocketPath(const std::string& display, const std::string& run
            display;
 }
 
-std::optional<TPhrase> DisplayProblem(const TDisplaySettings& settings) {
+TResult<> DisplayReachable(const TDisplaySettings& settings) {
     if (settings.Platform.empty()) {
         // Qt tries Wayland first, then X11.
         if (!settings.X11Display.empty() || Reachable(settings, *ServerOf("wayland"))) {
-            return std::nullopt;
+            return {};
         }
         if (!settings.WaylandDisplay.empty()) {
             return UnreachableWayland(settings);
         }
-        return TPhrase::Of(TESSIVAR_TEXT("DisplayCheck",
-                                         "no display; neither DISPLAY nor WAYLAND_DISPLAY is set "
-                                         "(start it from a desktop session, or over ssh -X)"));
+        return TFailure{TPhrase::Of(
+            TESSIVAR_TEXT("DisplayCheck", "no display; neither DISPLAY nor WAYLAND_DISPLAY is set "
+                                          "(start it from a desktop session, or over ssh -X)"))};
     }
     std::vector<std::string_view> missing;
     bool waylandUnreachable = false;
     for (const std::string_view entry : Entries(settings.Platform)) {
         const TDisplayServer* server = ServerOf(entry);
         if (server == nullptr || Reachable(settings, *server)) {
-            return std::nullopt;
+            return {};
         }
         if (!(settings.*server->Value).empty()) {
             waylandUnreachable = true;
@@ -104,16 +108,16 @@ std::optional<TPhrase> DisplayProblem(const TDisplaySettings& settings) {
     const TPhrase first = TPhrase::Verbatim(std::string(missing.front()));
     if (missing.size() == 1) {
         //: %1 is the platform asked for, %2 the variable it needs
-        return TPhrase::Of(
-            TESSIVAR_TEXT("DisplayCheck",
-                          "no display; the platform \"%1\" needs %2, which is not set"),
-            {platform, first});
+        return TFailure{
+            TPhrase::Of(TESSIVAR_TEXT("DisplayCheck",
+                                      "no display; the platform \"%1\" needs %2, which is not set"),
+                        {platform, first})};
     }
     //: %1 is the platform asked for, %2 and %3 the variables it needs
-    return TPhrase::Of(TESSIVAR_TEXT("DisplayCheck",
-                                     "no display; the platform \"%1\" needs %2 or %3, and neither "
-                                     "is set"),
-                       {platform, first, TPhrase::Verbatim(std::string(missing.back()))});
+    return TFailure{
+        TPhrase::Of(TESSIVAR_TEXT("DisplayCheck", "no display; the platform \"%1\" needs %2 or %3, "
+                                                  "and neither is set"),
+                    {platform, first, TPhrase::Verbatim(std::string(missing.back()))})};
 }
 
 } // namespace tessivar

@@ -4,9 +4,9 @@
 
 #pragma once
 
+#include "core/common/Failure.h"
 #include "core/common/Phrase.h"
 
-#include <optional>
 #include <string>
 
 namespace tessivar {
@@ -30,8 +30,8 @@ inline constexpr TSourceText DisplayAdvice =
 // path, else that name in XDG_RUNTIME_DIR.
 std::string WaylandSocketPath(const std::string& display, const std::string& runtimeFolder);
 
-// Why no window can be opened, as the end of the line "cannot open a window:
-// ..."; nothing when a display, or a platform that needs none, is there.
-std::optional<TPhrase> DisplayProblem(const TDisplaySettings& settings);
+// Done when a display, or a platform that needs none, is there; else why no
+// window can be opened, as the end of the line "cannot open a window: ...".
+TResult<> DisplayReachable(const TDisplaySettings& settings);
 
 } // namespace tessivar

@@ -4,23 +4,16 @@
 
 #pragma once
 
-#include "core/common/Phrase.h"
+#include "core/common/Failure.h"
 
 #include <filesystem>
-#include <optional>
 
 namespace tessivar {
 
 // Where a start from the desktop menu keeps TESSIVAR.DB, or why there is no
-// such place (Problem is then one line, and Folder empty).
-struct TUserDataChoice {
-    std::filesystem::path Folder;
-    std::optional<TPhrase> Problem;
-};
-
-// $XDG_DATA_HOME/tessivar, by default ~/.local/share/tessivar, made with mode
-// 0700 where missing. A TESSIVAR.DB that an earlier version left in the home
-// folder is used where it lies while the data folder has none.
-TUserDataChoice ChooseUserDataFolder();
+// such place (one line): $XDG_DATA_HOME/tessivar, by default ~/.local/share/tessivar, made with
+// mode 0700 where missing. A TESSIVAR.DB that an earlier version left in the home folder is used
+// where it lies while the data folder has none.
+TResult<std::filesystem::path> ChooseUserDataFolder();
 
 } // namespace tessivar

@@ -21,7 +21,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -173,10 +172,19 @@ TStartChoice Refusal(int status, std::string message) {
     return {.ExitStatus = status, .Message = std::move(message)};
 }
 
-TStartChoice UsageError(const std::string& problem) {
+TStartChoice Refusal(int status, const TFailure& failure) {
+    return Refusal(status, TranslatedBytes(failure.What));
+}
+
+TStartChoice UsageError(const TFailure& failure) {
     //: %1 is what was refused, %2 the command's name
     return Refusal(ExitUsage, Said(QT_TRANSLATE_NOOP("CommandLine", "%1; see '%2 --help'"),
-                                   {problem, CommandName}));
+                                   {TranslatedBytes(failure.What), CommandName}));
+}
+
+// A refusal of the arguments that no system call decided.
+TFailure ArgumentsRefused(const char* text, std::initializer_list<std::string> values = {}) {
+    return {.What = CommandLineSentence(text, values), .Subject = {}, .Code = {}};
 }
 
 // The argument as typed, for an option that the parser names without dashes.
@@ -193,48 +201,70 @@ QString AsTyped(const QStringList& arguments, const QString& name) {
     return name;
 }
 
-std::string ParseProblem(const QCommandLineParser& parser, const QStringList& arguments) {
+TFailure ParseRefusal(const QCommandLineParser& parser, const QStringList& arguments) {
     if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        const std::string option = AsTyped(arguments, unknown.front()).toStdString();
         //: %1 is the option as typed
-        return Said(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"),
-                    {AsTyped(arguments, unknown.front()).toStdString()});
+        return {.What = CommandLineSentence(QT_TRANSLATE_NOOP("CommandLine", "unknown option '%1'"),
+                                            {option}),
+                .Subject = option,
+                .Code = {}};
     }
-    QString problem = parser.errorText();
-    problem[0] = problem[0].toLower();
-    if (problem.endsWith(QLatin1Char('.'))) {
-        problem.chop(1);
+    // Qt's own words, in the reader's language already.
+    QString words = parser.errorText();
+    words[0] = words[0].toLower();
+    if (words.endsWith(QLatin1Char('.'))) {
+        words.chop(1);
     }
-    return problem.toStdString();
+    return {.What = TPhrase::Verbatim(words.toStdString()), .Subject = {}, .Code = {}};
 }
 
 //: %1 is the folder in quotes
 const char* const NoSuchFolder = QT_TRANSLATE_NOOP("CommandLine", "no such folder: %1");
 
-// Why `folder` cannot hold the profile file, as the system says it; nothing
-// when it can. A folder that has been deleted is still there for the
-// processes inside it, but no file can be made in it any more.
-std::optional<std::string> FolderProblem(const std::filesystem::path& folder) {
+TFailure NoSuchFolderRefused(const std::filesystem::path& folder) {
+    return {.What = CommandLineSentence(NoSuchFolder, {Quoted(folder)}),
+            .Subject = folder,
+            .Code = SystemError(ENOENT)};
+}
+
+// Done when `folder` can hold the profile file; else why not, as the system
+// says it. A folder that has been deleted is still there for the processes
+// inside it, but no file can be made in it any more.
+TResult<> FolderCanHoldTheFile(const std::filesystem::path& folder) {
     struct stat info {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) {
-        if (errno == ENOENT) {
-            return Said(NoSuchFolder, {Quoted(folder)});
+        const std::error_code code = SystemError(errno);
+        if (code == std::errc::no_such_file_or_directory) {
+            return NoSuchFolderRefused(folder);
         }
         //: %1 is the folder in quotes, %2 the system's reason
-        return Said(QT_TRANSLATE_NOOP("CommandLine", "cannot use the folder %1: %2"),
-                    {Quoted(folder), std::strerror(errno)});
+        return TFailure{.What = CommandLineSentence(
+                            QT_TRANSLATE_NOOP("CommandLine", "cannot use the folder %1: %2"),
+                            {Quoted(folder), code.message()}),
+                        .Subject = folder,
+                        .Code = code};
     }
     if (!S_ISDIR(info.st_mode)) {
         //: %1 is the path in quotes
-        return Said(QT_TRANSLATE_NOOP("CommandLine", "not a folder: %1"), {Quoted(folder)});
+        return TFailure{.What = CommandLineSentence(
+                            QT_TRANSLATE_NOOP("CommandLine", "not a folder: %1"), {Quoted(folder)}),
+                        .Subject = folder,
+                        .Code = SystemError(ENOTDIR)};
     }
     if (info.st_nlink == 0) {
         //: %1 is the folder in quotes
-        return folder.empty()
-                   ? Said(QT_TRANSLATE_NOOP("CommandLine", "the current folder has been deleted"))
-                   : Said(QT_TRANSLATE_NOOP("CommandLine", "the folder %1 has been deleted"),
-                          {Quoted(folder)});
+        return TFailure{
+            .What = folder.empty()
+                        ? CommandLineSentence(QT_TRANSLATE_NOOP(
+                              "CommandLine", "the current folder has been deleted"))
+                        : CommandLineSentence(
+                              QT_TRANSLATE_NOOP("CommandLine", "the folder %1 has been deleted"),
+                              {Quoted(folder)}),
+            .Subject = folder,
+            .Code = SystemError(ENOENT)};
     }
-    return std::nullopt;
+    return {};
 }
 
 // The folder whose TESSIVAR.DB an argument names. A TESSIVAR.DB that does not
@@ -244,28 +274,32 @@ TStartChoice FolderOf(const std::filesystem::path& argument) {
     const bool there = ::stat(argument.c_str(), &info) == 0;
     const int error = errno;
     if (there && S_ISDIR(info.st_mode)) {
-        if (const std::optional<std::string> problem = FolderProblem(argument)) {
-            return Refusal(ExitUsage, *problem);
+        if (const TResult<> usable = FolderCanHoldTheFile(argument); !usable) {
+            return Refusal(ExitUsage, usable.Failure());
         }
         return {.Folder = argument};
     }
     if ((there || error == ENOENT) && argument.filename() == ProfileFileName) {
         const std::filesystem::path folder = argument.parent_path();
-        if (const std::optional<std::string> problem = FolderProblem(folder)) {
-            return Refusal(ExitUsage, *problem);
+        if (const TResult<> usable = FolderCanHoldTheFile(folder); !usable) {
+            return Refusal(ExitUsage, usable.Failure());
         }
         return {.Folder = folder};
     }
     if (there) {
         //: %1 is the profile file's name, %2 the argument in quotes
-        return Refusal(ExitUsage, Said(QT_TRANSLATE_NOOP("CommandLine",
-                                                         "not a folder, nor a file named %1: %2"),
-                                       {ProfileFileName, Quoted(argument)}));
+        return Refusal(
+            ExitUsage,
+            TFailure{.What = CommandLineSentence(
+                         QT_TRANSLATE_NOOP("CommandLine", "not a folder, nor a file named %1: %2"),
+                         {ProfileFileName, Quoted(argument)}),
+                     .Subject = argument,
+                     .Code = SystemError(ENOTDIR)});
     }
-    if (const std::optional<std::string> problem = FolderProblem(argument)) {
-        return Refusal(ExitUsage, *problem);
+    if (const TResult<> usable = FolderCanHoldTheFile(argument); !usable) {
+        return Refusal(ExitUsage, usable.Failure());
     }
-    return Refusal(ExitUsage, Said(NoSuchFolder, {Quoted(argument)}));
+    return Refusal(ExitUsage, NoSuchFolderRefused(argument));
 }
 
 std::string SettingOf(const QCommandLineParser& parser, const char* option, const char* variable) {
@@ -361,22 +395,21 @@ std::optional<TStartChoice> InformationAsked(const QCommandLineParser& parser,
     return std::nullopt;
 }
 
-// Options given together that exclude each other.
-std::optional<std::string> ExclusionProblem(const QCommandLineParser& parser,
-                                            const TOptions& options) {
+// Done unless options given together exclude each other.
+TResult<> NoOptionsExcludeEachOther(const QCommandLineParser& parser, const TOptions& options) {
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
-        return Said(QT_TRANSLATE_NOOP("CommandLine", "more than one folder given"));
+        return ArgumentsRefused(QT_TRANSLATE_NOOP("CommandLine", "more than one folder given"));
     }
     if (parser.isSet(options.UserData) && !folders.isEmpty()) {
-        return Said(
+        return ArgumentsRefused(
             QT_TRANSLATE_NOOP("CommandLine", "--user-data and a folder exclude each other"));
     }
     if (parser.isSet(options.SolarYear) && parser.isSet(options.CalendarYear)) {
-        return Said(QT_TRANSLATE_NOOP("CommandLine",
-                                      "--solar-year and --calendar-year exclude each other"));
+        return ArgumentsRefused(QT_TRANSLATE_NOOP(
+            "CommandLine", "--solar-year and --calendar-year exclude each other"));
     }
-    return std::nullopt;
+    return {};
 }
 
 // The folder given, or the current one; the data folder is chosen last, once
@@ -387,28 +420,26 @@ TStartChoice FolderChoice(const QCommandLineParser& parser, const TOptions& opti
         return FolderOf(ArgumentBytes(folders.front()));
     }
     if (!parser.isSet(options.UserData)) {
-        if (const std::optional<std::string> problem = FolderProblem({})) {
-            return Refusal(ExitUsage, *problem);
+        if (const TResult<> usable = FolderCanHoldTheFile({}); !usable) {
+            return Refusal(ExitUsage, usable.Failure());
         }
     }
     return {};
 }
 
 // --home or --facing and what goes with them; nothing when neither is given.
-std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, const TOptions& options,
-                                          std::string& problem) {
-    const auto needs = [&problem](const char* option, const char* needed) {
+TResult<std::optional<THomeRequest>> HomeRequestOf(const QCommandLineParser& parser,
+                                                   const TOptions& options) {
+    const auto needs = [](const char* option, const char* needed) {
         //: %1 and %2 are options
-        problem = Said(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"), {option, needed});
-        return std::nullopt;
+        return ArgumentsRefused(QT_TRANSLATE_NOOP("CommandLine", "%1 needs %2"), {option, needed});
     };
     const bool home = parser.isSet(options.Home);
     const bool facing = parser.isSet(options.Facing);
     if (home && facing) {
         //: %1 and %2 are options
-        problem = Said(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 exclude each other"),
-                       {"--home", "--facing"});
-        return std::nullopt;
+        return ArgumentsRefused(QT_TRANSLATE_NOOP("CommandLine", "%1 and %2 exclude each other"),
+                                {"--home", "--facing"});
     }
     if (parser.isSet(options.PlanDoor) && !parser.isSet(options.Plan)) {
         return needs("--plan-door", "--plan");
@@ -422,20 +453,20 @@ std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, cons
     THomeRequest request;
     if (home) {
         request.Name = parser.value(options.Home).toUtf8().toStdString();
-        return request;
+        return std::optional(request);
     }
     if (!facing) {
-        return std::nullopt;
+        return std::optional<THomeRequest>();
     }
     const QString degrees = parser.value(options.Facing);
     const std::optional<int> tenths = ParseBearingTenths(degrees.toStdString());
     if (!tenths) {
         //: %1 is the value given to --facing.
-        problem = Said(QT_TRANSLATE_NOOP("CommandLine",
-                                         "the bearing '%1' is not a number of degrees from 0 up "
-                                         "to (not including) 360 with one decimal at most"),
-                       {degrees.toStdString()});
-        return std::nullopt;
+        return ArgumentsRefused(QT_TRANSLATE_NOOP("CommandLine",
+                                                  "the bearing '%1' is not a number of degrees "
+                                                  "from 0 up to (not including) 360 with one "
+                                                  "decimal at most"),
+                                {degrees.toStdString()});
     }
     request.FacingTenths = *tenths;
     if (parser.isSet(options.Plan)) {
@@ -446,15 +477,14 @@ std::optional<THomeRequest> HomeRequestOf(const QCommandLineParser& parser, cons
         const std::optional<TPlanSide> door = PlanSideNamed(side.toStdString());
         if (!door) {
             //: top, right, bottom and left are the option's values, not to be translated.
-            problem = Said(QT_TRANSLATE_NOOP("CommandLine",
-                                             "--plan-door takes top, right, bottom or left, "
-                                             "not '%1'"),
-                           {side.toStdString()});
-            return std::nullopt;
+            return ArgumentsRefused(QT_TRANSLATE_NOOP("CommandLine",
+                                                      "--plan-door takes top, right, bottom or "
+                                                      "left, not '%1'"),
+                                    {side.toStdString()});
         }
         request.PlanDoor = *door;
     }
-    return request;
+    return std::optional(request);
 }
 
 const char* const ListAndExportText =
@@ -465,39 +495,40 @@ const char* const ListAndExportText =
 TStartChoice ExportOrWindow(TStartChoice choice, const QCommandLineParser& parser,
                             const TOptions& options) {
     const bool household = parser.isSet(options.Household);
-    std::string homeProblem;
-    std::optional<THomeRequest> home = HomeRequestOf(parser, options, homeProblem);
-    if (!homeProblem.empty()) {
-        return UsageError(homeProblem);
+    TResult<std::optional<THomeRequest>> home = HomeRequestOf(parser, options);
+    if (!home) {
+        return UsageError(home.Failure());
     }
     if (household && !parser.isSet(options.ExportPdf)) {
-        return UsageError(Said(QT_TRANSLATE_NOOP("CommandLine", "--household needs --export-pdf")));
+        return UsageError(
+            ArgumentsRefused(QT_TRANSLATE_NOOP("CommandLine", "--household needs --export-pdf")));
     }
     if (parser.isSet(options.Profile) && !parser.isSet(options.ExportPdf)) {
-        return UsageError(Said(QT_TRANSLATE_NOOP("CommandLine", "--profile needs --export-pdf")));
+        return UsageError(
+            ArgumentsRefused(QT_TRANSLATE_NOOP("CommandLine", "--profile needs --export-pdf")));
     }
     if (household &&
         !HouseholdSizeFits(static_cast<std::size_t>(parser.values(options.Profile).size()))) {
-        return UsageError(HouseholdSizeProblem());
+        return UsageError(HouseholdSizeRefused());
     }
     if (parser.isSet(options.List)) {
         if (parser.isSet(options.ExportPdf)) {
-            return UsageError(Said(ListAndExportText));
+            return UsageError(ArgumentsRefused(ListAndExportText));
         }
         choice.List = true;
     } else if (parser.isSet(options.ExportPdf)) {
         const QString file = parser.value(options.ExportPdf);
         if (file.isEmpty()) {
-            return UsageError(
-                Said(QT_TRANSLATE_NOOP("CommandLine", "--export-pdf needs a file name")));
+            return UsageError(ArgumentsRefused(
+                QT_TRANSLATE_NOOP("CommandLine", "--export-pdf needs a file name")));
         }
         choice.Export = TExportRequest{ArgumentBytes(file), parser.values(options.Profile),
-                                       household, std::move(home)};
-    } else if (const std::optional<TPhrase> problem = DisplayProblem(DisplaySettingsOf(parser))) {
+                                       household, *std::move(home)};
+    } else if (const TResult<> display = DisplayReachable(DisplaySettingsOf(parser)); !display) {
         //: %1 says why
         return Refusal(ExitCannotStart,
                        Said(QT_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"),
-                            {TranslatedBytes(*problem)}));
+                            {TranslatedBytes(display.Failure().What)}));
     }
     return choice;
 }
@@ -509,13 +540,13 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     const TOptions options;
     AddOptions(parser, options);
     if (!parser.parse(arguments)) {
-        return UsageError(ParseProblem(parser, arguments));
+        return UsageError(ParseRefusal(parser, arguments));
     }
     if (std::optional<TStartChoice> information = InformationAsked(parser, options)) {
         return std::move(*information);
     }
-    if (const std::optional<std::string> problem = ExclusionProblem(parser, options)) {
-        return UsageError(*problem);
+    if (const TResult<> together = NoOptionsExcludeEachOther(parser, options); !together) {
+        return UsageError(together.Failure());
     }
     TStartChoice choice = FolderChoice(parser, options);
     if (choice.ExitStatus) {
@@ -526,11 +557,11 @@ TStartChoice ChooseStart(const QStringList& arguments) {
         return choice;
     }
     if (parser.isSet(options.UserData)) {
-        const TUserDataChoice data = ChooseUserDataFolder();
-        if (data.Problem) {
-            return Refusal(ExitCannotStart, TranslatedBytes(*data.Problem));
+        TResult<std::filesystem::path> data = ChooseUserDataFolder();
+        if (!data) {
+            return Refusal(ExitCannotStart, data.Failure());
         }
-        choice.Folder = data.Folder;
+        choice.Folder = *std::move(data);
     }
     const bool solarYear = parser.isSet(options.SolarYear);
     if (solarYear || parser.isSet(options.CalendarYear)) {
@@ -539,12 +570,16 @@ TStartChoice ChooseStart(const QStringList& arguments) {
     return choice;
 }
 
-std::string Said(const char* text, std::initializer_list<std::string> values) {
+TPhrase CommandLineSentence(const char* text, std::initializer_list<std::string> values) {
     std::vector<TPhrase> literals;
     for (const std::string& value : values) {
         literals.push_back(TPhrase::Verbatim(value));
     }
-    return TranslatedBytes(TPhrase::Of({"CommandLine", text}, std::move(literals)));
+    return TPhrase::Of({"CommandLine", text}, std::move(literals));
+}
+
+std::string Said(const char* text, std::initializer_list<std::string> values) {
+    return TranslatedBytes(CommandLineSentence(text, values));
 }
 
 std::string Quoted(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/common/Phrase.h"
 #include "gui/app/CommandLineExport.h"
 
 #include <QStringList>
@@ -64,7 +65,9 @@ private:
     std::vector<char*> Pointers;
 };
 // A sentence of the command line (marked with QT_TRANSLATE_NOOP("CommandLine",
-// ...)) in the reader's words, its placeholders filled with the values (UTF-8).
+// ...)), its placeholders filled with the values (UTF-8) as they are.
+TPhrase CommandLineSentence(const char* text, std::initializer_list<std::string> values = {});
+// That sentence in the reader's words.
 std::string Said(const char* text, std::initializer_list<std::string> values = {});
 // One line on standard error, after the program's name.
 void SayOnStandardError(const std::string& line);

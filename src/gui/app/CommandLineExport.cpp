@@ -21,6 +21,7 @@
 #include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
+#include "gui/text/Translated.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -90,11 +91,14 @@ TPdfProgress ProgressOnTerminal(std::size_t count) {
 
 } // namespace
 
-std::string HouseholdSizeProblem() {
+TFailure HouseholdSizeRefused() {
     //: %1 and %2 are the fewest and the most members of a household
-    return Said(QT_TRANSLATE_NOOP("CommandLine",
+    return {.What = CommandLineSentence(
+                QT_TRANSLATE_NOOP("CommandLine",
                                   "--household needs %1 to %2 profiles, each named by a --profile"),
-                {std::to_string(HouseholdMinMembers), std::to_string(HouseholdMaxMembers)});
+                {std::to_string(HouseholdMinMembers), std::to_string(HouseholdMaxMembers)}),
+            .Subject = {},
+            .Code = {}};
 }
 
 int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
@@ -140,17 +144,19 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     }
     TFileStatus written;
     if (request.Home) {
-        int ended = 0;
-        const std::optional<THomeToExport> home = HomeToExport(dataFile, *request.Home, ended);
+        const TResult<THomeToExport> home = HomeToExport(dataFile, *request.Home);
         if (!home) {
-            return ended;
+            SayOnStandardError(TranslatedBytes(home.Failure().What));
+            // The homes file unread is the files' fault; any other, the request's.
+            return home.Failure().Subject == HomesFileBeside(dataFile) ? ExitCannotStart
+                                                                       : ExitUsage;
         }
         std::vector<TProfileRecord> people;
         for (std::int16_t index : *chosen) {
             people.push_back(profiles->ProfileAt(index).Data);
         }
         if (request.Household && !HouseholdSizeFits(static_cast<qsizetype>(people.size()))) {
-            SayOnStandardError(HouseholdSizeProblem());
+            SayOnStandardError(TranslatedBytes(HouseholdSizeRefused().What));
             return ExitUsage;
         }
         const std::vector<THomeReading> readings =
@@ -162,7 +168,7 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     } else if (request.Household) {
         // Two texts may name one profile.
         if (!HouseholdSizeFits(chosen->size())) {
-            SayOnStandardError(HouseholdSizeProblem());
+            SayOnStandardError(TranslatedBytes(HouseholdSizeRefused().What));
             return ExitUsage;
         }
         std::vector<TProfileRecord> members;

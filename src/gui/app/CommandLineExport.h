@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/arithmetic/PlanTurn.h"
+#include "core/common/Failure.h"
 
 #include <QStringList>
 #include <filesystem>
@@ -34,7 +35,7 @@ struct TExportRequest {
 
 // The refusal of a household of too few or too many --profile texts, or of
 // profiles they name.
-std::string HouseholdSizeProblem();
+TFailure HouseholdSizeRefused();
 
 // Writes the readings of the chosen profiles of the folder's TESSIVAR.DB to
 // the request's file, without a display, a lock or a write to TESSIVAR.DB;

@@ -10,14 +10,9 @@
 #include "gui/text/FileErrorText.h"
 
 namespace tessivar {
-namespace {
 
-constexpr int ExitCannotRead = 1;
-
-} // namespace
-
-std::optional<THomeToExport> HomeToExport(const std::filesystem::path& profileFile,
-                                          const THomeRequest& request, int& exitStatus) {
+TResult<THomeToExport> HomeToExport(const std::filesystem::path& profileFile,
+                                    const THomeRequest& request) {
     THomeToExport chosen;
     std::filesystem::path plan = request.Plan;
     if (request.Name.empty()) {
@@ -27,42 +22,43 @@ std::optional<THomeToExport> HomeToExport(const std::filesystem::path& profileFi
         THomesDocument homes(profileFile);
         const THomesLoad loaded = homes.Load();
         const std::string file = Quoted(homes.File());
-        std::string problem;
-        exitStatus = ExitCannotRead;
         if (loaded.Outcome == THomesLoad::TOutcome::Damaged) {
             //: %1 is the homes file in quotes
-            problem =
-                Said(QT_TRANSLATE_NOOP("CommandLine",
-                                       "%1 is damaged, or not a homes file; it is left as it is"),
-                     {file});
-        } else if (loaded.Outcome == THomesLoad::TOutcome::Unreadable) {
-            //: %1 is a file in quotes, %2 the system's reason
-            problem = Said(QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: %2"),
-                           {file, FileErrorText(loaded.Error).toStdString()});
-        } else if (const std::optional<std::size_t> found = homes.Find(request.Name)) {
-            chosen.Home = homes.Homes()[*found];
-            if (!chosen.Home.Plan.empty()) {
-                plan = homes.PlanPath(chosen.Home);
-            }
-        } else {
-            exitStatus = ExitUsage;
-            //: %1 is the name given to --home, %2 the homes file in quotes
-            problem =
-                Said(QT_TRANSLATE_NOOP("CommandLine", "no home '%1' in %2"), {request.Name, file});
+            return TFailure{.What = CommandLineSentence(
+                                QT_TRANSLATE_NOOP("CommandLine", "%1 is damaged, or not a homes "
+                                                                 "file; it is left as it is"),
+                                {file}),
+                            .Subject = homes.File(),
+                            .Code = {}};
         }
-        if (!problem.empty()) {
-            SayOnStandardError(problem);
-            return std::nullopt;
+        if (loaded.Outcome == THomesLoad::TOutcome::Unreadable) {
+            //: %1 is a file in quotes, %2 the system's reason
+            return TFailure{
+                .What = CommandLineSentence(QT_TRANSLATE_NOOP("CommandLine", "cannot read %1: %2"),
+                                            {file, FileErrorText(loaded.Error).toStdString()}),
+                .Subject = homes.File(),
+                .Code = loaded.Error.Code};
+        }
+        const std::optional<std::size_t> found = homes.Find(request.Name);
+        if (!found) {
+            //: %1 is the name given to --home, %2 the homes file in quotes
+            return TFailure{
+                .What = CommandLineSentence(QT_TRANSLATE_NOOP("CommandLine", "no home '%1' in %2"),
+                                            {request.Name, file}),
+                .Subject = request.Name,
+                .Code = {}};
+        }
+        chosen.Home = homes.Homes()[*found];
+        if (!chosen.Home.Plan.empty()) {
+            plan = homes.PlanPath(chosen.Home);
         }
     }
     if (!plan.empty()) {
-        TPlanImage read = LoadPlanImage(plan);
-        if (!read.Read()) {
-            exitStatus = ExitUsage;
-            SayOnStandardError(read.Failure.toStdString());
-            return std::nullopt;
+        TResult<QImage> read = LoadPlanImage(plan);
+        if (!read) {
+            return read.Failure();
         }
-        chosen.Plan = std::move(read.Image);
+        chosen.Plan = *std::move(read);
     }
     return chosen;
 }

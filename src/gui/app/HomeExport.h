@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/common/Failure.h"
 #include "core/profile/HomesFile.h"
 #include "core/profile/ProfileRecord.h"
 #include "core/report/HomeReading.h"
@@ -11,7 +12,6 @@
 
 #include <QImage>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,10 +24,10 @@ struct THomeToExport {
 };
 
 // A stored home found by name beside `profileFile`, or the one the command
-// line gives by its bearing; nullopt after saying on standard error why not,
-// with the exit status in `exitStatus`.
-std::optional<THomeToExport> HomeToExport(const std::filesystem::path& profileFile,
-                                          const THomeRequest& request, int& exitStatus);
+// line gives by its bearing; else why not, its Subject the homes file where
+// that could not be read, else what the request named (the home, the plan).
+TResult<THomeToExport> HomeToExport(const std::filesystem::path& profileFile,
+                                    const THomeRequest& request);
 
 // The readings of the home: one for the household, else one for each person
 // (the house alone when there is nobody).

@@ -13,6 +13,7 @@
 #include "gui/paper/ReportPainting.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
+#include "gui/widgets/PlainToolTip.h"
 #include "gui/widgets/TemplateLayout.h"
 
 #include <QLabel>
@@ -51,7 +52,7 @@ void TReportDialog::CreateProfileLine() {
     auto* line = new QLabel(this);
     line->setObjectName(QStringLiteral("ProfileLine"));
     line->setGeometry(ProfileListTextArea(width(), fontMetrics().height()));
-    line->setToolTip(listText);
+    line->setToolTip(PlainToolTip(listText));
     line->setAccessibleName(listText);
 }
 

@@ -5,6 +5,7 @@
 #include "gui/instance/SingleInstance.h"
 
 #include "core/ProgramFacts.h"
+#include "core/files/FileLinks.h"
 #include "core/instance/ProfileFileLock.h"
 #include "core/profile/ProfileFile.h"
 #include "gui/instance/ActivationToken.h"
@@ -173,6 +174,24 @@ void TellRuntimeFolderPassedOver(const TRuntimeFolder& runtime) {
     ExecModal(box);
 }
 
+// Said at every start on such a file system: nothing there keeps a second
+// writer out but this user's own lock.
+void TellOthersUnseen(const TFileError& unseen) {
+    //: %1 is the profile file's full path, %2 the system's reason
+    const QString text =
+        QCoreApplication::translate(
+            "SingleInstance",
+            "%1 is on a file system that takes no locks (%2), so a window open on it by another "
+            "user or on another computer cannot be seen from here. This window saves to it as "
+            "usual; keep it open in one window at a time.")
+            .arg(FullPathText(DirectoryOf(unseen.Path) / ProfileFileName),
+                 FileProblemText(unseen.Code));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    TPlainMessageBox box(QMessageBox::Information, QString::fromLatin1(ProgramName), text,
+                         QMessageBox::Ok);
+    ExecModal(box);
+}
+
 } // namespace
 
 TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
@@ -183,22 +202,35 @@ TKeptFile KeepProfileFileToThisProcess(const fs::path& folder) {
     }
     // Asked for once a holder is found: on Wayland it costs a connection of its own.
     std::optional<std::string> token;
+    const auto askHolder = [&token](const TProfileFileLock& lock) {
+        if (!token) {
+            token = ActivationTokenForAnotherWindow();
+        }
+        return AskHolderToComeForward(lock.ComeForwardSocket(), HolderAnswerWait, *token,
+                                      lock.ComeForwardProcess());
+    };
     for (int attempt = 0; attempt < LockAttempts; ++attempt) {
         TProfileFileLock lock(file, runtime);
         if (lock.State() != TProfileFileLock::TState::HeldElsewhere) {
             const TLockDoubt doubt = lock.Doubt();
+            // The holder the lock file names, met by no lock of this user's
+            // (through a FUSE mirror of the folder), may still come forward.
+            if (doubt && !lock.ComeForwardSocket().empty() &&
+                askHolder(lock) == THolderAnswer::CameForward) {
+                std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
+                return {.Ended = 0, .NotLocked = {}};
+            }
             if (doubt) {
                 std::fprintf(stderr, "%s\n", qPrintable(FileErrorText(doubt.Failure)));
+            }
+            if (lock.OthersUnseen().Code) {
+                TellOthersUnseen(lock.OthersUnseen());
             }
             // Even a start that may not write answers the later ones.
             new TLockHolder(std::move(lock), QApplication::instance());
             return {.Ended = std::nullopt, .NotLocked = doubt};
         }
-        if (!token) {
-            token = ActivationTokenForAnotherWindow();
-        }
-        const THolderAnswer answer =
-            AskHolderToComeForward(lock.ComeForwardSocket(), HolderAnswerWait, *token);
+        const THolderAnswer answer = askHolder(lock);
         if (answer == THolderAnswer::CameForward) {
             std::fprintf(stderr, "%s\n", AlreadyOpenText(folder).c_str());
             return {.Ended = 0, .NotLocked = {}};

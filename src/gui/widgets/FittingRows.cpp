@@ -5,6 +5,7 @@
 #include "gui/widgets/FittingRows.h"
 
 #include "gui/widgets/AccessibleStyle.h"
+#include "gui/widgets/PlainToolTip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,7 +58,8 @@ bool TFittingRows::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     // The style's own margin inside the text's room.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     if (item.fontMetrics.horizontalAdvance(item.text) > room.width() - 2 * margin) {
-        QToolTip::showText(event->globalPos(), item.text, view->viewport(), option.rect);
+        QToolTip::showText(event->globalPos(), PlainToolTip(item.text), view->viewport(),
+                           option.rect);
     } else {
         QToolTip::hideText();
     }

@@ -79,6 +79,15 @@ QString FolderReadOnlyText(const TFileError& reason) {
 
 QString NotLockedText(const TLockDoubt& doubt, const std::filesystem::path& path) {
     const QString file = FullPathText(path);
+    if (doubt.ThisUsers) {
+        //: %1 is the profile file's full path, %2 the lock that failed and why
+        return QCoreApplication::translate(
+                   "TMainWindow",
+                   "%1 is open in another window of yours that cannot be brought forward from "
+                   "here (in another session, on another computer, or not answering), so this "
+                   "one only shows its profiles: changes cannot be saved. %2.")
+            .arg(file, FileErrorText(doubt.Failure));
+    }
     if (doubt.Holder.empty()) {
         //: %1 is the profile file's full path, %2 the lock that failed and why
         return QCoreApplication::translate("TMainWindow",

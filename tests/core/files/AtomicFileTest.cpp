@@ -5,6 +5,7 @@
 #include "core/files/AtomicFile.h"
 
 #include "core/files/FileBackup.h"
+#include "tests/support/core/FatMount.h"
 #include "tests/support/core/FileTestSupport.h"
 #include "tests/support/core/ProfileFileBytes.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <span>
@@ -328,6 +330,75 @@ TEST_F(AtomicFileTest, AnyFailingCallLeavesTheFileAsItWasAndSaysWhich) {
         EXPECT_EQ(ReadBytes(File), OldBytes);
         EXPECT_EQ(Dir.Names(), std::set<std::string>{"TESSIVAR.DB"});
     }
+}
+
+// Where the file system keeps no mode or owner of a file's own (FAT through
+// FUSE: ENOSYS; the kernel's vfat: EPERM), a save and its copied backup go
+// through with what the file system gives; the mode itself is no saving step.
+TEST_F(AtomicFileTest, AFileSystemWithoutModesTakesTheSaveAndItsBackup) {
+    const struct Case {
+        const char* Name;
+        TCall Call;
+        int Error;
+        bool OtherOwner;
+    } cases[] = {
+        {"fchmod: ENOSYS", TCall::SetMode, ENOSYS, false},
+        {"fchmod: EOPNOTSUPP", TCall::SetMode, EOPNOTSUPP, false},
+        {"fchmod: EPERM", TCall::SetMode, EPERM, false},
+        {"fchown: ENOSYS", TCall::SetOwner, ENOSYS, true},
+        {"fchown: EOPNOTSUPP", TCall::SetOwner, EOPNOTSUPP, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.OtherOwner && ::geteuid() != 0) {
+            std::cout << c.Name << ": skipped, needs root to give the file to another user\n";
+            continue;
+        }
+        WriteBytes(File, OldBytes);
+        if (c.OtherOwner) {
+            ASSERT_EQ(::chown(File.c_str(), 65534, 65534), 0);
+        }
+        // As on FAT: no unnamed files, no exchange, no hard links, so the
+        // backup is a copy whose mode is set too.
+        TFailingCalls writer(c.Call, c.Error);
+        writer.NoUnnamedFiles = writer.NoExchange = writer.NoHardLinks = true;
+        const TReplaceResult replaced =
+            ReplaceFileAtomically(File, PiecesOf(NewBytes, 100), writer,
+                                  [](const fs::path&, const struct stat&) { return true; });
+        ASSERT_TRUE(replaced.Status) << replaced.Status.Failure;
+        EXPECT_EQ(ReadBytes(File), NewBytes);
+        EXPECT_EQ(replaced.Backup, Dir / "TESSIVAR.DB.bak");
+        EXPECT_EQ(ReadBytes(replaced.Backup), OldBytes);
+        fs::remove(replaced.Backup);
+    }
+}
+
+// FAT through fusefat, for real: each save replaces the file and keeps the
+// one before as asked, and leaves nothing else behind.
+TEST_F(AtomicFileTest, AFatFileSystemThroughFuseTakesSavesAndBackups) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount fusefat";
+    }
+    if (const std::optional<std::string> whyNot = TFatMount::WhyNot()) {
+        GTEST_SKIP() << *whyNot;
+    }
+    fs::create_directory(Dir / "fat");
+    const TFatMount mount(Dir / "fat.img", Dir / "fat");
+    ASSERT_TRUE(mount.Mounted) << "fusefat did not mount";
+    const fs::path file = Dir / "fat" / "TESSIVAR.DB";
+    const auto keep = [](const fs::path&, const struct stat&) { return true; };
+    ASSERT_TRUE(ReplaceFileAtomically(file, PiecesOf(OldBytes, 100), SystemCalls(), keep).Status);
+    const TReplaceResult replaced =
+        ReplaceFileAtomically(file, PiecesOf(NewBytes, 100), SystemCalls(), keep);
+    ASSERT_TRUE(replaced.Status) << replaced.Status.Failure;
+    EXPECT_EQ(ReadBytes(file), NewBytes);
+    EXPECT_EQ(replaced.Backup, Dir / "fat" / "TESSIVAR.DB.bak");
+    EXPECT_EQ(ReadBytes(replaced.Backup), OldBytes);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Dir / "fat")) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"TESSIVAR.DB", "TESSIVAR.DB.bak"}));
 }
 
 // A save killed while its new file had a name leaves it behind; the next save

@@ -6,6 +6,7 @@
 #include "core/instance/ProfileFileLock.h"
 
 #include "tests/support/core/BindfsMount.h"
+#include "tests/support/core/FatMount.h"
 #include "tests/support/core/FileTestSupport.h"
 
 #include <chrono>
@@ -671,6 +672,75 @@ TEST(ProfileFileLock, TwoStartsThroughABindfsMirrorMeet) {
                                      RuntimeIn(dir / "second-runtime"));
         EXPECT_EQ(after.State(), TState::Held);
     }
+}
+
+// Through a FUSE mirror, with this user's one runtime folder, the later
+// start finds where the holder the lock file names listens, either way
+// round: that holder comes forward, and only that process is asked.
+TEST(ProfileFileLock, ThroughABindfsMirrorTheHolderNamedIsAsked) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount bindfs";
+    }
+    if (const std::optional<std::string> whyNot = TBindMount::WhyNot()) {
+        GTEST_SKIP() << *whyNot;
+    }
+    TTempDir dir;
+    fs::create_directory(dir / "real");
+    fs::create_directory(dir / "mirror");
+    const TBindMount mount(dir / "real", dir / "mirror");
+    ASSERT_TRUE(mount.Mounted) << "bindfs did not mount";
+    const TRuntimeFolder runtime = RuntimeIn(dir / "runtime");
+    for (const auto& [first, second] : {std::pair{"real", "mirror"}, std::pair{"mirror", "real"}}) {
+        SCOPED_TRACE(first);
+        THolderProcess holder(dir / first / ProfileFileName, runtime);
+        ASSERT_TRUE(holder.Held());
+        const TProfileFileLock later(dir / second / ProfileFileName, runtime);
+        ASSERT_EQ(later.State(), TState::Unavailable);
+        EXPECT_TRUE(later.Doubt().ThisUsers);
+        ASSERT_FALSE(later.ComeForwardSocket().empty());
+        ASSERT_GT(later.ComeForwardProcess(), 0);
+        EXPECT_EQ(AskHolderToComeForward(later.ComeForwardSocket(), seconds(5), {},
+                                         later.ComeForwardProcess()),
+                  THolderAnswer::CameForward);
+        EXPECT_EQ(AskHolderToComeForward(later.ComeForwardSocket(), seconds(5), {}, ::getpid()),
+                  THolderAnswer::Foreign);
+        holder.Kill();
+        EXPECT_EQ(AskHolderToComeForward(later.ComeForwardSocket(), seconds(5), {},
+                                         later.ComeForwardProcess()),
+                  THolderAnswer::Gone);
+    }
+}
+
+// FAT through fusefat keeps no modes (fchmod fails with ENOSYS), but the
+// kernel keeps its flock(2)s: the lock file is taken as the file system
+// makes it, and meets another start as on any folder.
+TEST(ProfileFileLock, OnAFileSystemWithoutModesTheLockHolds) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount fusefat";
+    }
+    if (const std::optional<std::string> whyNot = TFatMount::WhyNot()) {
+        GTEST_SKIP() << *whyNot;
+    }
+    TTempDir dir;
+    fs::create_directory(dir / "fat");
+    const TFatMount mount(dir / "fat.img", dir / "fat");
+    ASSERT_TRUE(mount.Mounted) << "fusefat did not mount";
+    const fs::path file = dir / "fat" / ProfileFileName;
+    const TRuntimeFolder runtime = RuntimeIn(dir / "runtime");
+    {
+        THolderProcess holder(file, runtime);
+        ASSERT_TRUE(holder.Held());
+        EXPECT_EQ(TProfileFileLock(file, runtime).State(), TState::HeldElsewhere);
+        const TProfileFileLock otherSession(file, RuntimeIn(dir / "other-runtime"));
+        EXPECT_EQ(otherSession.State(), TState::Unavailable);
+        EXPECT_EQ(otherSession.Failure().Code, ProblemError(TFileProblem::LockHeld));
+    }
+    {
+        const TProfileFileLock lock(file, runtime);
+        EXPECT_EQ(lock.State(), TState::Held) << lock.Failure().Code.message();
+        EXPECT_FALSE(lock.OthersUnseen().Code);
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "fat"));
 }
 
 // The folder by a bind mount, seen in a mount namespace of its own, is the

@@ -173,11 +173,10 @@ void TCommandLineTest::aPlatformStartsOnlyWithItsDisplay() {
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, problem);
 
-    const std::optional<TPhrase> seen =
-        DisplayProblem({.Platform = platform.toStdString(),
-                        .X11Display = x11Display.toStdString(),
-                        .WaylandDisplay = waylandDisplay.toStdString()});
-    QCOMPARE(seen ? Translated(*seen) : QString(), problem);
+    const TResult<> seen = DisplayReachable({.Platform = platform.toStdString(),
+                                             .X11Display = x11Display.toStdString(),
+                                             .WaylandDisplay = waylandDisplay.toStdString()});
+    QCOMPARE(seen ? QString() : Translated(seen.Failure().What), problem);
 }
 
 void TCommandLineTest::theYearOptionsChooseForOneRun_data() {
@@ -338,15 +337,14 @@ void TCommandLineTest::aMissingWaylandSocketIsOneLineUnlessX11Follows() {
     QFETCH(QString, x11Display);
     QFETCH(bool, refused);
 
-    const std::optional<TPhrase> seen =
-        DisplayProblem({.Platform = platform.toStdString(),
-                        .X11Display = x11Display.toStdString(),
-                        .WaylandDisplay = "wayland-9",
-                        .MissingWaylandSocket = "/run/user/1000/wayland-9"});
+    const TResult<> seen = DisplayReachable({.Platform = platform.toStdString(),
+                                             .X11Display = x11Display.toStdString(),
+                                             .WaylandDisplay = "wayland-9",
+                                             .MissingWaylandSocket = "/run/user/1000/wayland-9"});
     const QString expected = "could not connect to Wayland display wayland-9 (no socket "
                              "/run/user/1000/wayland-9); check DISPLAY, WAYLAND_DISPLAY and "
                              "QT_QPA_PLATFORM";
-    QCOMPARE(seen ? Translated(*seen) : QString(), refused ? expected : QString());
+    QCOMPARE(seen ? QString() : Translated(seen.Failure().What), refused ? expected : QString());
 }
 
 void TCommandLineTest::theWaylandSocketIsInTheRuntimeFolder() {

@@ -12,6 +12,7 @@
 #include "gui/widgets/AccessibleStyle.h"
 #include "gui/window/StatusBox.h"
 #include "tests/support/core/RecordBuilder.h"
+#include "tests/support/qt/ToolTipShown.h"
 #include "tests/support/qt/WindowDriver.h"
 #include "tests/ui/window/ExpectedStatusTexts.h"
 
@@ -95,13 +96,9 @@ std::pair<int, int> InkRows(const QImage& image, const QRect& within) {
     return {top, bottom};
 }
 
-// What a tool tip over the middle of a row says; empty when none shows.
+// What a tool tip over the middle of a row shows; empty when none shows.
 QString ToolTipOver(QListView& list, int row) {
-    QToolTip::hideText();
-    const QRect place = list.visualRect(list.model()->index(row, 0));
-    QHelpEvent event(QEvent::ToolTip, place.center(), list.viewport()->mapToGlobal(place.center()));
-    QApplication::sendEvent(list.viewport(), &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return ToolTipShownAt(*list.viewport(), list.visualRect(list.model()->index(row, 0)).center());
 }
 
 } // namespace
@@ -162,10 +159,11 @@ private slots:
 
     // Accents above the capitals and the letters below the line stay clear of
     // the focus ring, which is drawn inside the row's edge; a list text cut at
-    // the right is the row's tool tip, a whole one gives none.
+    // the right is the row's tool tip, as written even where it looks like
+    // markup; a whole one gives none.
     void rowsFitTheirText() {
         TWindowSession session;
-        const std::string longName(60, 'W');
+        const std::string longName = "<b>Bold</b><!--" + std::string(60, 'W');
         QVERIFY(WriteProfileFile({MakeRecord("\xC5sa \xC9ja", 0, "14", "7", "1992"),
                                   MakeRecord("Jos\xE9 M\xFCller", 1, "1", "1", "1960"),
                                   MakeRecord(longName, 0, "2", "2", "1970")}));

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTest>
 #include <cerrno>
+#include <filesystem>
 #include <sys/stat.h>
 
 using namespace tessivar;
@@ -105,12 +106,12 @@ void TUserDataFolderTest::theEnvironmentPlacesTheFolder() {
     const TEnvironmentVariable home("HOME", FilePathText(root, "home"));
     const TEnvironmentVariable dataHome("XDG_DATA_HOME", xdgDataHome.replace("%1", PathText(root)));
 
-    const TUserDataChoice choice = ChooseUserDataFolder();
+    const TResult<std::filesystem::path> choice = ChooseUserDataFolder();
     ::umask(umask);
     QDir::setCurrent(previous);
 
-    QVERIFY(!choice.Problem);
-    QCOMPARE(QString::fromStdString(choice.Folder.string()), FilePathText(root, folder));
+    QVERIFY(choice);
+    QCOMPARE(QString::fromStdString(choice->string()), FilePathText(root, folder));
     for (const QString& made : madePrivate) {
         QCOMPARE(ModeOf(FilePathText(root, made)), 0700);
     }
@@ -125,14 +126,14 @@ void TUserDataFolderTest::anOldFileInTheHomeFolderStaysInUse() {
     const TEnvironmentVariable dataHome("XDG_DATA_HOME", FilePathText(root, "data"));
     MakeFile(FilePathText(root, "TESSIVAR.DB"));
 
-    QCOMPARE(QString::fromStdString(ChooseUserDataFolder().Folder.string()), PathText(root));
+    QCOMPARE(QString::fromStdString(ChooseUserDataFolder()->string()), PathText(root));
     QVERIFY(QFile::exists(FilePathText(root, "TESSIVAR.DB")));
     QVERIFY(!QFile::exists(data));
 
     // Once the data folder has a file of its own, the old one is left alone.
     QVERIFY(QDir().mkpath(data));
     MakeFile(data + "/TESSIVAR.DB");
-    QCOMPARE(QString::fromStdString(ChooseUserDataFolder().Folder.string()), data);
+    QCOMPARE(QString::fromStdString(ChooseUserDataFolder()->string()), data);
     QVERIFY(QFile::exists(FilePathText(root, "TESSIVAR.DB")));
 }
 
@@ -142,12 +143,12 @@ void TUserDataFolderTest::aFileInTheWayIsReported() {
     const TEnvironmentVariable dataHome("XDG_DATA_HOME", FilePathText(root, "data"));
     MakeFile(FilePathText(root, "data"));
 
-    const TUserDataChoice choice = ChooseUserDataFolder();
-    QVERIFY(choice.Problem);
-    QCOMPARE(Translated(*choice.Problem), "cannot make the data folder '" +
-                                              FilePathText(root, "data/tessivar") +
-                                              "': " + SystemWords(ENOTDIR));
-    QVERIFY(choice.Folder.empty());
+    const TResult<std::filesystem::path> choice = ChooseUserDataFolder();
+    QVERIFY(!choice);
+    QCOMPARE(choice.Failure().Code, SystemError(ENOTDIR));
+    QCOMPARE(Translated(choice.Failure().What), "cannot make the data folder '" +
+                                                    FilePathText(root, "data/tessivar") +
+                                                    "': " + SystemWords(ENOTDIR));
 }
 
 QTEST_GUILESS_MAIN(TUserDataFolderTest)

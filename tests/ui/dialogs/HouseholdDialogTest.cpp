@@ -11,6 +11,7 @@
 #include "gui/widgets/AccessibleStyle.h"
 #include "tests/support/qt/ReaderLanguage.h"
 #include "tests/support/qt/ReportTestSupport.h"
+#include "tests/support/qt/ToolTipShown.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -190,7 +191,7 @@ void HouseholdTest::pickerTellsAScreenReaderEachNameAndTick() {
 void HouseholdTest::pickerRowsFitTheirText() {
     QWidget owner;
     ShowAndWait(owner);
-    const QString longText = QString(60, 'W') + ", Female, 2 Feb 1970";
+    const QString longText = "<i>" + QString(60, 'W') + ", Female, 2 Feb 1970";
     const QStringList texts = {QString::fromUtf8("Åsa Éja, Female, 14 Jul 1992"), longText};
     THouseholdPicker picker(owner, owner, texts, 0);
     picker.show();
@@ -206,11 +207,7 @@ void HouseholdTest::pickerRowsFitTheirText() {
         QVERIFY(lineTop + metrics.ascent() + ink.bottom() <= place.bottom() - ring);
     }
     const auto toolTip = [list](int row) {
-        QToolTip::hideText();
-        const QPoint middle = list->visualItemRect(list->item(row)).center();
-        QHelpEvent event(QEvent::ToolTip, middle, list->viewport()->mapToGlobal(middle));
-        QApplication::sendEvent(list->viewport(), &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return ToolTipShownAt(*list->viewport(), list->visualItemRect(list->item(row)).center());
     };
     QCOMPARE(toolTip(0), QString());
     QCOMPARE(toolTip(1), longText);

@@ -12,6 +12,8 @@
 #include "core/profile/ProfileFile.h"
 #include "gui/instance/ComeForward.h"
 #include "gui/window/MainWindow.h"
+#include "tests/support/core/BindfsMount.h"
+#include "tests/support/core/FatMount.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/ModalWatch.h"
 #include "tests/support/qt/WindowDriver.h"
@@ -25,8 +27,10 @@
 #include <QPushButton>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <pwd.h>
 #include <thread>
 #include <vector>
@@ -451,6 +455,86 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // Through a FUSE mirror of the folder the locks do not meet, but the
+    // later start finds the window the lock file names: it comes forward,
+    // either way round, and the later start ends as on the folder itself.
+    void aStartThroughABindfsMirrorBringsTheWindowForward_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("the folder, then its mirror") << "real"
+                                                     << "mirror";
+        QTest::newRow("the mirror, then the folder") << "mirror"
+                                                     << "real";
+    }
+    void aStartThroughABindfsMirrorBringsTheWindowForward() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        if (::geteuid() != 0) {
+            QSKIP("needs root to mount bindfs");
+        }
+        if (const std::optional<std::string> whyNot = TBindMount::WhyNot()) {
+            QSKIP(whyNot->c_str());
+        }
+        TWorkAndRuntime dir;
+        QVERIFY(QDir().mkdir("real") && QDir().mkdir("mirror"));
+        const std::filesystem::path here = std::filesystem::current_path();
+        const TBindMount mount(here / "real", here / "mirror");
+        QVERIFY2(mount.Mounted, "bindfs did not mount");
+        const std::filesystem::path firstFolder = first.toStdString();
+        QCOMPARE(KeepProfileFileToThisProcess(firstFolder).Ended, std::nullopt);
+        TMainWindow window(firstFolder);
+        window.showMinimized();
+        QVERIFY(window.isMinimized());
+
+        const TSecondStart later = StartTheProgramAgain("exec \"$TESSIVAR\" " + second);
+        QCOMPARE(later.FirstLine,
+                 QStringLiteral("TESSIVAR.DB in %1/%2 is already open in another window.")
+                     .arg(QDir::currentPath(), second));
+        QCOMPARE(later.ExitCode, 0);
+        QTRY_VERIFY(!window.isMinimized());
+        QVERIFY(window.isVisible());
+    }
+
+    // FAT through fusefat keeps no modes, so no lock file could be given its
+    // own: still the start is the file's only writer there, says nothing of
+    // another window, and saves; a later start comes forward as anywhere.
+    void aStartOnAFatFileSystemWritesAsAnywhere() {
+        if (::geteuid() != 0) {
+            QSKIP("needs root to mount fusefat");
+        }
+        if (const std::optional<std::string> whyNot = TFatMount::WhyNot()) {
+            QSKIP(whyNot->c_str());
+        }
+        TWorkAndRuntime dir;
+        QVERIFY(QDir().mkdir("fat"));
+        const std::filesystem::path here = std::filesystem::current_path();
+        const TFatMount mount(here / "fat.img", here / "fat");
+        QVERIFY2(mount.Mounted, "fusefat did not mount");
+        TKeptFile kept;
+        QVERIFY(!ModalCameDuring([&kept] { kept = KeepProfileFileToThisProcess("fat"); }));
+        QCOMPARE(kept.Ended, std::nullopt);
+        QCOMPARE(kept.NotLocked, TLockDoubt{});
+        TMainWindow window("fat", std::nullopt, kept.NotLocked);
+        QVERIFY(!ModalCameDuring([&window] { ShowAndWait(window); }));
+
+        const auto added = EnterThrough(
+            [&window] {
+                QTest::mouseClick(Child<QPushButton>(window, "CreateButton"), Qt::LeftButton);
+            },
+            {"Dee", false, "4", "4", "1990"});
+        QVERIFY(added->Opened);
+        QVERIFY(!added->Box->Shown);
+        TLoadReport loaded;
+        QCOMPARE(LoadProfileFile("fat/TESSIVAR.DB", &loaded)->ProfileCount(), 1);
+        QCOMPARE(loaded.Outcome, TLoadReport::TOutcome::Loaded);
+
+        const TSecondStart later = StartTheProgramAgain("exec \"$TESSIVAR\" fat");
+        QCOMPARE(later.FirstLine,
+                 QStringLiteral("TESSIVAR.DB in %1/fat is already open in another window.")
+                     .arg(QDir::currentPath()));
+        QCOMPARE(later.ExitCode, 0);
+    }
+
     // A start whose file another window holds out of its reach (this user's
     // in another session) shows the profiles read-only, says why, and writes
     // nothing, not even when asked to.
@@ -473,11 +557,12 @@ private slots:
         ShowAndWait(window);
         QTRY_VERIFY(warned->Shown);
         QCOMPARE(warned->Text,
-                 QStringLiteral("%1/TESSIVAR.DB may be open in another window, so this one only "
-                                "shows its profiles: changes cannot be saved. Cannot lock %1%2: "
-                                "another window holds it (a lock of the user %3).")
-                     .arg(QDir(dir.Path()).canonicalPath(), "/.TESSIVAR.DB.lock",
-                          QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name)));
+                 QStringLiteral("%1/TESSIVAR.DB is open in another window of yours that cannot "
+                                "be brought forward from here (in another session, on another "
+                                "computer, or not answering), so this one only shows its "
+                                "profiles: changes cannot be saved. Cannot lock %1%2: another "
+                                "window holds it.")
+                     .arg(QDir(dir.Path()).canonicalPath(), "/.TESSIVAR.DB.lock"));
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(Rows(window), QStringList{"Ann, Female, 1 Jan 1960"});
 
