@@ -128,18 +128,18 @@ shot_household_report() {
   stop_sample
 }
 
-# The first page of each reading of the same profile, as --export-pdf writes them.
+# Both pages of one profile, as --export-pdf writes them: the house reading
+# from the first, its last sectors and the numerology reading on the second.
 shot_reading_pages() {
   local workdir=$E2E_DIR/work pdf=$E2E_DIR/readings.pdf pages
   rm -rf "$workdir"
   mkdir -p "$workdir"
   "$build/bin/tessivar_sample" "$workdir/TESSIVAR.DB"
   "$build/bin/tessivar" --export-pdf "$pdf" --profile "Zevo Dodo, Male, 5 Mar 1960" "$workdir"
-  # The house reading starts on the first page; the numerology reading, one page, is the last.
   pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
   pdftoppm -r 60 -png -singlefile -f 1 -l 1 "$pdf" "$docs/house-reading-page"
   pdftoppm -r 60 -png -singlefile -f "$pages" -l "$pages" "$pdf" "$docs/numerology-reading-page"
-  echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png"
+  echo "wrote docs/house-reading-page.png, docs/numerology-reading-page.png ($pages pages)"
 }
 
 # The summary page that opens an export of every sample profile.
@@ -203,7 +203,8 @@ all_shots=(main house_report house_answer house_report_zh_CN numerology_report h
 
 "$root/scripts/install-deps.sh" test
 (cd "$root" && cmake --preset release >/dev/null &&
-  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample window_facts)
+  cmake --build --preset release -j "$(nproc)" --target tessivar tessivar_sample window_facts \
+    tessivar_translations)
 # shellcheck source=/dev/null # written by the build
 source "$build/window-facts.sh"
 

@@ -7,45 +7,24 @@
 #include "core/profile/ProfileFile.h"
 #include "tests/support/core/RecordBuilder.h"
 
-#include <array>
 #include <cstdio>
 #include <cstring>
-
-namespace {
-
-struct TSamplePerson {
-    const char* Name;
-    bool Male;
-    const char* Day;
-    const char* Month;
-    const char* Year;
-};
-
-constexpr std::array SamplePeople = {
-    TSamplePerson{"Zevo Dodo", true, "5", "3", "1960"},
-    TSamplePerson{"Ann Kivu", false, "1", "1", "1960"},
-    TSamplePerson{"Boro Tane", true, "23", "11", "1984"},
-    TSamplePerson{"Lusa Meri", false, "14", "7", "1992"},
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     const char* const usage = "usage: %s FILE\nWrites %zu sample profiles to the profile list file "
                               "FILE (e.g. TESSIVAR.DB), replacing it.\n";
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf(usage, argv[0], SamplePeople.size());
+        std::printf(usage, argv[0], tessivar::SampleRecords().size());
         return 0;
     }
     // Any other option is a mistake, never a file name: "./-x" still names one.
     if (argc != 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, usage, argv[0], SamplePeople.size());
+        std::fprintf(stderr, usage, argv[0], tessivar::SampleRecords().size());
         return 2;
     }
     tessivar::TProfileCollection profiles;
-    for (const TSamplePerson& person : SamplePeople) {
-        profiles.AddProfile(tessivar::MakeProfile(tessivar::MakeRecord(
-            person.Name, person.Male ? 1 : 0, person.Day, person.Month, person.Year)));
+    for (const tessivar::TProfileRecord& record : tessivar::SampleRecords()) {
+        profiles.AddProfile(tessivar::MakeProfile(record));
     }
     const tessivar::TSaveResult saved = tessivar::SaveProfileFile(profiles, argv[1]);
     if (!saved) {

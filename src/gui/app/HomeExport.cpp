@@ -54,12 +54,11 @@ TResult<THomeToExport> HomeToExport(const std::filesystem::path& profileFile,
         }
     }
     if (!plan.empty()) {
-        TPlanImage read = LoadPlanImage(plan);
-        if (!read.Read()) {
-            return TFailure{
-                .What = TPhrase::Verbatim(read.Failure.toStdString()), .Subject = plan, .Code = {}};
+        TResult<QImage> read = LoadPlanImage(plan);
+        if (!read) {
+            return read.Failure();
         }
-        chosen.Plan = std::move(read.Image);
+        chosen.Plan = *std::move(read);
     }
     return chosen;
 }

@@ -232,9 +232,9 @@ void THomeDialog::SelectHome(int row) {
     Plan = QImage();
     ShowPlanNote({});
     if (!home.Plan.empty()) {
-        const TPlanImage plan = LoadPlanImage(Homes.PlanPath(home));
-        Plan = plan.Image;
-        ShowPlanNote(plan.Failure);
+        const TResult<QImage> plan = LoadPlanImage(Homes.PlanPath(home));
+        Plan = plan ? *plan : QImage();
+        ShowPlanNote(plan ? QString() : Translated(plan.Failure().What));
     }
     const QSignalBlocker quietName(NameEdit);
     const QSignalBlocker quietFacing(FacingEdit);
@@ -272,13 +272,13 @@ void THomeDialog::ChoosePlan() {
     }
     const std::filesystem::path file =
         QFile::encodeName(chooser.selectedFiles().front()).toStdString();
-    const TPlanImage plan = LoadPlanImage(file);
-    if (!plan.Read()) {
+    const TResult<QImage> plan = LoadPlanImage(file);
+    if (!plan) {
         // The home keeps its bearing and the plan it had.
-        Tell(*this, plan.Failure);
+        Tell(*this, Translated(plan.Failure().What));
         return;
     }
-    Plan = plan.Image;
+    Plan = *plan;
     ChosenPlan = file;
     Placement.Centre.reset();
     Placement.TurnDegrees = 0;

@@ -16,12 +16,12 @@ namespace {
 
 // Points; fonts are sized in points too, as pixels of the scaled painter.
 constexpr double PointsPerInch = 72;
-constexpr double Margin = 50;
+constexpr double Margin = 40;
 constexpr double FooterGap = 12;
 constexpr double FooterSpace = 48;
 constexpr double ParagraphGap = 8;
 // Between two parts on one page.
-constexpr double PartGap = 28;
+constexpr double PartGap = 20;
 constexpr double ColumnGap = 18;
 constexpr double EmptyLineShare = 0.4;
 constexpr int TitleSize = 18;
@@ -51,10 +51,8 @@ TPageFlow::TPageFlow(QPagedPaintDevice& device)
     Painter.scale(perPoint, Device.logicalDpiY() / PointsPerInch);
     PageWidth = Device.width() / perPoint;
     PageHeight = Device.height() * PointsPerInch / Device.logicalDpiY();
-}
-
-double TPageFlow::TextWidth() const {
-    return PageWidth - 2 * Margin;
+    Left = Margin;
+    Width = PageWidth - 2 * Margin;
 }
 
 bool TPageFlow::Finish() {
@@ -128,10 +126,11 @@ void TPageFlow::PaintFooter() {
     Painter.setFont(font);
     Painter.setPen(Qt::black);
     const double top = PageHeight - Margin - FooterSpace + FooterGap;
+    const double width = PageWidth - 2 * Margin;
     const double numberWidth = Painter.fontMetrics().horizontalAdvance(number);
-    const QRectF text(Margin, top, TextWidth() - numberWidth - ColumnGap, FooterSpace);
+    const QRectF text(Margin, top, width - numberWidth - ColumnGap, FooterSpace);
     Painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, FooterText);
-    Painter.drawText(QRectF(Margin, top, TextWidth(), FooterSpace), Qt::AlignRight | Qt::AlignTop,
+    Painter.drawText(QRectF(Margin, top, width, FooterSpace), Qt::AlignRight | Qt::AlignTop,
                      number);
 }
 
@@ -191,19 +190,19 @@ double TPageFlow::DrawParagraph(const QString& text, TFontRole role, double x, d
 void TPageFlow::Title(const QString& text) {
     const double height = ParagraphHeight(text, TFontRole::Title, TextWidth());
     MakeRoom(height);
-    Y += DrawParagraph(text, TFontRole::Title, Margin, Y, TextWidth()) + ParagraphGap;
+    Y += DrawParagraph(text, TFontRole::Title, Left, Y, TextWidth()) + ParagraphGap;
 }
 
 void TPageFlow::Heading(const QString& text) {
     const double height = ParagraphHeight(text, TFontRole::Heading, TextWidth());
     MakeRoom(height);
-    Y += DrawParagraph(text, TFontRole::Heading, Margin, Y, TextWidth()) + ParagraphGap / 2;
+    Y += DrawParagraph(text, TFontRole::Heading, Left, Y, TextWidth()) + ParagraphGap / 2;
 }
 
 void TPageFlow::Paragraph(const QString& text) {
     const double height = ParagraphHeight(text, TFontRole::Body, TextWidth());
     MakeRoom(height);
-    Y += DrawParagraph(text, TFontRole::Body, Margin, Y, TextWidth()) + ParagraphGap;
+    Y += DrawParagraph(text, TFontRole::Body, Left, Y, TextWidth()) + ParagraphGap;
 }
 
 double TPageFlow::BlockHeight(const TPageBlock& block, double width) {
@@ -227,8 +226,7 @@ void TPageFlow::Blocks(std::span<const TPageBlock> blocks, int columns) {
         }
         MakeRoom(height);
         for (std::size_t column = 0; column < row.size(); ++column) {
-            DrawBlock(row[column], Margin + static_cast<double>(column) * (width + ColumnGap),
-                      width);
+            DrawBlock(row[column], Left + static_cast<double>(column) * (width + ColumnGap), width);
         }
         Y += height + ParagraphGap;
     }
@@ -236,9 +234,58 @@ void TPageFlow::Blocks(std::span<const TPageBlock> blocks, int columns) {
 
 QPainter* TPageFlow::Band(double height, QRectF& area, bool gapAfter) {
     MakeRoom(height);
-    area = QRectF(Margin, Y, TextWidth(), height);
+    area = QRectF(Left, Y, TextWidth(), height);
     Y += height + (gapAfter ? ParagraphGap : 0);
     return Counting ? nullptr : &Painter;
+}
+
+std::optional<double> TPageFlow::HeightOnAPage(double left, double width,
+                                               const std::function<void()>& layout) {
+    const int pageNumber = PageNumber;
+    const double y = Y;
+    const bool counting = Counting;
+    const double oldLeft = Left;
+    const double oldWidth = Width;
+    Counting = true;
+    Y = Margin;
+    Left = left;
+    Width = width;
+    layout();
+    const std::optional<double> height =
+        PageNumber == pageNumber ? std::optional<double>(Y - Margin) : std::nullopt;
+    Counting = counting;
+    PageNumber = pageNumber;
+    Y = y;
+    Left = oldLeft;
+    Width = oldWidth;
+    return height;
+}
+
+void TPageFlow::SideBySide(const std::function<void()>& left, const std::function<void()>& right,
+                           double rightWidth) {
+    const double textLeft = Left;
+    const double textWidth = Width;
+    const double leftWidth = textWidth - rightWidth - ColumnGap;
+    const double rightLeft = textLeft + leftWidth + ColumnGap;
+    const std::optional<double> leftHeight = HeightOnAPage(textLeft, leftWidth, left);
+    const std::optional<double> rightHeight = HeightOnAPage(rightLeft, rightWidth, right);
+    if (!leftHeight || !rightHeight) {
+        left();
+        right();
+        return;
+    }
+    const double height = std::max(*leftHeight, *rightHeight);
+    MakeRoom(height);
+    const double top = Y;
+    Width = leftWidth;
+    left();
+    Y = top;
+    Left = rightLeft;
+    Width = rightWidth;
+    right();
+    Y = top + height;
+    Left = textLeft;
+    Width = textWidth;
 }
 
 } // namespace tessivar

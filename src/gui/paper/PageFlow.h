@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <span>
 
 class QPagedPaintDevice;
@@ -55,8 +56,15 @@ public:
     // Room of `height` points across the text, on this page or the next; the
     // painter draws there, or nullptr while only counting.
     QPainter* Band(double height, QRectF& area, bool gapAfter = true);
+    // Two layouts side by side on one page: `right` in a column `rightWidth`
+    // wide at the right, `left` in the rest before a gap; what follows comes
+    // under the taller. Where either is taller than a page, one comes after
+    // the other across the text.
+    void SideBySide(const std::function<void()>& left, const std::function<void()>& right,
+                    double rightWidth);
 
-    double TextWidth() const;
+    // The width of the text, or of the column being laid.
+    double TextWidth() const { return Width; }
     // False when the device could not be written.
     bool Finish();
 
@@ -68,6 +76,10 @@ private:
     double DrawParagraph(const QString& text, TFontRole role, double x, double y, double width);
     double BlockHeight(const TPageBlock& block, double width);
     void DrawBlock(const TPageBlock& block, double x, double width);
+    // The height `layout` takes laid from the top of a page in a column at
+    // `left`, `width` wide; none where it takes more than a page.
+    std::optional<double> HeightOnAPage(double left, double width,
+                                        const std::function<void()>& layout);
     void MakeRoom(double height);
     void StartPage();
     void PaintFooter();
@@ -77,6 +89,9 @@ private:
     double PageWidth = 0;
     double PageHeight = 0;
     double Y = 0;
+    // The column being laid: the text between the margins, or one of SideBySide.
+    double Left = 0;
+    double Width = 0;
     int PageNumber = 0;
     int PageCount = 0;
     bool Counting = false;

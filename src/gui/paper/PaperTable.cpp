@@ -14,6 +14,7 @@ namespace tessivar {
 namespace {
 
 constexpr double CellPadding = 3;
+constexpr double FirstColumnShare = 0.4;
 constexpr double Unbounded = 1e6;
 const QColor CellLine(96, 96, 96);
 
@@ -36,8 +37,9 @@ void PaintPaperTable(TPageFlow& flow, const TPaperTable& table) {
                 firstWidth, (isBold(row, 0) ? bold : body).horizontalAdvance(table.Cells[row][0]));
         }
     }
-    // A point to spare, so that rounding wraps nothing in the first column.
-    firstWidth += 2 * CellPadding + 1;
+    // A point to spare, so that rounding wraps nothing in the first column;
+    // in a narrow table its words wrap, leaving the others the most room.
+    firstWidth = std::min(firstWidth + 2 * CellPadding + 1, flow.TextWidth() * FirstColumnShare);
     const double otherWidth = (flow.TextWidth() - firstWidth) /
                               static_cast<double>(std::max<std::size_t>(1, columns - 1));
     const auto widthOf = [&](std::size_t column) { return column == 0 ? firstWidth : otherWidth; };

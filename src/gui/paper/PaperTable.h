@@ -14,8 +14,8 @@
 namespace tessivar {
 
 // A table of texts, whole on one page unless it says otherwise: the first column as wide as its
-// longest text, the others sharing the rest; each row as tall as its tallest
-// cell, every cell wrapped within its own.
+// longest text (at most 40 % of the table), the others sharing the rest; each
+// row as tall as its tallest cell, every cell wrapped within its own.
 struct TPaperTable {
     // By row, then by column.
     std::vector<std::vector<QString>> Cells{};

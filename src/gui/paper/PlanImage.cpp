@@ -10,7 +10,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QImageReader>
 #include <cstdlib>
 #include <memory>
@@ -23,16 +22,13 @@ namespace {
 // plan's words on an A4 page, small enough to turn and tint at once.
 constexpr double PdfPageDpi = 100;
 
-QString FileName(const std::filesystem::path& file) {
-    return QString::fromStdString(file.string());
-}
-
-QString NotAPlan(const std::filesystem::path& file) {
+TFailure NotAPlan(const std::filesystem::path& file) {
     //: %1 is the plan's file name.
-    return QCoreApplication::translate(
-               "PlanImage",
-               "The plan %1 could not be read: it is no PNG or JPEG picture and no PDF.")
-        .arg(FileName(file));
+    return {.What = TPhrase::Of(TESSIVAR_TEXT("PlanImage", "The plan %1 could not be read: it is "
+                                                           "no PNG or JPEG picture and no PDF."),
+                                {TPhrase::Verbatim(file.string())}),
+            .Subject = file,
+            .Code = {}};
 }
 
 QImage FirstPdfPage(const QByteArray& bytes) {
@@ -58,33 +54,34 @@ bool ColourNear(QRgb a, QRgb b) {
 
 } // namespace
 
-TPlanImage LoadPlanImage(const std::filesystem::path& file) {
-    TPlanImage plan;
+TResult<QImage> LoadPlanImage(const std::filesystem::path& file) {
     const TWholeFile whole = ReadWholeFile(file, PlanFileLimit);
     if (!whole.Status) {
         //: %1 is the plan's file name, %2 the system's reason.
-        plan.Failure = QCoreApplication::translate("PlanImage", "The plan %1 could not be read: %2")
-                           .arg(FileName(file), FileErrorText(whole.Status.Failure));
-        return plan;
+        return TFailure{.What = TPhrase::Of(
+                            TESSIVAR_TEXT("PlanImage", "The plan %1 could not be read: %2"),
+                            {TPhrase::Verbatim(file.string()),
+                             TPhrase::Verbatim(FileErrorText(whole.Status.Failure).toStdString())}),
+                        .Subject = file,
+                        .Code = whole.Status.Failure.Code};
     }
     const QByteArray bytes(whole.Bytes.data(), static_cast<qsizetype>(whole.Bytes.size()));
+    QImage image;
     if (bytes.startsWith("%PDF-")) {
-        plan.Image = FirstPdfPage(bytes);
+        image = FirstPdfPage(bytes);
     } else {
         QBuffer buffer;
         buffer.setData(bytes);
         QImageReader reader(&buffer);
         const QByteArray format = reader.format();
         if (format == "png" || format == "jpeg") {
-            plan.Image = reader.read();
+            image = reader.read();
         }
     }
-    if (plan.Image.isNull()) {
-        plan.Failure = NotAPlan(file);
-    } else {
-        plan.Image = plan.Image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) {
+        return NotAPlan(file);
     }
-    return plan;
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QRect DrawnArea(const QImage& image) {

@@ -4,24 +4,18 @@
 
 #pragma once
 
+#include "core/common/Failure.h"
+
 #include <QImage>
 #include <QRect>
-#include <QString>
 #include <filesystem>
 
 namespace tessivar {
 
 // A floor plan as the chart is drawn over it: a PNG or JPEG picture, or the
-// first page of a PDF.
-struct TPlanImage {
-    QImage Image;
-    // Why it could not be read, in a sentence that names the file; empty when read.
-    QString Failure;
-
-    bool Read() const { return Failure.isEmpty(); }
-};
-
-TPlanImage LoadPlanImage(const std::filesystem::path& file);
+// first page of a PDF; else why it could not be read, in a sentence that
+// names the file.
+TResult<QImage> LoadPlanImage(const std::filesystem::path& file);
 
 // The bounding box of what is drawn: every pixel that differs from the
 // background, the colour of the plan's corners; the whole picture when

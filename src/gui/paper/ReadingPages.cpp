@@ -21,17 +21,18 @@ namespace tessivar {
 namespace {
 
 // The chart, in points: three cells a row, the compass points around them.
-constexpr double CellSize = 84;
-constexpr double SideLabelWidth = 48;
+// Alone it spans much of the page; beside what goes where it leaves that
+// table room enough to keep the house reading on two pages.
+constexpr double AloneCellSize = 84;
+constexpr double BesideCellSize = 68;
 constexpr double LabelHeight = 22;
-constexpr double ChartWidth = 3 * CellSize + 2 * SideLabelWidth;
-constexpr double ChartHeight = 3 * CellSize + 2 * LabelHeight;
 constexpr int CellNameSize = 12;
-// What a cell leaves free on either side of its caption.
+// What a cell or a compass point leaves free on either side of its words.
 constexpr double CellInset = 3;
 constexpr int CellWordSize = 10;
 constexpr int CompassSize = 11;
 constexpr int SectorColumns = 2;
+constexpr int NumberColumns = 2;
 const QColor GoodFill = GoodSectorColour;
 const QColor BadFill = BadSectorColour;
 const QColor CentreFill(Qt::white);
@@ -41,10 +42,10 @@ const QColor CellLine(96, 96, 96);
 constexpr int TableSize = 9;
 constexpr int PlacementSize = 8;
 
-// The buttons in cell order; the compass points are the middle ones' directions.
 // An export of this many profiles or more opens with their summary.
 constexpr std::size_t SummaryFrom = 2;
 
+// The buttons in cell order; the compass points are the middle ones' directions.
 constexpr std::size_t NorthCell = 1, WestCell = 3, CentreIndex = 4, EastCell = 5, SouthCell = 7;
 
 QColor FillOf(TSectorKind kind) {
@@ -54,16 +55,34 @@ QColor FillOf(TSectorKind kind) {
     return IsBadSector(kind) ? BadFill : CentreFill;
 }
 
+struct TChartSize {
+    double Cell = 0;
+    // West and East, as wide as the wider of their words.
+    double Side = 0;
+    double Width() const { return 3 * Cell + 2 * Side; }
+    double Height() const { return 3 * Cell + 2 * LabelHeight; }
+};
+
+TChartSize ChartSizeOf(const TReading& reading, double cellSize) {
+    const QFontMetricsF metrics(PaperFont(CompassSize, true));
+    double widest = 0;
+    for (std::size_t cell : {WestCell, EastCell}) {
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(Translated(reading.Buttons[cell].Description)));
+    }
+    return {.Cell = cellSize, .Side = widest + 2 * CellInset};
+}
+
 // A cell's caption in bold, smaller where one of its words would be wider
 // than the cell (a long word of a translation, "Langlebigkeit").
-QFont CellNameFont(const QString& caption) {
+QFont CellNameFont(const QString& caption, double cellSize) {
     QFont font = PaperFont(CellNameSize, true);
     const QFontMetricsF metrics(font);
     double widest = 0;
     for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         widest = std::max(widest, metrics.horizontalAdvance(word));
     }
-    const double room = CellSize - 2 * CellInset;
+    const double room = cellSize - 2 * CellInset;
     if (widest > room) {
         font.setPixelSize(std::max(1, static_cast<int>(CellNameSize * room / widest)));
     }
@@ -192,8 +211,13 @@ void TReadingPages::LayHouse(const TReading& reading) {
     if (!directions.isEmpty()) {
         Flow.Paragraph(directions.join(QLatin1Char('\n')));
     }
-    PaintPlacement(reading);
-    PaintChart(reading);
+    if (reading.Placement.empty()) {
+        PaintChart(reading, AloneCellSize);
+    } else {
+        Flow.SideBySide([&] { PaintPlacement(reading); },
+                        [&] { PaintChart(reading, BesideCellSize); },
+                        ChartSizeOf(reading, BesideCellSize).Width());
+    }
     std::vector<TPageBlock> sectors;
     for (std::size_t index : reading.PageOrder) {
         if (index != CentreIndex) {
@@ -212,48 +236,49 @@ void TReadingPages::LayNumerology(const TReading& reading) {
         numbers.push_back(
             {text.section(QLatin1Char('\n'), 0, 0), text.section(QLatin1Char('\n'), 1)});
     }
-    Flow.Blocks(numbers, 1);
+    Flow.Blocks(numbers, NumberColumns);
 }
 
-// Large and centred: each cell's sector name and its group's word, on the
+// Centred in its room: each cell's sector name and its group's word, on the
 // group's colour, the compass points around.
-void TReadingPages::PaintChart(const TReading& reading) {
+void TReadingPages::PaintChart(const TReading& reading, double cellSize) {
+    const TChartSize size = ChartSizeOf(reading, cellSize);
     QRectF band;
-    QPainter* painter = Flow.Band(ChartHeight, band);
+    QPainter* painter = Flow.Band(size.Height(), band);
     if (painter == nullptr) {
         return;
     }
-    const QPointF origin(band.left() + (band.width() - ChartWidth) / 2, band.top());
-    const QPointF grid = origin + QPointF(SideLabelWidth, LabelHeight);
+    const QPointF origin(band.left() + (band.width() - size.Width()) / 2, band.top());
+    const QPointF grid = origin + QPointF(size.Side, LabelHeight);
     painter->save();
     for (std::size_t index = 0; index < reading.Buttons.size(); ++index) {
         const TReadingButton& cell = reading.Buttons[index];
-        const QRectF place(grid.x() + static_cast<double>(index % 3) * CellSize,
-                           grid.y() + static_cast<double>(index / 3) * CellSize, CellSize,
-                           CellSize);
+        const QRectF place(grid.x() + static_cast<double>(index % 3) * cellSize,
+                           grid.y() + static_cast<double>(index / 3) * cellSize, cellSize,
+                           cellSize);
         painter->setPen(QPen(CellLine, 1));
         painter->setBrush(FillOf(cell.Kind));
         painter->drawRect(place);
         painter->setPen(Qt::black);
-        const QRectF upper(place.left(), place.top(), CellSize, CellSize / 2 + 4);
-        const QRectF lower(place.left(), place.top() + CellSize / 2 + 6, CellSize, CellSize / 2);
+        const QRectF upper(place.left(), place.top(), cellSize, cellSize / 2 + 4);
+        const QRectF lower(place.left(), place.top() + cellSize / 2 + 6, cellSize, cellSize / 2);
         const QString caption = Translated(cell.Caption);
-        painter->setFont(CellNameFont(caption));
+        painter->setFont(CellNameFont(caption, cellSize));
         painter->drawText(upper, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, caption);
         painter->setFont(PaperFont(CellWordSize, false));
         painter->drawText(lower, Qt::AlignHCenter | Qt::AlignTop,
                           Translated(SectorGroupWord(cell.Kind)));
     }
     painter->setFont(PaperFont(CompassSize, true));
-    const double gridSize = 3 * CellSize;
+    const double gridSize = 3 * cellSize;
     const struct {
         std::size_t Cell;
         QRectF Place;
     } compass[] = {
         {NorthCell, QRectF(grid.x(), origin.y(), gridSize, LabelHeight)},
         {SouthCell, QRectF(grid.x(), grid.y() + gridSize, gridSize, LabelHeight)},
-        {WestCell, QRectF(origin.x(), grid.y(), SideLabelWidth, gridSize)},
-        {EastCell, QRectF(grid.x() + gridSize, grid.y(), SideLabelWidth, gridSize)},
+        {WestCell, QRectF(origin.x(), grid.y(), size.Side, gridSize)},
+        {EastCell, QRectF(grid.x() + gridSize, grid.y(), size.Side, gridSize)},
     };
     for (const auto& point : compass) {
         painter->drawText(point.Place, Qt::AlignCenter,

@@ -37,12 +37,12 @@ QString ReadingTitle(const TReading& reading);
 // Readings laid out on the pages of a PDF writer or a printer for the person
 // who holds them: the heading, then for the house reading the answer (the
 // kua group and the door, the group and element, the good and the bad
-// directions, what goes where), the chart, and
-// each sector's text under its direction; for numerology each number as a
-// heading over its text. Each profile starts a page, its numerology after its
-// house reading where it fits; several profiles come after a summary page, one
-// row each. Every page's foot gives the profile's list text and "Page N of M",
-// so the pages are counted first.
+// directions, what goes where with the chart beside it), and each sector's
+// text under its direction, two to a row; for numerology each number as a
+// heading over its text, two to a row. Each profile starts a page, its
+// numerology after its house reading where it fits; several profiles come
+// after a summary page, one row each. Every page's foot gives the profile's
+// list text and "Page N of M", so the pages are counted first.
 class TReadingPages {
 public:
     explicit TReadingPages(QPagedPaintDevice& device);
@@ -72,7 +72,7 @@ private:
                     int pagesBefore);
     void LayHouse(const TReading& reading);
     void LayNumerology(const TReading& reading);
-    void PaintChart(const TReading& reading);
+    void PaintChart(const TReading& reading, double cellSize);
     void PaintPlacement(const TReading& reading);
     void LayHousehold(const THouseholdReading& household);
     void PaintHouseholdTable(const THouseholdReading& household);

@@ -42,6 +42,15 @@ inline std::unique_ptr<TProfile> ProfileWithKey(std::string_view listText) {
     return profile;
 }
 
+// The profiles tessivar_sample writes, for screenshots and for trying the
+// program out, in the order it adds them.
+inline std::vector<TProfileRecord> SampleRecords() {
+    return {MakeRecord("Zevo Dodo", 1, "5", "3", "1960"),
+            MakeRecord("Ann Kivu", 0, "1", "1", "1960"),
+            MakeRecord("Boro Tane", 1, "23", "11", "1984"),
+            MakeRecord("Lusa Meri", 0, "14", "7", "1992")};
+}
+
 // count male profiles born 1 Jan 2000, "Person 00000" onwards.
 inline std::vector<TProfileRecord> NumberedRecords(int count) {
     std::vector<TProfileRecord> records;

@@ -11,10 +11,12 @@
 #include "core/report/PaperTexts.h"
 #include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
+#include "gui/paper/ReadingPages.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/Translated.h"
 #include "tests/support/core/SourceWords.h"
 #include "tests/support/qt/PlanPicture.h"
+#include "tests/support/qt/ReaderLanguage.h"
 #include "tests/support/qt/ReportTestSupport.h"
 #include "tests/support/qt/SystemWords.h"
 
@@ -276,6 +278,45 @@ std::vector<TReading> ReadingsOfFile(const QString& db) {
     return readings;
 }
 
+// Where a profile's readings lie in an export, by page from 0: the house
+// reading's title, its last sector's heading, the numerology's title and its
+// last number's heading, each found in the words of the language in use.
+struct TPersonPages {
+    int House = -1;
+    int LastSector = -1;
+    int Numerology = -1;
+    int NumerologyEnd = -1;
+};
+
+std::vector<TPersonPages> PersonPages(const QStringList& pages,
+                                      const std::vector<TReading>& readings) {
+    int from = 0;
+    const auto pageOf = [&](const QString& words) {
+        const QString wanted = Normalised(words);
+        for (int page = from; page < pages.size(); ++page) {
+            if (Normalised(pages[page]).contains(wanted)) {
+                from = page;
+                return page;
+            }
+        }
+        return -1;
+    };
+    std::vector<TPersonPages> people;
+    for (std::size_t at = 0; at + 1 < readings.size(); at += 2) {
+        const TReading& house = readings[at];
+        const TReading& numerology = readings[at + 1];
+        TPersonPages& person = people.emplace_back();
+        person.House = pageOf(ReadingTitle(house));
+        const auto lastSector = std::find_if(house.PageOrder.rbegin(), house.PageOrder.rend(),
+                                             [](std::size_t index) { return index != 4; });
+        person.LastSector = pageOf(Translated(SectorPageHeading(house.Buttons[*lastSector])));
+        person.Numerology = pageOf(ReadingTitle(numerology));
+        person.NumerologyEnd = pageOf(
+            Translated(numerology.Buttons[numerology.PageOrder.back()].Text).section('\n', 0, 0));
+    }
+    return people;
+}
+
 QImage SyntheticPlan() {
     return HousePlan({200, 120}, {20, 20, 160, 80}, true);
 }
@@ -315,6 +356,8 @@ private slots:
     void pagesGiveEveryTextInOrderWithTheirFooters();
     void aProfileTakesItsOwnPagesAndItsListTextWraps();
     void severalProfilesOpenWithTheirSummary();
+    void aPersonTakesTwoPagesWhereTheNumerologyFits_data();
+    void aPersonTakesTwoPagesWhereTheNumerologyFits();
     void fontsAreEmbeddedAndTheMetadataNamesTheProgram();
     void namesOfEveryScriptInTheirOwnLetters_data();
     void namesOfEveryScriptInTheirOwnLetters();
@@ -781,10 +824,9 @@ void TExportPdfTest::pagesGiveEveryTextInOrderWithTheirFooters() {
     }
     QCOMPARE(reading + 1, static_cast<int>(readings.size()));
     QCOMPARE(Normalised(body), ExpectedDocument(readings));
-    // The house reading on at most two pages, the numerology on at most one
-    // more.
+    // Two pages a person: the numerology follows the sectors on the second.
     for (const auto& [listText, count] : pagesOfProfile) {
-        QVERIFY2(count <= 3, qPrintable(listText));
+        QVERIFY2(count == 2, qPrintable(listText + ": " + QString::number(count)));
     }
     // Spot checks in the system's own words, written out here: the answer
     // before the chart, each sector's direction before its text.
@@ -868,7 +910,9 @@ void TExportPdfTest::aProfileTakesItsOwnPagesAndItsListTextWraps() {
     }
     QCOMPARE(pagesWithIt, PagesOfOne(folder, listText));
     QVERIFY(Normalised(raw).contains("Profile: " + listText));
-    QVERIFY(Normalised(raw.section('\f', 0, 0)).contains(listText));
+    // The summary's first column wraps it, at a blank or after a hyphen.
+    static const QRegularExpression blanks("\\s+");
+    QVERIFY(raw.section('\f', 0, 0).remove(blanks).contains(QString(listText).remove(blanks)));
 }
 
 // Four profiles: the summary and each profile's own pages. A row a profile in
@@ -897,6 +941,8 @@ void TExportPdfTest::severalProfilesOpenWithTheirSummary() {
         total += own;
     }
 
+    // Four profiles, two pages each, after the summary.
+    QCOMPARE(total, 1 + 2 * static_cast<int>(rows.size()));
     const QString info = Tool("pdfinfo", {folder.Path("out.pdf")});
     QVERIFY2(info.contains(QRegularExpression("Pages: +" + QString::number(total) + "\n")),
              qPrintable(info));
@@ -920,6 +966,80 @@ void TExportPdfTest::severalProfilesOpenWithTheirSummary() {
     }
     // One profile has no summary.
     QVERIFY(!Tool("pdftotext", {"-raw", folder.Path("one.pdf"), "-"}).contains("Readings of 4"));
+}
+
+void TExportPdfTest::aPersonTakesTwoPagesWhereTheNumerologyFits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const char* language : {"zh_CN", "zh_TW", "de", "es"}) {
+        QTest::newRow(language) << QString::fromLatin1(language);
+    }
+}
+
+// The sample profiles and one of each kua: in English each takes two pages,
+// its numerology whole after the last sector. A translation's texts may be
+// longer; where the numerology does not fit there, it starts the next page,
+// never half on one and half on the other.
+void TExportPdfTest::aPersonTakesTwoPagesWhereTheNumerologyFits() {
+    QFETCH(QString, language);
+    if (language.startsWith("zh") &&
+        Tool("fc-list", {":family=Noto Sans CJK SC", "family"}).isEmpty()) {
+        QSKIP("fonts-noto-cjk is not installed (scripts/install-deps.sh run)");
+    }
+    std::vector<TProfileRecord> records = SampleRecords();
+    for (const TProfileRecord& record : KuaTableProfiles()) {
+        records.push_back(record);
+    }
+    const TExportFolder folder(records);
+    const QStringList environment =
+        language.isEmpty() ? QStringList{} : QStringList{"LANGUAGE=" + language};
+    QCOMPARE(folder.Run({"--export-pdf", "out.pdf", "profiles"}, environment).ExitCode, 0);
+    QStringList pages = Tool("pdftotext", {"-raw", folder.Path("out.pdf"), "-"}).split('\f');
+    if (pages.last().trimmed().isEmpty()) {
+        pages.removeLast();
+    }
+
+    const TReaderLanguage reader(language);
+    QVERIFY(language.isEmpty() || reader.Loaded);
+    const std::vector<TReading> readings = ReadingsOfFile(folder.Db());
+    const std::vector<TPersonPages> people = PersonPages(pages, readings);
+    QCOMPARE(people.size(), records.size());
+    std::map<int, int> peopleByPages;
+    for (std::size_t at = 0; at < people.size(); ++at) {
+        const TPersonPages& person = people[at];
+        const QString who = Translated(readings[2 * at].ListText);
+        QVERIFY2(person.House >= 1 && person.LastSector >= person.House &&
+                     person.Numerology >= person.LastSector,
+                 qPrintable(who));
+        const int next =
+            at + 1 < people.size() ? people[at + 1].House : static_cast<int>(pages.size());
+        const int own = next - person.House;
+        ++peopleByPages[own];
+        QVERIFY2(person.NumerologyEnd == person.Numerology, qPrintable(who));
+        // In English two pages a person; a blank chart's house reading takes
+        // only one, its numerology the next.
+        if (language.isEmpty()) {
+            QVERIFY2(own == 2, qPrintable(who));
+            QVERIFY2(person.Numerology == person.LastSector || person.LastSector == person.House,
+                     qPrintable(who));
+        }
+        if (person.Numerology != person.LastSector) {
+            // A page of its own: the title first under the footer.
+            QCOMPARE(person.Numerology, person.LastSector + 1);
+            const QString page = Normalised(pages[person.Numerology]);
+            const QString footer = Normalised(
+                Translated(PageNumberText(person.Numerology + 1, static_cast<int>(pages.size()))));
+            QVERIFY2(page.section(footer, 1).trimmed().startsWith(
+                         Normalised(ReadingTitle(readings[2 * at + 1]))),
+                     qPrintable(page));
+        }
+    }
+    QStringList counts;
+    for (const auto& [own, count] : peopleByPages) {
+        counts << QString("%1 of %2 people take %3 pages").arg(count).arg(people.size()).arg(own);
+    }
+    qInfo("%s: %s", qPrintable(language.isEmpty() ? QString("en") : language),
+          qPrintable(counts.join(", ")));
 }
 
 void TExportPdfTest::fontsAreEmbeddedAndTheMetadataNamesTheProgram() {
@@ -1010,9 +1130,10 @@ void TExportPdfTest::goodAndBadCellsDifferInColour() {
         }
     }
     QVERIFY2(grey < 200, qPrintable(QString::number(grey)));
-    // Large enough to read at arm's length, and in the middle of the page.
+    // Large enough to read at arm's length, at the right beside what goes
+    // where.
     QVERIFY2(chart.width() > page.width() / 3, qPrintable(QString::number(chart.width())));
-    QVERIFY(qAbs(chart.center().x() - page.width() / 2) <= 3);
+    QVERIFY2(chart.left() > page.width() / 3, qPrintable(QString::number(chart.left())));
     // Each cell's fill just inside its top-left corner, clear of its words.
     const TReading reading = ComposeHouseReading(record);
     QColor good, bad;

@@ -9,6 +9,7 @@
 
 #include "core/arithmetic/PlanTurn.h"
 #include "gui/paper/PlanImage.h"
+#include "gui/text/Translated.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/PlanPicture.h"
 
@@ -16,6 +17,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <cmath>
 #include <vector>
 
@@ -186,17 +188,21 @@ private slots:
         }
         QVERIFY(plan.save(folder.filePath("plan.bmp"), "BMP"));
         for (const char* name : {"plan.png", "plan.jpg", "plan.pdf"}) {
-            const TPlanImage read = LoadPlanImage(folder.filePath(name).toStdString());
-            QVERIFY2(read.Read(), qPrintable(read.Failure));
-            QVERIFY(!read.Image.isNull());
+            const TResult<QImage> read = LoadPlanImage(folder.filePath(name).toStdString());
+            QVERIFY2(read, read ? "" : qPrintable(Translated(read.Failure().What)));
+            QVERIFY(!read->isNull());
         }
         const QString bmp = folder.filePath("plan.bmp");
-        QCOMPARE(LoadPlanImage(bmp.toStdString()).Failure,
+        const TResult<QImage> notAPlan = LoadPlanImage(bmp.toStdString());
+        QVERIFY(!notAPlan);
+        QCOMPARE(Translated(notAPlan.Failure().What),
                  "The plan " + bmp +
                      " could not be read: it is no PNG or JPEG picture and no PDF.");
-        const TPlanImage missing = LoadPlanImage(folder.filePath("none.png").toStdString());
-        QVERIFY(missing.Image.isNull());
-        QVERIFY(missing.Failure.startsWith("The plan " + folder.filePath("none.png")));
+        const TResult<QImage> missing = LoadPlanImage(folder.filePath("none.png").toStdString());
+        QVERIFY(!missing);
+        QCOMPARE(missing.Failure().Code, SystemError(ENOENT));
+        QVERIFY(Translated(missing.Failure().What)
+                    .startsWith("The plan " + folder.filePath("none.png")));
     }
 };
 
