@@ -11,6 +11,7 @@
 #include "tests/support/qt/ReaderLanguage.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,11 +22,21 @@ using namespace tessivar;
 
 namespace {
 
-QString PdfText(const QString& file) {
+QString ToolOutput(const QString& name, const QStringList& arguments) {
     QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    tool.start(name, arguments);
     return tool.waitForFinished(60000) ? QString::fromUtf8(tool.readAllStandardOutput())
                                        : QString();
+}
+
+QString PdfText(const QString& file) {
+    return ToolOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-raw"), file, QStringLiteral("-")});
+}
+
+int PdfPages(const QString& file) {
+    static const QRegularExpression pages(QStringLiteral("Pages: +(\\d+)"));
+    return pages.match(ToolOutput(QStringLiteral("pdfinfo"), {file})).captured(1).toInt();
 }
 
 bool HasLineStarting(const QString& text, const QString& start) {
@@ -77,6 +88,40 @@ private slots:
         QVERIFY2(HasLineStarting(PdfText(readings), profileLine), qPrintable(PdfText(readings)));
         QVERIFY2(HasLineStarting(PdfText(household), householdLine),
                  qPrintable(PdfText(household)));
+    }
+
+    // Each sample profile's two readings on two pages, on either paper the
+    // locale may give, in English and in a translation.
+    void aPersonTakesTwoPagesOnA4AndOnLetter_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QPageSize>("paper");
+        for (const QString& language : {QString(), QStringLiteral("zh_CN"), QStringLiteral("de")}) {
+            for (const QPageSize& paper :
+                 {QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)}) {
+                QTest::addRow("%s %s", language.isEmpty() ? "en" : qPrintable(language),
+                              qPrintable(paper.name()))
+                    << language << paper;
+            }
+        }
+    }
+
+    void aPersonTakesTwoPagesOnA4AndOnLetter() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+            QSKIP("pdfinfo (Debian package poppler-utils) counts the pages");
+        }
+        QFETCH(QString, language);
+        QFETCH(QPageSize, paper);
+        const testing::TReaderLanguage reader(language);
+        QVERIFY(language.isEmpty() || reader.Loaded);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("readings.pdf"));
+        for (const TProfileRecord& record : SampleRecords()) {
+            QVERIFY(WriteReadingsPdf(
+                file.toStdString(), 1, [&](std::size_t) { return ComposeReadings(record); }, {},
+                SystemCalls(), QPageLayout(paper, QPageLayout::Portrait, QMarginsF())));
+            QCOMPARE(PdfPages(file), 2);
+        }
     }
 };
 
