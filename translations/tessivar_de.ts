@@ -724,6 +724,10 @@ Rückgabewert:
         <source>it is one of the program&apos;s own files</source>
         <translation>es ist eine der eigenen Dateien des Programms</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which is not followed here</source>
+        <translation>es ist eine symbolische Verknüpfung, der hier nicht gefolgt wird</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -1237,6 +1241,11 @@ Rückgabewert:
         <source>The PDF could not be written: %1</source>
         <extracomment>%1 says which file could not be written and why</extracomment>
         <translation>Das PDF konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>Der Ordner des PDFs konnte nicht in %1 gespeichert werden; er gilt, bis %2 endet.</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1767,19 @@ Rückgabewert:
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>der Datenordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>The settings file %1 is damaged, so the defaults are used; the next change of a setting keeps the damaged file beside it as a backup.</source>
+        <extracomment>%1 is the settings file&apos;s full path</extracomment>
+        <translation>Die Einstellungsdatei %1 ist beschädigt, daher gelten die Standardwerte; die nächste Änderung einer Einstellung bewahrt die beschädigte Datei daneben als Sicherung auf.</translation>
+    </message>
+    <message>
+        <source>%1; the defaults are used instead of the settings kept there.</source>
+        <extracomment>%1 says which settings file could not be read and why</extracomment>
+        <translation>%1; statt der dort gespeicherten Einstellungen gelten die Standardwerte.</translation>
     </message>
 </context>
 <context>

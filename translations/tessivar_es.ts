@@ -724,6 +724,10 @@ Estado de salida:
         <source>it is one of the program&apos;s own files</source>
         <translation>es uno de los archivos propios del programa</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which is not followed here</source>
+        <translation>es un enlace simbólico, que aquí no se sigue</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -1237,6 +1241,11 @@ Estado de salida:
         <source>The PDF could not be written: %1</source>
         <extracomment>%1 says which file could not be written and why</extracomment>
         <translation>No se pudo escribir el PDF: %1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>La carpeta del PDF no se pudo guardar en %1; vale hasta que %2 termine.</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1767,19 @@ Estado de salida:
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>no se puede crear la carpeta de datos «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>The settings file %1 is damaged, so the defaults are used; the next change of a setting keeps the damaged file beside it as a backup.</source>
+        <extracomment>%1 is the settings file&apos;s full path</extracomment>
+        <translation>El archivo de configuración %1 está dañado, así que se usan los valores predeterminados; el próximo cambio de un ajuste guarda el archivo dañado a su lado como copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1; the defaults are used instead of the settings kept there.</source>
+        <extracomment>%1 says which settings file could not be read and why</extracomment>
+        <translation>%1; se usan los valores predeterminados en lugar de los ajustes guardados allí.</translation>
     </message>
 </context>
 <context>

@@ -720,6 +720,10 @@ Exit status:
         <source>it is one of the program&apos;s own files</source>
         <translation>它是本程式自己的檔案之一</translation>
     </message>
+    <message>
+        <source>it is a symbolic link, which is not followed here</source>
+        <translation>它是符號連結，此處不跟隨符號連結</translation>
+    </message>
 </context>
 <context>
     <name>GenerateReport1Dialog</name>
@@ -1233,6 +1237,11 @@ Exit status:
         <source>The PDF could not be written: %1</source>
         <extracomment>%1 says which file could not be written and why</extracomment>
         <translation>無法寫出 PDF：%1</translation>
+    </message>
+    <message>
+        <source>The PDF&apos;s folder could not be kept in %1; it holds until %2 ends.</source>
+        <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
+        <translation>無法將 PDF 的資料夾保存在 %1 中；它在 %2 結束前有效。</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1763,19 @@ Exit status:
         <source>cannot make the data folder &apos;%1&apos;: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 why it could not be made</extracomment>
         <translation>無法建立資料資料夾「%1」：%2</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>The settings file %1 is damaged, so the defaults are used; the next change of a setting keeps the damaged file beside it as a backup.</source>
+        <extracomment>%1 is the settings file&apos;s full path</extracomment>
+        <translation>設定檔 %1 已損壞，因此使用預設設定；下次變更設定時，損壞的檔案將作為備份保留在其旁邊。</translation>
+    </message>
+    <message>
+        <source>%1; the defaults are used instead of the settings kept there.</source>
+        <extracomment>%1 says which settings file could not be read and why</extracomment>
+        <translation>%1；將使用預設設定，而不是其中保存的設定。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,17 @@ std::optional<TUtf8Char> Utf8CharAt(std::string_view bytes, std::size_t at) {
     return TUtf8Char{code, length};
 }
 
+bool FitsCp1252(std::u32string_view text) {
+    for (char32_t c : text) {
+        if (!Cp1252Byte(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void AppendUtf8(std::string& bytes, char32_t c) {
     if (c < 0x80) {
         bytes.push_back(static_cast<char>(c));
@@ -88,16 +99,16 @@ void AppendUtf8(std::string& bytes, char32_t c) {
     }
 }
 
-bool FitsCp1252(std::u32string_view text) {
-    for (char32_t c : text) {
-        if (!Cp1252Byte(c)) {
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::optional<TUtf8Char> c = Utf8CharAt(bytes, at);
+        if (!c) {
             return false;
         }
+        at += c->Length;
     }
     return true;
 }
-
-} // namespace
 
 bool ReadsAsUtf8(std::string_view bytes) {
     bool multiByte = false;

@@ -16,6 +16,13 @@ namespace tessivar {
 // Windows-1252 almost never pass for UTF-8 (README, "Names in any script").
 bool ReadsAsUtf8(std::string_view bytes);
 
+// Whether the bytes are UTF-8 throughout: no overlong form, no surrogate,
+// nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+
+// Appends a character as UTF-8.
+void AppendUtf8(std::string& bytes, char32_t c);
+
 // The characters of stored bytes, by that rule. Each of the 256 bytes stands
 // for a character in Windows-1252: the five that Windows leaves undefined keep
 // their C1 control codes.

@@ -60,6 +60,7 @@ enum class TFileProblem {
     LockHeld,         // another process holds the lock that keeps the file to one writer
     NotPdf,           // a PDF was to replace a file that is not one
     ProgramFile,      // a PDF was to replace one of the program's own files
+    NotFollowedLink,  // a symbolic link where a file goes that is never written through one
 };
 
 const std::error_category& FileProblemCategory();

@@ -18,6 +18,7 @@
 #include "gui/app/TessivarApp.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/settings/SolarYearSetting.h"
+#include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
 #include "gui/text/Translated.h"
@@ -128,6 +129,9 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     TTessivarApp app(argc, argv);
     // The settings are read only where the command line did not choose.
     const bool solarYear = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
+    if (const QString settingsNote = TakeSettingsNote(); !settingsNote.isEmpty()) {
+        SayOnStandardError(settingsNote.toStdString());
+    }
 
     const std::unique_ptr<TProfileCollection> profiles = ReadForCommandLine(dataFile);
     if (!profiles) {

@@ -4,6 +4,7 @@
 
 #include "gui/paper/ReadingOutput.h"
 
+#include "core/ProgramFacts.h"
 #include "gui/paper/ReadingPages.h"
 #include "gui/paper/ReadingPdf.h"
 #include "gui/settings/UserSettings.h"
@@ -42,15 +43,53 @@ QString PrintTitle() {
     return QCoreApplication::translate("ReadingOutput", "Print");
 }
 
-const QString PdfFolderKey = QStringLiteral("Readings/PdfFolder");
+// This run's PDF folder where the settings could not keep it, and whether
+// that was told: once a run.
+struct TPdfFolderNotKept {
+    QString Folder;
+    bool Told = false;
+};
+
+TPdfFolderNotKept& PdfFolderNotKept() {
+    static TPdfFolderNotKept notKept;
+    return notKept;
+}
 
 // Where the last PDF went, while it is there; the documents folder before.
 QString PdfFolder() {
-    const QString last = UserSettings().value(PdfFolderKey).toString();
+    QString last = PdfFolderNotKept().Folder;
+    if (const std::optional<std::string> saved = SavedSetting(TSetting::PdfFolder);
+        last.isEmpty() && saved) {
+        last = QString::fromStdString(*saved);
+    }
     if (!last.isEmpty() && QFileInfo(last).isDir()) {
         return last;
     }
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// The folder holds for this run whatever the settings file does; that it
+// will not last is told once.
+void KeepPdfFolder(QWidget& parent, const QString& folder) {
+    TPdfFolderNotKept& notKept = PdfFolderNotKept();
+    const std::optional<TFileError> refused =
+        KeepSetting(TSetting::PdfFolder, folder.toStdString());
+    notKept.Folder = refused ? folder : QString();
+    if (!refused || notKept.Told) {
+        return;
+    }
+    notKept.Told = true;
+    const QString program = QString::fromLatin1(ProgramName);
+    TPlainMessageBox box(
+        QMessageBox::Warning, SaveAsPdfTitle(),
+        //: %1 is the settings file's path, %2 the program's name
+        QCoreApplication::translate("ReadingOutput",
+                                    "The PDF's folder could not be kept in %1; it holds until %2 "
+                                    "ends.")
+            .arg(FullPathText(UserSettingsFile()), program),
+        QMessageBox::Ok, &parent);
+    box.setDetailedText(FileErrorText(*refused));
+    ExecModal(box);
 }
 
 // Writes the print to a PDF file on the paper the print dialog chose.
@@ -151,7 +190,7 @@ QString AskPdfFileName(QWidget& parent, const QString& suggestedName) {
         return {};
     }
     const QString file = dialog.selectedFiles().front();
-    UserSettings().setValue(PdfFolderKey, QFileInfo(file).absolutePath());
+    KeepPdfFolder(parent, QFileInfo(file).absolutePath());
     return file;
 }
 

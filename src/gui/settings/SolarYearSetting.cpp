@@ -4,28 +4,18 @@
 
 #include "gui/settings/SolarYearSetting.h"
 
+#include "core/session/SettingsText.h"
 #include "gui/settings/UserSettings.h"
 
 namespace tessivar {
-namespace {
-
-const QString SolarYearKey = QStringLiteral("Readings/CountFromStartOfSpring");
-
-} // namespace
 
 bool SavedSolarYearChoice() {
-    return UserSettings().value(SolarYearKey, false).toBool();
+    const std::optional<std::string> saved = SavedSetting(TSetting::CountFromStartOfSpring);
+    return saved && SettingIsOn(*saved);
 }
 
-std::optional<QString> SaveSolarYearChoice(bool fromStartOfSpring) {
-    QSettings settings = UserSettings();
-    settings.setValue(SolarYearKey, fromStartOfSpring);
-    // A failed write is seen only here: setValue keeps the value in memory.
-    settings.sync();
-    if (settings.status() == QSettings::NoError) {
-        return std::nullopt;
-    }
-    return settings.fileName();
+std::optional<TFileError> SaveSolarYearChoice(bool fromStartOfSpring) {
+    return KeepSetting(TSetting::CountFromStartOfSpring, SettingOnOffText(fromStartOfSpring));
 }
 
 } // namespace tessivar

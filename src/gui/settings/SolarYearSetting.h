@@ -4,19 +4,19 @@
 
 #pragma once
 
-#include <QString>
+#include "core/files/FileError.h"
+
 #include <optional>
 
 namespace tessivar {
 
 // Whether the house reading counts years from the Start of Spring, as the user
-// last chose it; kept in $XDG_CONFIG_HOME/tessivar/tessivar.conf, never in the
+// last chose it; kept in the user's settings (UserSettings.h), never in the
 // profile file. Off until chosen.
 bool SavedSolarYearChoice();
 
-// Writes the choice through at once; returns the settings file's path when it
-// could not be kept there (a file where its folder should be, no right to
-// write), else nothing.
-[[nodiscard]] std::optional<QString> SaveSolarYearChoice(bool fromStartOfSpring);
+// Writes the choice through at once; the refusal when it could not be kept
+// there (a file where its folder should be, no right to write).
+[[nodiscard]] std::optional<TFileError> SaveSolarYearChoice(bool fromStartOfSpring);
 
 } // namespace tessivar

@@ -71,6 +71,8 @@ constexpr TProblemWords ProblemWords[] = {
     {TFileProblem::NotPdf,
      TESSIVAR_TEXT("FileError", "it is not a PDF, and a PDF replaces only a PDF")},
     {TFileProblem::ProgramFile, TESSIVAR_TEXT("FileError", "it is one of the program's own files")},
+    {TFileProblem::NotFollowedLink,
+     TESSIVAR_TEXT("FileError", "it is a symbolic link, which is not followed here")},
 };
 
 //: %1 is the full path of a link on the way to the file

@@ -9,6 +9,7 @@
 #include "core/profile/ProfileFile.h"
 #include "gui/WindowFacts.h"
 #include "gui/dialogs/AboutDialog.h"
+#include "gui/settings/UserSettings.h"
 #include "gui/text/Cp1252.h"
 #include "gui/text/FileErrorText.h"
 #include "gui/text/Translated.h"
@@ -130,6 +131,9 @@ QString StartUpWarningText(const TLoadReport& loaded, const TLockDoubt& notLocke
     }
     if (loaded.FolderReadOnly.Code) {
         warnings << FolderReadOnlyText(loaded.FolderReadOnly);
+    }
+    if (const QString settingsNote = TakeSettingsNote(); !settingsNote.isEmpty()) {
+        warnings << settingsNote;
     }
     return warnings.join(QStringLiteral("\n\n"));
 }

@@ -4,6 +4,8 @@
 
 #include "core/ProgramFacts.h"
 #include "gui/settings/SolarYearSetting.h"
+#include "gui/settings/UserSettings.h"
+#include "gui/text/FileErrorText.h"
 #include "gui/widgets/ModalResult.h"
 #include "gui/widgets/PlainMessageBox.h"
 #include "gui/window/CommandTable.h"
@@ -11,7 +13,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 
 namespace tessivar {
@@ -34,16 +35,17 @@ void TMainWindow::SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring) {
 // not last is told the first time only, not at every change.
 void TMainWindow::ChooseSolarYear() {
     CountFromStartOfSpring = Action(TCommandId::SolarYear)->isChecked();
-    const std::optional<QString> notKeptIn = SaveSolarYearChoice(CountFromStartOfSpring);
-    if (!notKeptIn || SolarYearNotKeptTold) {
+    const std::optional<TFileError> notKept = SaveSolarYearChoice(CountFromStartOfSpring);
+    if (!notKept || SolarYearNotKeptTold) {
         return;
     }
     SolarYearNotKeptTold = true;
     const QString program = QString::fromLatin1(ProgramName);
     TPlainMessageBox box(QMessageBox::Warning, program,
                          QCoreApplication::translate("TMainWindow", NotKeptText)
-                             .arg(QDir::toNativeSeparators(*notKeptIn), program),
+                             .arg(FullPathText(UserSettingsFile()), program),
                          QMessageBox::Ok, this);
+    box.setDetailedText(FileErrorText(*notKept));
     ExecModal(box);
 }
 

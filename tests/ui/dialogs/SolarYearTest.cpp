@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <filesystem>
+#include <unistd.h>
 
 using namespace tessivar;
 using namespace tessivar::testing;
@@ -94,9 +95,15 @@ private slots:
     void theNoteNamesTheMenuItemAsItReads();
     void aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun_data();
     void aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun();
+    void aLinkInTheSettingsPlaceIsNeitherFollowedNorReplaced();
+    void aReadOnlySettingsFolderIsToldAndTheRunGoesOn();
+    void aDamagedSettingsFileIsToldOnceAndKeptAtTheNextChange();
 
 private:
     QString SettingsFile() const { return FilePathText(ConfigHome, "tessivar/tessivar.conf"); }
+    // Answers the boxes of a start; what the first said.
+    std::shared_ptr<TMessageBoxSeen> StartTelling(TWindowSession& session);
+    void ExpectNotKeptTold(TWindowSession& session);
 
     TTempDir ConfigHome;
 };
@@ -250,7 +257,15 @@ void SolarYearTest::aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun() {
         QFile file(obstaclePath);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    // A folder in the file's place cannot be read either, which the start tells.
+    const auto startNote = AnswerMessageBox(QMessageBox::Ok);
     TWindowSession session(AllProfiles());
+    QTRY_COMPARE(startNote->Shown, isFolder);
+    StopAnswering(*startNote);
+    if (isFolder) {
+        QVERIFY2(startNote->Text.contains(QDir::toNativeSeparators(SettingsFile())),
+                 qPrintable(startNote->Text));
+    }
     const QByteArray profilesBefore = session.FileBytes();
 
     const auto told = AnswerMessageBox(QMessageBox::Ok);
@@ -274,6 +289,86 @@ void SolarYearTest::aChoiceThatCannotBeKeptIsToldOnceAndHoldsForTheRun() {
     QCOMPARE(OpenHouseReport(session, NewYear2000).Note, CountedNote);
     QCOMPARE(QFileInfo(obstaclePath).isDir(), isFolder);
     QCOMPARE(session.FileBytes(), profilesBefore);
+}
+
+std::shared_ptr<TMessageBoxSeen> SolarYearTest::StartTelling(TWindowSession& session) {
+    auto told = AnswerMessageBox(QMessageBox::Ok);
+    session.Start();
+    QCoreApplication::processEvents();
+    StopAnswering(*told);
+    return told;
+}
+
+void SolarYearTest::ExpectNotKeptTold(TWindowSession& session) {
+    const auto told = AnswerMessageBox(QMessageBox::Ok);
+    session.Action("cmSolarYear").trigger();
+    StopAnswering(*told);
+    QVERIFY(told->Shown);
+    QCOMPARE(told->Text, "The choice could not be kept in " +
+                             QDir::toNativeSeparators(SettingsFile()) + "; it holds until " +
+                             QString::fromLatin1(ProgramName) + " ends.");
+    QVERIFY(session.Action("cmSolarYear").isChecked());
+}
+
+// A link where the settings go may lead to any file, here the profile file
+// of the window itself: it is not read, not written through and not replaced.
+void SolarYearTest::aLinkInTheSettingsPlaceIsNeitherFollowedNorReplaced() {
+    TWindowSession session(AllProfiles());
+    const QByteArray profilesBefore = session.FileBytes();
+    const QString profileFile = QDir::current().absoluteFilePath(ProfileFileName);
+    QVERIFY(QDir().mkpath(FilePathText(ConfigHome, "tessivar")));
+    QVERIFY(QFile::link(profileFile, SettingsFile()));
+
+    const auto told = StartTelling(session);
+    QVERIFY(told->Shown);
+    QVERIFY2(told->Text.contains("Cannot open " + QDir::toNativeSeparators(SettingsFile()) +
+                                 ": it is a symbolic link, which is not followed here; the "
+                                 "defaults are used instead of the settings kept there."),
+             qPrintable(told->Text));
+    QVERIFY(!session.Action("cmSolarYear").isChecked());
+    ExpectNotKeptTold(session);
+    QCOMPARE(QFileInfo(SettingsFile()).symLinkTarget(), profileFile);
+    QCOMPARE(session.FileBytes(), profilesBefore);
+    QCOMPARE(OpenHouseReport(session, NewYear2000).Note, CountedNote);
+}
+
+void SolarYearTest::aReadOnlySettingsFolderIsToldAndTheRunGoesOn() {
+    if (::geteuid() == 0) {
+        QSKIP("root may write in any folder");
+    }
+    const QByteArray saved = "[Readings]\nCountFromStartOfSpring=false\n";
+    QVERIFY(QDir().mkpath(FilePathText(ConfigHome, "tessivar")));
+    QVERIFY(WriteFileBytes(saved, SettingsFile()));
+    const QString folder = FilePathText(ConfigHome, "tessivar");
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    TWindowSession session(AllProfiles());
+    ExpectNotKeptTold(session);
+    QCOMPARE(OpenHouseReport(session, NewYear2000).Note, CountedNote);
+    QCOMPARE(FileBytes(SettingsFile()), saved);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"tessivar.conf"});
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void SolarYearTest::aDamagedSettingsFileIsToldOnceAndKeptAtTheNextChange() {
+    TWindowSession session(AllProfiles());
+    const QByteArray damaged("[Readings]\nCountFromStartOfSpring=true\n\0\x01\xff", 42);
+    QVERIFY(QDir().mkpath(FilePathText(ConfigHome, "tessivar")));
+    QVERIFY(WriteFileBytes(damaged, SettingsFile()));
+    const auto told = StartTelling(session);
+    QVERIFY(told->Shown);
+    QVERIFY2(told->Text.contains("The settings file " + QDir::toNativeSeparators(SettingsFile()) +
+                                 " is damaged, so the defaults are used; the next change of a "
+                                 "setting keeps the damaged file beside it as a backup."),
+             qPrintable(told->Text));
+    QVERIFY(!session.Action("cmSolarYear").isChecked());
+    QVERIFY(!StartTelling(session)->Shown);
+
+    QVERIFY(!ModalCameDuring([&] { session.Action("cmSolarYear").trigger(); }));
+    QCOMPARE(FileBytes(SettingsFile()), QByteArray("[Readings]\nCountFromStartOfSpring=true\n"));
+    QCOMPARE(FileBytes(SettingsFile() + ".bak"), damaged);
+    session.Start();
+    QVERIFY(session.Action("cmSolarYear").isChecked());
 }
 
 QTEST_MAIN(SolarYearTest)
