@@ -353,9 +353,11 @@ void TSettingsText::Set(std::string_view key, std::string_view value) {
     line.Raw += "\n";
     // After the header of the section's last part and the keys before this
     // one in the order QSettings sorts them.
-    const auto head = std::find_if(Lines.rbegin(), Lines.rend(), [&](const TLine& line) {
-        return line.Head && line.Section == section;
-    });
+    // A copy: clang 14 takes no structured binding into a lambda.
+    const auto head =
+        std::find_if(Lines.rbegin(), Lines.rend(), [section = section](const TLine& line) {
+            return line.Head && line.Section == section;
+        });
     std::vector<TLine> added;
     auto place = Lines.end();
     if (head != Lines.rend()) {

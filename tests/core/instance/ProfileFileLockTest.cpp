@@ -8,6 +8,7 @@
 #include "tests/support/core/BindfsMount.h"
 #include "tests/support/core/FatMount.h"
 #include "tests/support/core/FileTestSupport.h"
+#include "tests/support/core/NoLocksMount.h"
 
 #include <chrono>
 #include <csignal>
@@ -741,6 +742,36 @@ TEST(ProfileFileLock, OnAFileSystemWithoutModesTheLockHolds) {
         EXPECT_FALSE(lock.OthersUnseen().Code);
     }
     EXPECT_TRUE(fs::is_empty(dir / "fat"));
+}
+
+// Where the folder's file system takes no locks (an NFS share without its
+// lock service), this user's starts still meet through the runtime folder's
+// lock, and the holder is told that a start of another session, user or
+// computer cannot be seen; without a runtime folder a start only reads.
+TEST(ProfileFileLock, OnAFileSystemWithoutLocksOnlyThisUsersStartsMeet) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to mount a FUSE file system";
+    }
+    if (const std::optional<std::string> whyNot = TNoLocksMount::WhyNot()) {
+        GTEST_SKIP() << *whyNot;
+    }
+    TTempDir dir;
+    fs::create_directory(dir / "source");
+    fs::create_directory(dir / "share");
+    const TNoLocksMount mount(dir / "source", dir / "share");
+    ASSERT_TRUE(mount.Mounted) << "tessivar_nolocks_fs did not mount";
+    const fs::path file = dir / "share" / ProfileFileName;
+    const TRuntimeFolder runtime = RuntimeIn(dir / "runtime");
+    const TProfileFileLock lock(file, runtime);
+    ASSERT_EQ(lock.State(), TState::Held) << lock.Failure().Code.message();
+    EXPECT_EQ(lock.OthersUnseen(), (TFileError{TFileOperation::Lock, dir / "share" / FolderLockName,
+                                               SystemError(ENOLCK)}));
+    EXPECT_EQ(TProfileFileLock(file, runtime).State(), TState::HeldElsewhere);
+    // Unseen: the limit the holder was told of.
+    EXPECT_EQ(TProfileFileLock(file, RuntimeIn(dir / "other-session")).State(), TState::Held);
+    const TProfileFileLock withoutRuntime(file, TRuntimeFolder{});
+    EXPECT_EQ(withoutRuntime.State(), TState::Unavailable);
+    EXPECT_EQ(withoutRuntime.Failure().Code, SystemError(ENOLCK));
 }
 
 // The folder by a bind mount, seen in a mount namespace of its own, is the

@@ -14,8 +14,10 @@
 #include "gui/window/MainWindow.h"
 #include "tests/support/core/BindfsMount.h"
 #include "tests/support/core/FatMount.h"
+#include "tests/support/core/NoLocksMount.h"
 #include "tests/support/core/RecordBuilder.h"
 #include "tests/support/qt/ModalWatch.h"
+#include "tests/support/qt/SystemWords.h"
 #include "tests/support/qt/WindowDriver.h"
 
 #include <QAction>
@@ -533,6 +535,45 @@ private slots:
                  QStringLiteral("TESSIVAR.DB in %1/fat is already open in another window.")
                      .arg(QDir::currentPath()));
         QCOMPARE(later.ExitCode, 0);
+    }
+
+    // On a file system that takes no locks the start writes, as this user's
+    // later starts still meet it, and says at once what cannot be seen there.
+    void aStartOnAFileSystemWithoutLocksSaysWhatCannotBeSeen() {
+        if (::geteuid() != 0) {
+            QSKIP("needs root to mount a FUSE file system");
+        }
+        if (const std::optional<std::string> whyNot = TNoLocksMount::WhyNot()) {
+            QSKIP(whyNot->c_str());
+        }
+        TWorkAndRuntime dir;
+        QVERIFY(QDir().mkdir("source") && QDir().mkdir("share"));
+        const std::filesystem::path here = std::filesystem::current_path();
+        const TNoLocksMount mount(here / "source", here / "share");
+        QVERIFY2(mount.Mounted, "tessivar_nolocks_fs did not mount");
+        const auto told = AnswerMessageBox(QMessageBox::Ok);
+        const TKeptFile kept = KeepProfileFileToThisProcess("share");
+        QVERIFY(told->Shown);
+        QCOMPARE(told->Icon, QMessageBox::Information);
+        QCOMPARE(told->Format, Qt::PlainText);
+        QCOMPARE(told->Text,
+                 QStringLiteral("%1/share/TESSIVAR.DB is on a file system that takes no locks "
+                                "(%2), so a window open on it by another user or on another "
+                                "computer cannot be seen from here. This window saves to it as "
+                                "usual; keep it open in one window at a time.")
+                     .arg(QDir::currentPath(), SystemWords(ENOLCK)));
+        QCOMPARE(kept.Ended, std::nullopt);
+        QCOMPARE(kept.NotLocked, TLockDoubt{});
+        TMainWindow window("share", std::nullopt, kept.NotLocked);
+        QVERIFY(!ModalCameDuring([&window] { ShowAndWait(window); }));
+        const auto added = EnterThrough(
+            [&window] {
+                QTest::mouseClick(Child<QPushButton>(window, "CreateButton"), Qt::LeftButton);
+            },
+            {"Dee", false, "4", "4", "1990"});
+        QVERIFY(added->Opened);
+        QVERIFY(!added->Box->Shown);
+        QCOMPARE(LoadProfileFile("source/TESSIVAR.DB")->ProfileCount(), 1);
     }
 
     // A start whose file another window holds out of its reach (this user's
