@@ -5,10 +5,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the libFuzzer targets with clang (ASan + UBSan) in build/fuzz, writes
-# the seed corpus and fuzzes the profile list file loader.
+# the seed corpora and fuzzes the profile list file loader, then the settings
+# file's reader and writer.
 #   scripts/fuzz.sh --short        a fixed number of inputs, about a minute
 #   scripts/fuzz.sh --seconds N    a long run of N seconds (3600 without options);
-#                                  new inputs are kept in fuzz/corpus-run/
+#                                  each (new inputs are kept in fuzz/corpus-run/ and
+#                                  fuzz/settings-corpus-run/)
 # A failing input is written to build/fuzz/artifacts/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -46,3 +48,20 @@ else
 fi
 echo "Fuzzing the profile list file loader ($($short && echo short || echo "$seconds s"))"
 "$build/bin/load_profile_file_fuzz" "${options[@]}" "$corpus" "$seeds"
+
+# The settings file: a file QSettings wrote, and the odd ends it may hold.
+settings_seeds="$build/settings-seed-corpus"
+rm -rf "$settings_seeds"
+mkdir -p "$settings_seeds"
+printf '[Readings]\nCountFromStartOfSpring=true\nPdfFolder=/home/ann/My PDFs\n' >"$settings_seeds/plain"
+printf '; mine\r\n[Other]\nk="a, b" ; c\n\n[Readings]\nPdfFolder = "x;y\n' >"$settings_seeds/odd"
+printf '[%%General]\nx=@ByteArray(\\0\\x1)\nReadings\\PdfFolder=\\x4e2d\\\n' >"$settings_seeds/escapes"
+if $short; then
+  settings_corpus="$build/settings-corpus-short"
+  rm -rf "$settings_corpus"
+else
+  settings_corpus="$root/fuzz/settings-corpus-run"
+fi
+mkdir -p "$settings_corpus"
+echo "Fuzzing the settings file's reader and writer"
+"$build/bin/settings_text_fuzz" "${options[@]}" "$settings_corpus" "$settings_seeds"

@@ -50,6 +50,8 @@ struct TScannedLine {
     std::size_t End = 0;     // past its line end
     std::size_t TextEnd = 0; // where its text ends, before a comment
     std::size_t Equals = 0;  // the first "=", or npos
+    bool Ended = false;      // by a line end of its own, not by the text's end
+    bool InQuotes = false;   // as the text ends
 };
 
 TScannedLine ScanLine(std::string_view text, std::size_t at) {
@@ -71,6 +73,8 @@ TScannedLine ScanLine(std::string_view text, std::size_t at) {
             line.TextEnd = i - 1;
         }
     }
+    line.InQuotes = quoted;
+    line.Ended = i < text.size();
     if (line.TextEnd == std::string_view::npos) {
         line.TextEnd = i;
     }
@@ -379,11 +383,25 @@ void TSettingsText::Set(std::string_view key, std::string_view value) {
             TLine{"[" + std::string(section) + "]\n", std::string(section), {}, 0, 0, true});
     }
     added.push_back(std::move(line));
-    if (place != Lines.begin() && !IsLineEnd((place - 1)->Raw.back())) {
-        (place - 1)->Raw.push_back('\n');
+    if (place != Lines.begin()) {
+        EndLine(*(place - 1));
     }
     Lines.insert(place, std::make_move_iterator(added.begin()),
                  std::make_move_iterator(added.end()));
+}
+
+// Only the file's last line may lack its end; what follows it would be read
+// as part of it. A quote left open is closed, which leaves its text as it
+// was; a "\\" at the end takes a line end of its own.
+void TSettingsText::EndLine(TLine& line) {
+    for (TScannedLine scanned = ScanLine(line.Raw, 0); !scanned.Ended;
+         scanned = ScanLine(line.Raw, 0)) {
+        const bool closeQuote = scanned.InQuotes && !line.Raw.ends_with('\\');
+        line.Raw.push_back(closeQuote ? '"' : '\n');
+        if (closeQuote && !line.Key.empty()) {
+            line.ValueEnd = line.Raw.size();
+        }
+    }
 }
 
 std::string TSettingsText::Text() const {

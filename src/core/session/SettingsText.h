@@ -44,6 +44,7 @@ private:
         std::size_t ValueAt = 0, ValueEnd = 0; // the value's bytes in Raw
         bool Head = false;                     // a "[Section]" line
     };
+    static void EndLine(TLine& line);
     std::vector<TLine> Lines;
 };
 

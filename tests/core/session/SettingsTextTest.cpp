@@ -188,5 +188,21 @@ TEST(SettingsText, ANewKeyGoesWhereQSettingsWouldPutIt) {
     }
 }
 
+// A last line without its end, which what is added after it would join: an
+// open quote is closed, keeping its text; a lone "\\" at the end, which stood
+// for itself, now escapes a line end of its own.
+TEST(SettingsText, ALastLineLeftOpenStaysApartFromTheNewKey) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a=\"x ; y\n", "x ; y\n"}, {"a=\"x\\", "x"},   {"a=x\\", "x"},
+        {"a=x\\\r", "x"},           {"a=x\\\r\n", "x"},
+    };
+    for (const auto& [text, before] : cases) {
+        SCOPED_TRACE(text);
+        const std::string after = AfterSetting(text, Key, "/new");
+        EXPECT_EQ(ValueIn(after), "/new");
+        EXPECT_EQ(ValueIn(after, "a"), before);
+    }
+}
+
 } // namespace
 } // namespace tessivar
