@@ -129,7 +129,8 @@ int RunExport(int& argc, char** argv, const std::filesystem::path& folder,
     TTessivarApp app(argc, argv);
     // The settings are read only where the command line did not choose.
     const bool solarYear = fromStartOfSpring ? *fromStartOfSpring : SavedSolarYearChoice();
-    if (const QString settingsNote = TakeSettingsNote(); !settingsNote.isEmpty()) {
+    if (const QString settingsNote = fromStartOfSpring ? QString() : TakeSettingsNote();
+        !settingsNote.isEmpty()) {
         SayOnStandardError(settingsNote.toStdString());
     }
 

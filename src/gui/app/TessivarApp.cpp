@@ -6,6 +6,7 @@
 
 #include "core/ProgramFacts.h"
 #include "core/files/FileSizeSignal.h"
+#include "gui/settings/UserSettings.h"
 #include "gui/text/ScriptFonts.h"
 #include "gui/widgets/AccessibleStyle.h"
 #include "gui/window/MainWindow.h"
@@ -16,6 +17,7 @@ TTessivarApp::TTessivarApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(ProgramName));
     setApplicationVersion(QString::fromLatin1(ProgramVersion));
     setDesktopFileName(QString::fromLatin1(AppId));
+    KeepQtFromWritingSettings();
     IgnoreFileSizeSignal();
     setStyle(new TAccessibleStyle);
     UseHanFontOfReader();

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <set>
 #include <vector>
@@ -65,6 +66,14 @@ QString NoteOn(const fs::path& file, const TSettingsRead& read) {
 }
 
 } // namespace
+
+void KeepQtFromWritingSettings() {
+    // No folder can be made in a device file, not even by root.
+    const QString nowhere = QStringLiteral("/dev/null/tessivar");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, nowhere);
+    }
+}
 
 fs::path UserSettingsFile() {
     return PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) /

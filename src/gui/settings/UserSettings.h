@@ -34,4 +34,11 @@ std::optional<TFileError> KeepSetting(TSetting setting, std::string_view value);
 // each such note once a run, empty after that and when all is well.
 QString TakeSettingsNote();
 
+// Qt's own file dialog keeps its history and layout through QSettings in
+// $XDG_CONFIG_HOME/QtProject.conf, with Qt's writer, which follows a link
+// there to whatever file it names. Pointed at a folder that can never be
+// made, QSettings writes nothing for Qt anywhere; the dialogs start where
+// the program tells them. Before any window.
+void KeepQtFromWritingSettings();
+
 } // namespace tessivar

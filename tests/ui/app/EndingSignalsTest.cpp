@@ -239,6 +239,10 @@ private slots:
         }
         QCOMPARE(ExportFilesIn(pdfFolder), QStringList());
         QCOMPARE(FileBytes(file), profiles);
+        // The file dialog kept nothing of Qt's own; the folder chosen is the program's setting.
+        QCOMPARE(QDir(FilePathText(work, "config"))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 inTheWindow ? QStringList{"tessivar"} : QStringList());
     }
 
     // A print to a PDF file that a signal cuts short leaves the file that was

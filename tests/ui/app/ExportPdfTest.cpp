@@ -371,6 +371,7 @@ private slots:
     void aDashWritesThePdfToStandardOutput();
     void aDashThatIsTheProfileFileIsRefused();
     void aNameOfAnyLengthTheFolderTakesIsWritten();
+    void aDamagedSettingsFileIsSaidAndTheExportGoesOn();
 };
 
 void TExportPdfTest::initTestCase() {
@@ -1355,6 +1356,27 @@ void TExportPdfTest::aDashThatIsTheProfileFileIsRefused() {
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(QString::fromUtf8(run.Error), QString("tessivar: '-' is the profile file itself\n"));
     QCOMPARE(folder.Bytes("profiles/TESSIVAR.DB"), before);
+}
+
+// Said in one line where the settings are read; the export counts years as
+// by default, and the file stays as it is.
+void TExportPdfTest::aDamagedSettingsFileIsSaidAndTheExportGoesOn() {
+    const TExportFolder folder(KuaTableProfiles());
+    const QByteArray damaged("[Readings]\nCountFromStartOfSpring=true\n\0\xff", 41);
+    QVERIFY(QDir().mkpath(folder.Path("home/tessivar")));
+    QVERIFY(WriteFileBytes(damaged, folder.Path("home/tessivar/tessivar.conf")));
+    const TRun run = folder.Export();
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(QString::fromUtf8(run.Error),
+             "tessivar: The settings file " + folder.Path("home/tessivar/tessivar.conf") +
+                 " is damaged, so the defaults are used; the next change of a setting keeps the "
+                 "damaged file beside it as a backup.\n");
+    QVERIFY(QFile::exists(folder.Path("out.pdf")));
+    const TRun chosen = folder.Run({"--export-pdf", "again.pdf", "--solar-year", "profiles"});
+    QCOMPARE(chosen.ExitCode, 0);
+    QCOMPARE(chosen.Error, QByteArray());
+    QCOMPARE(folder.Bytes("home/tessivar/tessivar.conf"), damaged);
+    QCOMPARE(folder.Names("home/tessivar"), QStringList{"tessivar.conf"});
 }
 
 // The temporary name is the folder's to bound, not FILE's: the longest name

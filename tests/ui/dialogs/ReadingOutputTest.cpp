@@ -4,6 +4,7 @@
 
 // Print and Save as PDF in both report dialogs and the household's, and File >
 // Export Readings as PDF, worked as the user works them.
+#include "core/ProgramFacts.h"
 #include "core/report/Household.h"
 #include "core/report/Reading.h"
 #include "gui/dialogs/HouseReportDialog.h"
@@ -141,6 +142,7 @@ private slots:
     void exportWritesEveryProfileOrTheSelectedOne_data();
     void exportWritesEveryProfileOrTheSelectedOne();
     void theLastPdfFolderIsKept();
+    void aPdfFolderThatCannotBeKeptIsToldOnceAndHoldsForTheRun();
     void aHouseholdPrintsAndSavesItsPages();
     void exportStartedOnDotSuggestsTheFolderName();
     void cancelledExportLeavesNoFile();
@@ -429,6 +431,40 @@ void ReadingOutputTest::theLastPdfFolderIsKept() {
     session.Action("cmExportReadings").trigger();
     QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(PathText(out)).absoluteFilePath());
     QVERIFY(QFile::exists(FilePathText(out, "second.pdf")));
+}
+
+// A file where the settings folder goes: the folder is this run's all the
+// same, and the first Save as PDF… says it will not last.
+void ReadingOutputTest::aPdfFolderThatCannotBeKeptIsToldOnceAndHoldsForTheRun() {
+    const QString settings = FilePathText(Home, "config/tessivar");
+    QVERIFY(QDir().rename(settings, settings + ".kept") || !QFileInfo::exists(settings));
+    QVERIFY(WriteFileBytes("in the way", settings));
+    TWindowSession session({Male1999, Female1960});
+    session.Select(Male1999);
+    const TTempDir out;
+    const TBoxAnswers answers;
+    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
+                              [&](QDialog& dialog) {
+                                  ChoosePdfFile(FilePathText(out, "first.pdf"));
+                                  QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
+                                                    Qt::LeftButton);
+                              }));
+    QVERIFY(QFile::exists(FilePathText(out, "first.pdf")));
+
+    QString suggested;
+    WhenModal([&](QWidget* modal) {
+        ChoosePdfFile(FilePathText(out, "second.pdf"), &suggested);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    session.Action("cmExportReadings").trigger();
+    QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(PathText(out)).absoluteFilePath());
+    QVERIFY(QFile::exists(FilePathText(out, "second.pdf")));
+    QCOMPARE(answers.Texts, QStringList{"The PDF's folder could not be kept in " + settings +
+                                        "/tessivar.conf; it holds until " +
+                                        QString::fromLatin1(ProgramName) + " ends."});
+    QCOMPARE(FileBytes(settings), QByteArray("in the way"));
+    QVERIFY(QFile::remove(settings));
+    QDir().rename(settings + ".kept", settings);
 }
 
 // A window started on "." (`tessivar .`) suggests the folder's own name.

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QSettings>
 #include <QTest>
 #include <filesystem>
@@ -60,6 +61,8 @@ private slots:
     void whatCannotBeReadGivesTheDefaultsAndOneNote_data();
     void whatCannotBeReadGivesTheDefaultsAndOneNote();
     void aSettingNotKeptIsRefusedWithItsReason();
+    // Last: it turns QSettings away for the rest of the process.
+    void qtsOwnFileDialogWritesNoSettings();
 
 private:
     // A file of the test's own that QSettings reads, never cached before.
@@ -249,5 +252,28 @@ void UserSettingsTest::aSettingNotKeptIsRefusedWithItsReason() {
     QCOMPARE(SavedSetting(TSetting::PdfFolder), std::optional<std::string>("/kept"));
 }
 
-QTEST_GUILESS_MAIN(UserSettingsTest)
+// Qt's dialog would keep its state in QtProject.conf, here a link to a file
+// that is no settings file.
+void UserSettingsTest::qtsOwnFileDialogWritesNoSettings() {
+    const QString other = FilePathText(Home, "letter.txt");
+    QVERIFY(Write(other, "Dear Ann,"));
+    QVERIFY(QDir().mkpath(FilePathText(Home, "config")));
+    QVERIFY(QFile::link(other, FilePathText(Home, "config/QtProject.conf")));
+    KeepQtFromWritingSettings();
+    {
+        QFileDialog dialog(nullptr, QStringLiteral("Save as PDF"), PathText(Home));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.reject();
+    }
+    QCOMPARE(Bytes(other), QByteArray("Dear Ann,"));
+    QCOMPARE(QFileInfo(FilePathText(Home, "config/QtProject.conf")).symLinkTarget(), other);
+    QCOMPARE(QDir(FilePathText(Home, "config"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"QtProject.conf"});
+}
+
+QTEST_MAIN(UserSettingsTest)
 #include "UserSettingsTest.moc"
