@@ -141,8 +141,8 @@ private slots:
     void outputButtonsCoverNoControlAndAreNamed();
     void exportWritesEveryProfileOrTheSelectedOne_data();
     void exportWritesEveryProfileOrTheSelectedOne();
+    void theLastPdfFolderIsKept_data();
     void theLastPdfFolderIsKept();
-    void aPdfFolderThatCannotBeKeptIsToldOnceAndHoldsForTheRun();
     void aHouseholdPrintsAndSavesItsPages();
     void exportStartedOnDotSuggestsTheFolderName();
     void cancelledExportLeavesNoFile();
@@ -413,32 +413,21 @@ void ReadingOutputTest::aHouseholdPrintsAndSavesItsPages() {
              QStringList{"household.pdf"});
 }
 
-void ReadingOutputTest::theLastPdfFolderIsKept() {
-    TWindowSession session({Male1999, Female1960});
-    session.Select(Male1999);
-    const TTempDir out;
-    QVERIFY(session.RunReport([&] { session.Action("cmHouseReport").trigger(); },
-                              [&](QDialog& dialog) {
-                                  ChoosePdfFile(FilePathText(out, "first.pdf"));
-                                  QTest::mouseClick(Child<QPushButton>(dialog, "SavePdfButton"),
-                                                    Qt::LeftButton);
-                              }));
-    QString suggested;
-    WhenModal([&](QWidget* modal) {
-        ChoosePdfFile(FilePathText(out, "second.pdf"), &suggested);
-        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
-    });
-    session.Action("cmExportReadings").trigger();
-    QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(PathText(out)).absoluteFilePath());
-    QVERIFY(QFile::exists(FilePathText(out, "second.pdf")));
+void ReadingOutputTest::theLastPdfFolderIsKept_data() {
+    QTest::addColumn<bool>("settingsKeepIt");
+    QTest::newRow("kept in the settings") << true;
+    // The folder is this run's all the same, and the first Save as PDF… says
+    // it will not last.
+    QTest::newRow("a file where the settings folder goes") << false;
 }
 
-// A file where the settings folder goes: the folder is this run's all the
-// same, and the first Save as PDF… says it will not last.
-void ReadingOutputTest::aPdfFolderThatCannotBeKeptIsToldOnceAndHoldsForTheRun() {
+void ReadingOutputTest::theLastPdfFolderIsKept() {
+    QFETCH(bool, settingsKeepIt);
     const QString settings = FilePathText(Home, "config/tessivar");
-    QVERIFY(QDir().rename(settings, settings + ".kept") || !QFileInfo::exists(settings));
-    QVERIFY(WriteFileBytes("in the way", settings));
+    if (!settingsKeepIt) {
+        QVERIFY(QDir().rename(settings, settings + ".kept") || !QFileInfo::exists(settings));
+        QVERIFY(WriteFileBytes("in the way", settings));
+    }
     TWindowSession session({Male1999, Female1960});
     session.Select(Male1999);
     const TTempDir out;
@@ -450,7 +439,6 @@ void ReadingOutputTest::aPdfFolderThatCannotBeKeptIsToldOnceAndHoldsForTheRun() 
                                                     Qt::LeftButton);
                               }));
     QVERIFY(QFile::exists(FilePathText(out, "first.pdf")));
-
     QString suggested;
     WhenModal([&](QWidget* modal) {
         ChoosePdfFile(FilePathText(out, "second.pdf"), &suggested);
@@ -459,6 +447,10 @@ void ReadingOutputTest::aPdfFolderThatCannotBeKeptIsToldOnceAndHoldsForTheRun() 
     session.Action("cmExportReadings").trigger();
     QCOMPARE(QFileInfo(suggested).absolutePath(), QFileInfo(PathText(out)).absoluteFilePath());
     QVERIFY(QFile::exists(FilePathText(out, "second.pdf")));
+    if (settingsKeepIt) {
+        QCOMPARE(answers.Texts, QStringList());
+        return;
+    }
     QCOMPARE(answers.Texts, QStringList{"The PDF's folder could not be kept in " + settings +
                                         "/tessivar.conf; it holds until " +
                                         QString::fromLatin1(ProgramName) + " ends."});
