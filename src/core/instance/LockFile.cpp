@@ -192,13 +192,11 @@ TLockFile::TOutcome TLockFile::Take(mode_t mode, uid_t owner, gid_t group) {
         // the lock; then the lock is on a file no one else will find.
         if (::fstatat(Folder.Get(), Name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
             SameFile(found, opened)) {
-            if (const TLockFileHolder holder = HolderIn(File.Get()); StillHeldElsewhere(holder)) {
-                FileOwner = holder.User;
-                Named = holder;
+            Named = HolderIn(File.Get());
+            if (StillHeldElsewhere(Named)) {
+                FileOwner = Named.User;
                 Why = SystemError(EWOULDBLOCK);
                 return TOutcome::Busy;
-            } else {
-                Named = holder;
             }
             NameTheHolder(File.Get());
             return TOutcome::Taken;
