@@ -72,10 +72,9 @@ QString PdfFolder() {
 // will not last is told once.
 void KeepPdfFolder(QWidget& parent, const QString& folder) {
     TPdfFolderNotKept& notKept = PdfFolderNotKept();
-    const std::optional<TFileError> refused =
-        KeepSetting(TSetting::PdfFolder, folder.toStdString());
-    notKept.Folder = refused ? folder : QString();
-    if (!refused || notKept.Told) {
+    const TFileStatus kept = KeepSetting(TSetting::PdfFolder, folder.toStdString());
+    notKept.Folder = kept ? QString() : folder;
+    if (kept || notKept.Told) {
         return;
     }
     notKept.Told = true;
@@ -88,7 +87,7 @@ void KeepPdfFolder(QWidget& parent, const QString& folder) {
                                     "ends.")
             .arg(FullPathText(UserSettingsFile()), program),
         QMessageBox::Ok, &parent);
-    box.setDetailedText(FileErrorText(*refused));
+    box.setDetailedText(FileErrorText(kept.Failure));
     ExecModal(box);
 }
 

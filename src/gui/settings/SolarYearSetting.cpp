@@ -14,7 +14,7 @@ bool SavedSolarYearChoice() {
     return saved && SettingIsOn(*saved);
 }
 
-std::optional<TFileError> SaveSolarYearChoice(bool fromStartOfSpring) {
+TFileStatus SaveSolarYearChoice(bool fromStartOfSpring) {
     return KeepSetting(TSetting::CountFromStartOfSpring, SettingOnOffText(fromStartOfSpring));
 }
 

@@ -6,8 +6,6 @@
 
 #include "core/files/FileError.h"
 
-#include <optional>
-
 namespace tessivar {
 
 // Whether the house reading counts years from the Start of Spring, as the user
@@ -15,8 +13,8 @@ namespace tessivar {
 // profile file. Off until chosen.
 bool SavedSolarYearChoice();
 
-// Writes the choice through at once; the refusal when it could not be kept
-// there (a file where its folder should be, no right to write).
-[[nodiscard]] std::optional<TFileError> SaveSolarYearChoice(bool fromStartOfSpring);
+// Writes the choice through at once, or gives why it could not be kept there
+// (a file where its folder should be, no right to write).
+[[nodiscard]] TFileStatus SaveSolarYearChoice(bool fromStartOfSpring);
 
 } // namespace tessivar

@@ -93,13 +93,8 @@ std::optional<std::string> SavedSetting(TSetting setting) {
     return std::nullopt;
 }
 
-std::optional<TFileError> KeepSetting(TSetting setting, std::string_view value) {
-    const TSettingsChange change =
-        ChangeSettingsFile(UserSettingsFile(), SettingKey(setting), value);
-    if (change.Status) {
-        return std::nullopt;
-    }
-    return change.Status.Failure;
+TFileStatus KeepSetting(TSetting setting, std::string_view value) {
+    return ChangeSettingsFile(UserSettingsFile(), SettingKey(setting), value).Status;
 }
 
 QString TakeSettingsNote() {

@@ -26,9 +26,8 @@ std::filesystem::path UserSettingsFile();
 // holds nothing, which TakeSettingsNote tells.
 std::optional<std::string> SavedSetting(TSetting setting);
 
-// Keeps `value` in the user's file for the next start; the refusal when it
-// could not be kept.
-std::optional<TFileError> KeepSetting(TSetting setting, std::string_view value);
+// Keeps `value` in the user's file for the next start, or gives why not.
+TFileStatus KeepSetting(TSetting setting, std::string_view value);
 
 // What is wrong with a settings file that could not be read, in one line;
 // each such note once a run, empty after that and when all is well.

@@ -35,8 +35,8 @@ void TMainWindow::SetUpSolarYearCommand(std::optional<bool> fromStartOfSpring) {
 // not last is told the first time only, not at every change.
 void TMainWindow::ChooseSolarYear() {
     CountFromStartOfSpring = Action(TCommandId::SolarYear)->isChecked();
-    const std::optional<TFileError> notKept = SaveSolarYearChoice(CountFromStartOfSpring);
-    if (!notKept || SolarYearNotKeptTold) {
+    const TFileStatus kept = SaveSolarYearChoice(CountFromStartOfSpring);
+    if (kept || SolarYearNotKeptTold) {
         return;
     }
     SolarYearNotKeptTold = true;
@@ -45,7 +45,7 @@ void TMainWindow::ChooseSolarYear() {
                          QCoreApplication::translate("TMainWindow", NotKeptText)
                              .arg(FullPathText(UserSettingsFile()), program),
                          QMessageBox::Ok, this);
-    box.setDetailedText(FileErrorText(*notKept));
+    box.setDetailedText(FileErrorText(kept.Failure));
     ExecModal(box);
 }
 

@@ -119,6 +119,23 @@ TEST(SettingsFile, ALinkInItsPlaceIsRefusedAndWhatItNamesKept) {
     }
 }
 
+// A dotfile manager may link the settings' folder instead: folders on the way
+// are followed, and the file is changed where the link leads, the link kept.
+TEST(SettingsFile, AFolderOnTheWayMayBeALink) {
+    TTempDir dir;
+    fs::create_directories(dir / "dotfiles" / "tessivar");
+    MakeFile(dir / "dotfiles" / "tessivar" / "tessivar.conf", Kept);
+    fs::create_directories(dir / "config");
+    fs::create_directory_symlink(dir / "dotfiles" / "tessivar", dir / "config" / "tessivar");
+    const fs::path file = dir / "config" / "tessivar" / "tessivar.conf";
+    EXPECT_EQ(ValueOn(file), "/old");
+    ASSERT_TRUE(ChangeSettingsFile(file, Key, "/new").Status);
+    EXPECT_EQ(ValueOn(file), "/new");
+    EXPECT_TRUE(fs::is_symlink(dir / "config" / "tessivar"));
+    EXPECT_EQ(Contents(dir / "dotfiles" / "tessivar" / "tessivar.conf"),
+              "; mine\n[Other]\nUnknown=1\n\n[Readings]\nPdfFolder=/new\n");
+}
+
 // A second name of a file: the profile file this process holds is refused;
 // another file keeps its bytes, only the settings' name gets the new file.
 TEST(SettingsFile, AHardLinkInItsPlaceNeverChangesTheOtherFile) {

@@ -128,8 +128,8 @@ void UserSettingsTest::everySettingReadsBackAsWritten() {
     const auto which = static_cast<TSetting>(setting);
     const TSetting other =
         which == TSetting::PdfFolder ? TSetting::CountFromStartOfSpring : TSetting::PdfFolder;
-    QVERIFY(!KeepSetting(other, "kept"));
-    QVERIFY(!KeepSetting(which, value.toStdString()));
+    QVERIFY(KeepSetting(other, "kept"));
+    QVERIFY(KeepSetting(which, value.toStdString()));
     QCOMPARE(SavedSetting(which), std::optional<std::string>(value.toStdString()));
     QCOMPARE(SavedSetting(other), std::optional<std::string>("kept"));
     const QSettings qt(CopyForQSettings(), QSettings::IniFormat);
@@ -157,7 +157,7 @@ void UserSettingsTest::aFileQSettingsMadeReadsAndChangesAsWithQSettings() {
     for (const auto& [setting, value] :
          {std::pair{TSetting::PdfFolder, QStringLiteral("/home/ann")},
           std::pair{TSetting::CountFromStartOfSpring, QStringLiteral("false")}}) {
-        QVERIFY(!KeepSetting(setting, value.toStdString()));
+        QVERIFY(KeepSetting(setting, value.toStdString()));
         QSettings qt(byQt, QSettings::IniFormat);
         qt.setValue(Key(setting), value);
         qt.sync();
@@ -192,7 +192,7 @@ void UserSettingsTest::theFilesQSettingsFellBackOnAreReadInItsOrder() {
                   "[Readings]\nPdfFolder=/user-organisation\n"));
     compare("/user-organisation");
     // The user's change goes to the user's own file alone.
-    QVERIFY(!KeepSetting(TSetting::PdfFolder, "/user"));
+    QVERIFY(KeepSetting(TSetting::PdfFolder, "/user"));
     compare("/user");
     QCOMPARE(Bytes(SettingsPathText()), QByteArray("[Readings]\nPdfFolder=/user\n"));
     QCOMPARE(Bytes(FilePathText(Home, "config/tessivar.conf")),
@@ -241,14 +241,14 @@ void UserSettingsTest::whatCannotBeReadGivesTheDefaultsAndOneNote() {
 // was there alone.
 void UserSettingsTest::aSettingNotKeptIsRefusedWithItsReason() {
     QVERIFY(Write(FilePathText(Home, "config/tessivar"), "a file where the folder goes"));
-    const std::optional<TFileError> refused = KeepSetting(TSetting::PdfFolder, "/held");
-    QVERIFY(refused.has_value());
-    QCOMPARE(refused->Code, std::error_code(ENOTDIR, std::generic_category()));
+    const TFileStatus refused = KeepSetting(TSetting::PdfFolder, "/held");
+    QVERIFY(!refused);
+    QCOMPARE(refused.Failure.Code, std::error_code(ENOTDIR, std::generic_category()));
     QCOMPARE(SavedSetting(TSetting::PdfFolder), std::nullopt);
     QCOMPARE(Bytes(FilePathText(Home, "config/tessivar")),
              QByteArray("a file where the folder goes"));
     QVERIFY(QFile::remove(FilePathText(Home, "config/tessivar")));
-    QVERIFY(!KeepSetting(TSetting::PdfFolder, "/kept"));
+    QVERIFY(KeepSetting(TSetting::PdfFolder, "/kept"));
     QCOMPARE(SavedSetting(TSetting::PdfFolder), std::optional<std::string>("/kept"));
 }
 
