@@ -1574,7 +1574,7 @@ Rückgabewert:
     <message>
         <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
         <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
-        <translation>%1 liegt auf einem Dateisystem, das keine Sperren kennt (%2), darum ist ein Fenster, das ein anderer Benutzer oder ein anderer Rechner darauf geöffnet hat, von hier nicht zu sehen. Dieses Fenster speichert wie gewohnt darin; öffnen Sie die Datei immer nur in einem Fenster.</translation>
+        <translation>%1 liegt auf einem Dateisystem, das keine Sperren unterstützt (%2), darum ist von hier nicht zu sehen, ob ein anderer Benutzer oder jemand an einem anderen Rechner die Datei in einem Fenster geöffnet hat. Dieses Fenster speichert wie gewohnt in die Datei; öffnen Sie sie immer nur in einem Fenster.</translation>
     </message>
 </context>
 <context>
@@ -1703,7 +1703,7 @@ Rückgabewert:
     <message>
         <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
         <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
-        <translation>%1 ist in einem anderen Fenster von Ihnen geöffnet, das sich von hier nicht nach vorn holen lässt (in einer anderen Sitzung, auf einem anderen Rechner oder ohne Antwort), darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2.</translation>
+        <translation>%1 ist in einem anderen Ihrer Fenster geöffnet, das sich von hier nicht nach vorn holen lässt (in einer anderen Sitzung, auf einem anderen Rechner oder weil es nicht antwortet), darum zeigt dieses nur seine Profile: Änderungen können nicht gespeichert werden. %2.</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1774,7 @@ Rückgabewert:
     <message>
         <source>The settings file %1 is damaged, so the defaults are used; the next change of a setting keeps the damaged file beside it as a backup.</source>
         <extracomment>%1 is the settings file&apos;s full path</extracomment>
-        <translation>Die Einstellungsdatei %1 ist beschädigt, daher gelten die Standardwerte; die nächste Änderung einer Einstellung bewahrt die beschädigte Datei daneben als Sicherung auf.</translation>
+        <translation>Die Einstellungsdatei %1 ist beschädigt, daher gelten die Standardwerte; bei der nächsten Änderung einer Einstellung wird die beschädigte Datei daneben als Sicherung aufbewahrt.</translation>
     </message>
     <message>
         <source>%1; the defaults are used instead of the settings kept there.</source>

@@ -1574,7 +1574,7 @@ Estado de salida:
     <message>
         <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
         <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
-        <translation>%1 está en un sistema de archivos que no admite bloqueos (%2), así que desde aquí no se ve una ventana que otro usuario u otro equipo tenga abierta en él. Esta ventana guarda en él como siempre; ábralo en una sola ventana a la vez.</translation>
+        <translation>%1 está en un sistema de archivos que no admite bloqueos (%2), así que desde aquí no se puede ver si otro usuario o alguien desde otro equipo lo tiene abierto en una ventana. Esta ventana guarda en él como siempre; ábralo en una sola ventana a la vez.</translation>
     </message>
 </context>
 <context>
@@ -1703,7 +1703,7 @@ Estado de salida:
     <message>
         <source>%1 is open in another window of yours that cannot be brought forward from here (in another session, on another computer, or not answering), so this one only shows its profiles: changes cannot be saved. %2.</source>
         <extracomment>%1 is the profile file&apos;s full path, %2 the lock that failed and why</extracomment>
-        <translation>%1 está abierto en otra ventana suya que no se puede traer al frente desde aquí (en otra sesión, en otro equipo o sin responder), así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2.</translation>
+        <translation>%1 está abierto en otra ventana suya que no se puede traer al frente desde aquí (en otra sesión, en otro equipo o porque no responde), así que esta solo muestra sus perfiles: los cambios no se pueden guardar. %2.</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1774,7 @@ Estado de salida:
     <message>
         <source>The settings file %1 is damaged, so the defaults are used; the next change of a setting keeps the damaged file beside it as a backup.</source>
         <extracomment>%1 is the settings file&apos;s full path</extracomment>
-        <translation>El archivo de configuración %1 está dañado, así que se usan los valores predeterminados; el próximo cambio de un ajuste guarda el archivo dañado a su lado como copia de seguridad.</translation>
+        <translation>El archivo de configuración %1 está dañado, así que se usan los valores predeterminados; la próxima vez que se cambie un ajuste, el archivo dañado se conservará a su lado como copia de seguridad.</translation>
     </message>
     <message>
         <source>%1; the defaults are used instead of the settings kept there.</source>

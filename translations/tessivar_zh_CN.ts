@@ -1241,7 +1241,7 @@ Exit status:
     <message>
         <source>The PDF&apos;s folder could not be kept in %1; it holds until %2 ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
-        <translation>无法将 PDF 的文件夹保存在 %1 中；它在 %2 结束前有效。</translation>
+        <translation>无法将 PDF 所在的文件夹保存在 %1 中；它在 %2 结束前有效。</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Exit status:
     <message>
         <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
         <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
-        <translation>%1 所在的文件系统不支持锁（%2），因此从这里看不到其他用户或其他计算机上打开它的窗口。本窗口照常保存到该文件；请一次只在一个窗口中打开它。</translation>
+        <translation>%1 所在的文件系统不支持文件锁（%2），因此从这里看不到其他用户或在其他计算机上打开它的窗口。本窗口照常保存到该文件；请一次只在一个窗口中打开它。</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1770,7 @@ Exit status:
     <message>
         <source>The settings file %1 is damaged, so the defaults are used; the next change of a setting keeps the damaged file beside it as a backup.</source>
         <extracomment>%1 is the settings file&apos;s full path</extracomment>
-        <translation>设置文件 %1 已损坏，因此使用默认设置；下次更改设置时，损坏的文件将作为备份保留在其旁边。</translation>
+        <translation>设置文件 %1 已损坏，因此使用默认设置；下次更改设置时，损坏的文件会作为备份保留在旁边。</translation>
     </message>
     <message>
         <source>%1; the defaults are used instead of the settings kept there.</source>

@@ -722,7 +722,7 @@ Exit status:
     </message>
     <message>
         <source>it is a symbolic link, which is not followed here</source>
-        <translation>它是符號連結，此處不跟隨符號連結</translation>
+        <translation>它是符號連結，此處不追蹤符號連結</translation>
     </message>
 </context>
 <context>
@@ -1241,7 +1241,7 @@ Exit status:
     <message>
         <source>The PDF&apos;s folder could not be kept in %1; it holds until %2 ends.</source>
         <extracomment>%1 is the settings file&apos;s path, %2 the program&apos;s name</extracomment>
-        <translation>無法將 PDF 的資料夾保存在 %1 中；它在 %2 結束前有效。</translation>
+        <translation>無法將 PDF 所在的資料夾保存在 %1 中；它在 %2 結束前有效。</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1570,7 @@ Exit status:
     <message>
         <source>%1 is on a file system that takes no locks (%2), so a window open on it by another user or on another computer cannot be seen from here. This window saves to it as usual; keep it open in one window at a time.</source>
         <extracomment>%1 is the profile file&apos;s full path, %2 the system&apos;s reason</extracomment>
-        <translation>%1 所在的檔案系統不支援鎖定（%2），因此從這裡看不到其他使用者或其他電腦上開啟它的視窗。本視窗照常儲存到該檔案；請一次只在一個視窗中開啟它。</translation>
+        <translation>%1 所在的檔案系統不支援鎖定（%2），因此從這裡看不到其他使用者或在其他電腦上開啟它的視窗。本視窗照常儲存到該檔案；請一次只在一個視窗中開啟它。</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1770,7 @@ Exit status:
     <message>
         <source>The settings file %1 is damaged, so the defaults are used; the next change of a setting keeps the damaged file beside it as a backup.</source>
         <extracomment>%1 is the settings file&apos;s full path</extracomment>
-        <translation>設定檔 %1 已損壞，因此使用預設設定；下次變更設定時，損壞的檔案將作為備份保留在其旁邊。</translation>
+        <translation>設定檔 %1 已損壞，因此使用預設設定；下次變更設定時，損壞的檔案會作為備份保留在旁邊。</translation>
     </message>
     <message>
         <source>%1; the defaults are used instead of the settings kept there.</source>
