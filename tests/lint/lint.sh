@@ -15,6 +15,10 @@
 # Outside a git checkout the tracked files are unknown (and reuse would read the
 # build folders too), so both are skipped (CTest skip code 77).
 set -euo pipefail
+if (($# != 2)); then
+  echo "usage: $0 format|reuse|layers|paths SOURCE_DIR" >&2
+  exit 2
+fi
 check=$1
 cd "$2"
 
