@@ -59,19 +59,43 @@ bool TPageFlow::Finish() {
     return Painter.end();
 }
 
+// A layout only counted, after which the flow is where it was.
+class TPageFlow::TTrial {
+public:
+    explicit TTrial(TPageFlow& flow)
+        : Flow(flow), PageNumber(flow.PageNumber), Y(flow.Y), Left(flow.Left), Width(flow.Width),
+          Counting(flow.Counting), FooterText(flow.FooterText) {
+        flow.Counting = true;
+    }
+    TTrial(const TTrial&) = delete;
+    TTrial& operator=(const TTrial&) = delete;
+    ~TTrial() {
+        Flow.PageNumber = PageNumber;
+        Flow.Y = Y;
+        Flow.Left = Left;
+        Flow.Width = Width;
+        Flow.Counting = Counting;
+        Flow.FooterText = FooterText;
+    }
+
+    // The page the flow was on before the trial.
+    int PageBefore() const { return PageNumber; }
+
+private:
+    TPageFlow& Flow;
+    const int PageNumber;
+    const double Y;
+    const double Left;
+    const double Width;
+    const bool Counting;
+    const QString FooterText;
+};
+
 int TPageFlow::CountPages(const std::function<void()>& layout) {
-    const int pageNumber = PageNumber;
-    const double y = Y;
-    const QString footer = FooterText;
-    Counting = true;
+    const TTrial trial(*this);
     PageNumber = 0;
     layout();
-    const int counted = PageNumber;
-    Counting = false;
-    PageNumber = pageNumber;
-    Y = y;
-    FooterText = footer;
-    return counted;
+    return PageNumber;
 }
 
 const QFont& TPageFlow::FontOf(TFontRole role) const {
@@ -87,16 +111,13 @@ bool TPageFlow::FollowOn(const std::function<void()>& layout) {
     if (PageNumber == 0) {
         return false;
     }
-    const int pageNumber = PageNumber;
-    const double y = Y;
-    const bool counting = Counting;
-    Counting = true;
-    Y += PartGap;
-    layout();
-    const bool fits = PageNumber == pageNumber;
-    Counting = counting;
-    PageNumber = pageNumber;
-    Y = y;
+    bool fits = false;
+    {
+        const TTrial trial(*this);
+        Y += PartGap;
+        layout();
+        fits = PageNumber == trial.PageBefore();
+    }
     if (fits) {
         Y += PartGap;
         layout();
@@ -241,24 +262,12 @@ QPainter* TPageFlow::Band(double height, QRectF& area, bool gapAfter) {
 
 std::optional<double> TPageFlow::HeightOnAPage(double left, double width,
                                                const std::function<void()>& layout) {
-    const int pageNumber = PageNumber;
-    const double y = Y;
-    const bool counting = Counting;
-    const double oldLeft = Left;
-    const double oldWidth = Width;
-    Counting = true;
+    const TTrial trial(*this);
     Y = Margin;
     Left = left;
     Width = width;
     layout();
-    const std::optional<double> height =
-        PageNumber == pageNumber ? std::optional<double>(Y - Margin) : std::nullopt;
-    Counting = counting;
-    PageNumber = pageNumber;
-    Y = y;
-    Left = oldLeft;
-    Width = oldWidth;
-    return height;
+    return PageNumber == trial.PageBefore() ? std::optional<double>(Y - Margin) : std::nullopt;
 }
 
 void TPageFlow::SideBySide(const std::function<void()>& left, const std::function<void()>& right,

@@ -69,6 +69,7 @@ public:
     bool Finish();
 
 private:
+    class TTrial;
     enum class TFontRole { Title, Heading, Body, Footer };
     const QFont& FontOf(TFontRole role) const;
     double LineHeight(const QString& line, TFontRole role, double width);
